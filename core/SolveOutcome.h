@@ -1,0 +1,25 @@
+#pragma once
+// What one solve command of a calculator hands back to its window.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ohmira {
+
+enum class Field { Edit1, Edit2, Edit3, Edit4 };
+
+struct Refusal {
+    std::string message;
+    Field focus;
+};
+
+struct Solution {
+    Field target;
+    std::string text;
+    std::vector<std::string> markers;  // in marker order; empty for the regulator
+};
+
+using SolveOutcome = std::variant<Refusal, Solution>;
+
+}  // namespace ohmira

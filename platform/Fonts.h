@@ -1,0 +1,16 @@
+#pragma once
+// The font families the windows name, mapped to installed ones.
+
+#include <QFont>
+#include <QString>
+
+namespace ohmira::platform {
+
+// Maps "MS Sans Serif", "黑体", "宋体", "Times New Roman" to installed
+// families that have the Chinese characters and the omega sign.
+void InstallFontSubstitutions();
+// A font of the family with the given character height in pixels.
+QFont PixelFont(const QString& family, int pixelHeight, bool bold = false,
+                bool italic = false, bool underline = false);
+
+}  // namespace ohmira::platform

@@ -1,0 +1,26 @@
+#pragma once
+// The application-modal boxes. Each one disables every other window while
+// open and gives the focus back to where it was once dismissed.
+
+#include <QString>
+
+namespace ohmira {
+class CalcFault;
+}
+
+namespace ohmira::platform {
+
+inline const QString kRefusalCaption = QStringLiteral("错误提示:");
+
+// Caption "错误提示:", the message, OK only, no icon.
+void ShowRefusalBox(const QString& message);
+// Caption = application title, the message with the full-stop rule, stop icon.
+void ReportFault(const CalcFault& fault);
+// Caption and message as given, OK only, no icon (e.g. "提示").
+void ShowNoticeBox(const QString& caption, const QString& message);
+
+// The application title, set once at start-up from the executable's name.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitleText();
+
+}  // namespace ohmira::platform

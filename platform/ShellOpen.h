@@ -1,0 +1,27 @@
+#pragma once
+// In place of the desktop shell's open service.
+
+#include <functional>
+#include <string_view>
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace ohmira::platform {
+
+// The installed programs that stand for a system program name ("calc.exe",
+// "mspaint"), best first. Unknown names map to nothing.
+QStringList ProgramCandidates(std::string_view systemProgramName);
+// Starts the first candidate found on PATH, detached, with no shell and no
+// arguments. True when a program was started.
+bool StartProgram(std::string_view systemProgramName);
+
+// Hands a link to the desktop; the result is not examined.
+void OpenLink(const QString& link);
+// Tests replace the opener so that nothing is really opened. An empty
+// function restores the desktop's own.
+using LinkOpener = std::function<void(const QUrl&)>;
+void SetLinkOpener(LinkOpener opener);
+
+}  // namespace ohmira::platform
