@@ -14,7 +14,29 @@ PACKAGES=(
   fonts-wqy-microhei
   # a display for looking at the program without a screen
   xvfb xauth
+  # a decimal-comma locale, to show the numbers do not follow it
+  locales
 )
+
+# The locale the tests switch to; generated once.
+TEST_LOCALE=de_DE.UTF-8
+
+ensure_test_locale() {
+  if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    return 0
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The tests need the locale $TEST_LOCALE. As root: add it to /etc/locale.gen and run locale-gen." >&2
+    return 1
+  fi
+  echo "Generating the locale $TEST_LOCALE"
+  if grep -q "^# *$TEST_LOCALE UTF-8" /etc/locale.gen; then
+    sed -i "s/^# *$TEST_LOCALE UTF-8/$TEST_LOCALE UTF-8/" /etc/locale.gen
+  elif ! grep -q "^$TEST_LOCALE UTF-8" /etc/locale.gen; then
+    echo "$TEST_LOCALE UTF-8" >> /etc/locale.gen
+  fi
+  locale-gen
+}
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -24,6 +46,7 @@ for pkg in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  ensure_test_locale
   exit 0
 fi
 
@@ -38,3 +61,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"
+ensure_test_locale

@@ -1,0 +1,47 @@
+#include "core/CheckedMath.h"
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+
+namespace ohmira {
+
+namespace {
+
+// The solvers' operands are always finite, so an infinite result can only
+// come from an overflow in the operation itself.
+Extended CheckFinite(Extended result) {
+    if (std::isinf(result)) RaiseOverflow();
+    return result;
+}
+
+}  // namespace
+
+void EstablishArithmeticEnvironment() {
+    std::fesetenv(FE_DFL_ENV);
+    std::fesetround(FE_TONEAREST);
+}
+
+void RaiseInvalidOperation() { throw CalcFault(std::string(kInvalidOperationMessage)); }
+void RaiseDivisionByZero() { throw CalcFault(std::string(kDivisionByZeroMessage)); }
+void RaiseOverflow() { throw CalcFault(std::string(kOverflowMessage)); }
+
+Extended CheckedAdd(Extended a, Extended b) { return CheckFinite(a + b); }
+Extended CheckedSub(Extended a, Extended b) { return CheckFinite(a - b); }
+Extended CheckedMul(Extended a, Extended b) { return CheckFinite(a * b); }
+
+Extended CheckedDiv(Extended dividend, Extended divisor) {
+    if (divisor == 0) {
+        if (dividend == 0) RaiseInvalidOperation();
+        RaiseDivisionByZero();
+    }
+    return CheckFinite(dividend / divisor);
+}
+
+double ToDouble(Extended x) {
+    const double rounded = static_cast<double>(x);
+    if (std::isinf(rounded) && !std::isinf(x)) RaiseOverflow();
+    return rounded;
+}
+
+}  // namespace ohmira

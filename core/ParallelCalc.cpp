@@ -1,0 +1,57 @@
+#include "core/ParallelCalc.h"
+
+#include "core/SolverSteps.h"
+
+namespace ohmira {
+
+namespace {
+
+using namespace steps;
+
+constexpr Field kTotal = Field::Edit1;
+constexpr Field kR1 = Field::Edit2;
+constexpr Field kR2 = Field::Edit3;
+
+constexpr std::string_view kEnterTotal = "请输入总阻值！";
+constexpr std::string_view kTotalAboveR1 = "总电阻不能大于R1";
+constexpr std::string_view kTotalAboveR2 = "总电阻不能大于R2";
+
+constexpr std::array<MarkerSource, 3> kMarkers{{{kR1, kOhmSuffix}, {kR2, kOhmSuffix}, {kTotal, kOhmSuffix}}};
+
+SolveOutcome Solved(const ParallelCalc::Texts& texts, Field target, Extended result) {
+    return MakeSolution(texts, target, result, kMarkers);
+}
+
+// Solving one resistor from the total and the other one. The total may not
+// exceed the given resistor, judged at full precision before rounding.
+SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field given,
+                         std::string_view enterGiven, std::string_view totalTooLarge) {
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{given, enterGiven}, {kTotal, kEnterTotal}}}))
+        return *refusal;
+    const Extended totalRead = ReadExtended(texts, kTotal);
+    const Extended givenRead = ReadExtended(texts, given);
+    if (totalRead > givenRead) return Refusal{std::string(totalTooLarge), kTotal};
+    const Extended total = ToDouble(totalRead);
+    const Extended resistor = ToDouble(givenRead);
+    return Solved(texts, target, CheckedDiv(CheckedMul(total, resistor), CheckedSub(resistor, total)));
+}
+
+}  // namespace
+
+SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{kR1, kEnterR1}, {kR2, kEnterR2}}}))
+        return *refusal;
+    const Extended r1 = ReadRounded(texts, kR1);
+    const Extended r2 = ReadRounded(texts, kR2);
+    return Solved(texts, kTotal, CheckedDiv(CheckedMul(r1, r2), CheckedAdd(r1, r2)));
+}
+
+SolveOutcome ParallelCalc::SolveR1(const Texts& texts) {
+    return SolveBranch(texts, kR1, kR2, kEnterR2, kTotalAboveR2);
+}
+
+SolveOutcome ParallelCalc::SolveR2(const Texts& texts) {
+    return SolveBranch(texts, kR2, kR1, kEnterR1, kTotalAboveR1);
+}
+
+}  // namespace ohmira

@@ -1,0 +1,66 @@
+#include "core/RegulatorCalc.h"
+
+#include "core/SolverSteps.h"
+
+namespace ohmira {
+
+namespace {
+
+using namespace steps;
+
+constexpr Field kVout = Field::Edit1;
+constexpr Field kR1 = Field::Edit2;
+constexpr Field kR2 = Field::Edit3;
+
+constexpr Extended kReference = 1.25L;
+constexpr Extended kOne = 1.0L;
+// The extended value nearest 50 uA, not the double nearest it.
+constexpr Extended kAdjustCurrent = 0.00005L;
+
+constexpr std::string_view kVoutBelowReference = "输出电压不能小于1.25V";
+
+SolveOutcome Solved(const RegulatorCalc::Texts& texts, Field target, Extended result) {
+    return MakeSolution(texts, target, result, std::array<MarkerSource, 0>{});
+}
+
+// The output voltage is read and checked at full precision before the
+// resistor field is even read; a refusal then hides an unreadable resistor.
+std::optional<Refusal> CheckVout(const Extended& voutRead) {
+    if (voutRead < kReference) return Refusal{std::string(kVoutBelowReference), kVout};
+    return std::nullopt;
+}
+
+}  // namespace
+
+SolveOutcome RegulatorCalc::SolveVout(const Texts& texts) {
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{kR1, kEnterR1}, {kR2, kEnterR2}}}))
+        return *refusal;
+    const Extended r1 = ReadRounded(texts, kR1);
+    const Extended r2 = ReadRounded(texts, kR2);
+    return Solved(texts, kVout,
+                  CheckedAdd(CheckedMul(CheckedAdd(CheckedDiv(r2, r1), kOne), kReference), CheckedMul(kAdjustCurrent, r2)));
+}
+
+SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{kR2, kEnterR2}, {kVout, kEnterVout}}}))
+        return *refusal;
+    const Extended voutRead = ReadExtended(texts, kVout);
+    if (auto refusal = CheckVout(voutRead)) return *refusal;
+    const Extended vout = ToDouble(voutRead);
+    const Extended r2 = ReadRounded(texts, kR2);
+    return Solved(texts, kR1,
+                  CheckedDiv(CheckedMul(kReference, r2), CheckedSub(CheckedSub(vout, kReference), CheckedMul(kAdjustCurrent, r2))));
+}
+
+SolveOutcome RegulatorCalc::SolveR2(const Texts& texts) {
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{kR1, kEnterR1}, {kVout, kEnterVout}}}))
+        return *refusal;
+    const Extended voutRead = ReadExtended(texts, kVout);
+    if (auto refusal = CheckVout(voutRead)) return *refusal;
+    const Extended vout = ToDouble(voutRead);
+    const Extended r1 = ReadRounded(texts, kR1);
+    return Solved(texts, kR2,
+                  CheckedDiv(CheckedMul(CheckedSub(vout, kReference), r1), CheckedAdd(CheckedMul(kAdjustCurrent, r1), kReference)));
+}
+
+}  // namespace ohmira

@@ -1,0 +1,68 @@
+#pragma once
+// The steps every solve command shares: emptiness checks, reading, and
+// building the solution with its marker texts.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/CheckedMath.h"
+#include "core/NumberRules.h"
+#include "core/SolveOutcome.h"
+
+namespace ohmira::steps {
+
+inline std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }
+
+struct EmptinessCheck {
+    Field field;
+    std::string_view message;
+};
+
+// The first empty field in the command's order gives its refusal. A field of
+// blanks is not empty.
+template <std::size_t N, std::size_t C>
+std::optional<Refusal> FirstEmpty(const std::array<std::string, N>& texts,
+                                  const std::array<EmptinessCheck, C>& checks) {
+    for (const auto& check : checks)
+        if (texts[IndexOf(check.field)].empty()) return Refusal{std::string(check.message), check.field};
+    return std::nullopt;
+}
+
+template <std::size_t N>
+Extended ReadExtended(const std::array<std::string, N>& texts, Field field) {
+    return ParseNumber(texts[IndexOf(field)]);
+}
+
+// A field's value as a double, the way the formulas take their operands.
+template <std::size_t N>
+Extended ReadRounded(const std::array<std::string, N>& texts, Field field) {
+    return ToDouble(ReadExtended(texts, field));
+}
+
+struct MarkerSource {
+    Field field;
+    std::string_view suffix;
+};
+
+// The result is written into the target first, so each marker shows its
+// field's text as it stands afterwards, not normalised.
+template <std::size_t N, std::size_t M>
+Solution MakeSolution(std::array<std::string, N> texts, Field target, Extended result,
+                      const std::array<MarkerSource, M>& markers) {
+    Solution solution{target, FormatResult(ToDouble(result)), {}};
+    texts[IndexOf(target)] = solution.text;
+    for (const auto& marker : markers) solution.markers.push_back(texts[IndexOf(marker.field)] + std::string(marker.suffix));
+    return solution;
+}
+
+inline constexpr std::string_view kVoltSuffix = " V ";
+inline constexpr std::string_view kOhmSuffix = " Ω";
+
+inline constexpr std::string_view kEnterR1 = "请输入R1阻值！";
+inline constexpr std::string_view kEnterR2 = "请输入R2阻值！";
+inline constexpr std::string_view kEnterVin = "请输入输入电压！";
+inline constexpr std::string_view kEnterVout = "请输入输出电压！";
+
+}  // namespace ohmira::steps

@@ -1,0 +1,155 @@
+// Seeded randomized checks against independent references:
+// ParseNumber against glibc's correctly rounded strtold_l in the C locale,
+// and the 18-digit decimal image against an exact decimal expansion.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <locale.h>
+#include <random>
+#include <stdlib.h>
+#include <string>
+#include <vector>
+
+#include "core/DecimalImage.h"
+#include "core/NumberRules.h"
+
+namespace ohmira {
+namespace {
+
+constexpr std::uint32_t kSeed = 20261216;
+
+std::string RandomDigits(std::mt19937_64& rng, int count) {
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits.push_back(static_cast<char>('0' + rng() % 10));
+    return digits;
+}
+
+// A text the grammar accepts, and the same number spelled for strtold.
+struct GeneratedNumber {
+    std::string text;
+    std::string reference;
+};
+
+GeneratedNumber RandomAcceptedText(std::mt19937_64& rng) {
+    const char* signs[] = {"", "+", "-"};
+    const std::string sign = signs[rng() % 3];
+    std::string integer = RandomDigits(rng, static_cast<int>(rng() % 22));
+    std::string fraction = RandomDigits(rng, static_cast<int>(rng() % 22));
+    if (integer.empty() && fraction.empty()) integer = "0";
+    const bool point = !fraction.empty() || rng() % 2;
+    // Exponents of up to three digits, and four-digit ones under 5000, are taken whole.
+    const int exponent = static_cast<int>(rng() % 2 ? rng() % 999 : rng() % 4999) * (rng() % 2 ? 1 : -1);
+    const std::string blanks(rng() % 3, ' ');
+    std::string body = integer + (point ? "." : "") + fraction;
+    std::string text = blanks + sign + body + (rng() % 2 ? "e" : "E") + std::to_string(exponent) + blanks;
+    return {text, sign + (integer.empty() ? "0" : integer) + "." + fraction + "e" + std::to_string(exponent)};
+}
+
+TEST(Differential, ParseNumberAgreesWithCorrectlyRoundedStrtold) {
+    std::mt19937_64 rng(kSeed);
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    ASSERT_NE(c, static_cast<locale_t>(0));
+    for (int i = 0; i < 20000; ++i) {
+        const GeneratedNumber number = RandomAcceptedText(rng);
+        const long double reference = strtold_l(number.reference.c_str(), nullptr, c);
+        if (std::isinf(reference)) {
+            EXPECT_THROW(ParseNumber(number.text), CalcFault) << number.text;
+            continue;
+        }
+        const long double value = ParseNumber(number.text);
+        ASSERT_TRUE(value == reference && std::signbit(value) == std::signbit(reference))
+            << "seed " << kSeed << " text '" << number.text << "': " << static_cast<double>(value);
+    }
+    freelocale(c);
+}
+
+// Non-negative big integer in base 10^9, enough for m x 5^1074.
+class BigDecimal {
+public:
+    explicit BigDecimal(std::uint64_t v) {
+        while (v) {
+            limbs_.push_back(static_cast<std::uint32_t>(v % kBase));
+            v /= kBase;
+        }
+    }
+    void MultiplyBy(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (auto& limb : limbs_) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
+            limb = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        while (carry) {
+            limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            carry /= kBase;
+        }
+    }
+    std::string ToString() const {
+        std::string s = std::to_string(limbs_.back());
+        for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
+            const std::string part = std::to_string(*it);
+            s += std::string(9 - part.size(), '0') + part;
+        }
+        return s;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1000000000;
+    std::vector<std::uint32_t> limbs_;
+};
+
+// The first 18 digits of |v|'s exact expansion, rounded half to even.
+DecimalDigits ExactImage(double v) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(v), &binaryExponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int shift = binaryExponent - 53;  // |v| = mantissa x 2^shift
+    BigDecimal n(mantissa);
+    int decimalShift = 0;
+    for (; shift > 0; --shift) n.MultiplyBy(2);
+    for (; shift < 0; ++shift, --decimalShift) n.MultiplyBy(5);  // m/2^k = m 5^k / 10^k
+    std::string digits = n.ToString();
+    DecimalDigits image{digits, static_cast<int>(digits.size()) + decimalShift};
+    if (digits.size() <= 18) {
+        image.digits.erase(image.digits.find_last_not_of('0') + 1);
+        return image;
+    }
+    const std::string tail = digits.substr(18);
+    image.digits = digits.substr(0, 18);
+    const bool above = tail[0] > '5' || (tail[0] == '5' && tail.find_first_not_of('0', 1) != std::string::npos);
+    const bool tie = tail[0] == '5' && !above;
+    if (above || (tie && (image.digits.back() - '0') % 2 == 1)) {
+        int i = 17;
+        while (i >= 0 && image.digits[i] == '9') image.digits[i--] = '0';
+        if (i < 0) {
+            image.digits = "1";
+            ++image.exponent;
+        } else {
+            ++image.digits[i];
+        }
+    }
+    image.digits.erase(image.digits.find_last_not_of('0') + 1);
+    return image;
+}
+
+TEST(Differential, DecimalImageAgreesWithExactExpansion) {
+    std::mt19937_64 rng(kSeed);
+    for (int i = 0; i < 3000; ++i) {
+        double v = std::bit_cast<double>(rng());
+        if (!std::isfinite(v) || v == 0) continue;
+        if (i % 3 == 0) {  // often near the everyday range too
+            int exponent = 0;
+            v = std::ldexp(std::frexp(v, &exponent), static_cast<int>(rng() % 120) - 60);
+        }
+        DecimalDigits image = DecimalImage(v);
+        image.digits.erase(image.digits.find_last_not_of('0') + 1);
+        const DecimalDigits exact = ExactImage(v);
+        ASSERT_EQ(image.digits, exact.digits) << "seed " << kSeed << " value " << v;
+        ASSERT_EQ(image.exponent, exact.exponent) << "seed " << kSeed << " value " << v;
+    }
+}
+
+}  // namespace
+}  // namespace ohmira

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/CheckedMath.h"
+#include "core/NumberRules.h"
+#include "TestSupport.h"
+
+namespace ohmira {
+namespace {
+
+using test::FaultOf;
+
+struct ReadCase {
+    std::string text;
+    Extended value;
+    bool negative;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '\'' << c.text << '\''; }
+
+class ReadsAs : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsAs, Value) {
+    const auto& c = GetParam();
+    const Extended v = ParseNumber(c.text);
+    EXPECT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(std::signbit(v), c.negative) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ReadsAs,
+    ::testing::Values(ReadCase{"12", 12, false}, ReadCase{"0.5", 0.5L, false}, ReadCase{".5", 0.5L, false},
+                      ReadCase{"5.", 5, false}, ReadCase{".", 0, false}, ReadCase{"-.", 0, true},
+                      ReadCase{"-0", 0, true}, ReadCase{"+7", 7, false}, ReadCase{" 12 ", 12, false},
+                      ReadCase{"   -3.25   ", -3.25L, true}, ReadCase{"1e3", 1000, false},
+                      ReadCase{"1E+3", 1000, false}, ReadCase{"1E", 1, false}, ReadCase{"1e-", 1, false},
+                      ReadCase{"2.5e-3", 2.5e-3L, false}, ReadCase{"0.1", 0.1L, false},
+                      ReadCase{"00012.50", 12.5L, false}, ReadCase{"1e0000000000003", 1000, false},
+                      ReadCase{"1e499", 1e499L, false}, ReadCase{"1e0500", 1e500L, false}, ReadCase{"1e-499", 1e-499L, false},
+                      // Below the normal range: subnormal or zero, never a fault.
+                      ReadCase{"1e-4940", 1e-4940L, false}, ReadCase{"1e-4999", 0, false},
+                      ReadCase{"-1e-4999", 0, true}));
+
+TEST(ParseNumber, ValueBeyondDoubleIsReadAndOverflowsOnlyWhenRounded) {
+    const Extended big = ParseNumber("1e400");
+    EXPECT_EQ(big, 1e400L);
+    EXPECT_EQ(FaultOf([&] { ToDouble(big); }), test::kOverflow);
+    const std::string digits310 = "1" + std::string(309, '0');
+    EXPECT_EQ(FaultOf([&] { ToDouble(ParseNumber(digits310)); }), test::kOverflow);
+}
+
+class Unreadable : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Unreadable, RaisesWithTheTextVerbatim) {
+    const std::string& text = GetParam();
+    EXPECT_EQ(FaultOf([&] { ParseNumber(text); }), "'" + text + "' is not a valid floating point value");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, Unreadable,
+    ::testing::Values("", "   ", "-", "+", "1.2.3", "--1", "1-2", "1,5", "1 2", "1e5.5", "1e4999", "1e5000",
+                      "1e-5000", "1e4933", "e5", "abc", "1\t", "\t1", "0x10", "%s%n", "1e+-3", "inf", "nan",
+                      // the exponent stops at 500; a 4th digit is left over
+                      "1e5001",
+                      // full-width digits and Chinese characters are bytes above 127
+                      "\xEF\xBC\x91", "\xE4\xB8\x80"));
+
+TEST(ParseNumber, MessageKeepsFormatDirectivesAsPlainText) {
+    EXPECT_EQ(FaultOf([] { ParseNumber("%s%n%d"); }), "'%s%n%d' is not a valid floating point value");
+}
+
+TEST(ParseNumber, NulByteIsUnreadable) {
+    const std::string text("1\0" "2", 3);
+    EXPECT_THROW(ParseNumber(text), CalcFault);
+}
+
+TEST(ParseNumber, SignificandTooLargeForExtendedIsUnreadableWhateverTheExponent) {
+    // M = 10^5000 does not fit although M x 10^-4990 would.
+    EXPECT_THROW(ParseNumber("1" + std::string(5000, '0') + "e-4990"), CalcFault);
+    // Leading zeros are not part of M's size.
+    EXPECT_EQ(ParseNumber(std::string(6000, '0') + "25e-1"), 2.5L);
+    // 310 significant digits fit the extended format easily.
+    EXPECT_NO_THROW(ParseNumber(std::string(310, '7')));
+}
+
+TEST(ParseNumber, HugeInputsEndWithoutCrashing) {
+    const std::string megabyte(1 << 20, '9');
+    EXPECT_THROW(ParseNumber(megabyte), CalcFault);
+    EXPECT_EQ(ParseNumber("0." + std::string(1 << 20, '0') + "1"), 0);
+    EXPECT_EQ(ParseNumber(std::string(1 << 20, ' ') + "1"), 1);
+    EXPECT_THROW(ParseNumber(std::string(1 << 20, '-')), CalcFault);
+}
+
+TEST(ParseNumber, UsesTheDecimalSeparatorSetting) {
+    SetDecimalSeparator(',');
+    const Extended comma = ParseNumber("1,5");
+    const std::string dotFault = FaultOf([] { ParseNumber("1.5"); });
+    SetDecimalSeparator('.');
+    EXPECT_EQ(comma, 1.5L);
+    EXPECT_EQ(dotFault, "'1.5' is not a valid floating point value");
+}
+
+}  // namespace
+}  // namespace ohmira
