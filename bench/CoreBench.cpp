@@ -1,2 +1,70 @@
+// Core speed beside its floor: the C library's correctly rounded reader and
+// the standard shortest-round-trip writer doing the same work.
 #include <benchmark/benchmark.h>
-int main() { return 0; }
+
+#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+#include <string>
+
+#include "core/NumberRules.h"
+#include "core/SeriesDividerCalc.h"
+
+namespace {
+
+const std::string kNumberText = "1234.5678";
+constexpr double kValue = 5000.0 / 7;
+
+locale_t CLocale() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::ParseNumber(kNumberText));
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_Floor_strtold_l(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(strtold_l(kNumberText.c_str(), nullptr, CLocale()));
+}
+BENCHMARK(BM_Floor_strtold_l);
+
+void BM_FormatResult(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::FormatResult(kValue));
+}
+BENCHMARK(BM_FormatResult);
+
+void BM_Floor_to_chars(benchmark::State& state) {
+    char buffer[64];
+    for (auto _ : state) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, kValue);
+        benchmark::DoNotOptimize(std::string(buffer, result.ptr));
+    }
+}
+BENCHMARK(BM_Floor_to_chars);
+
+// One whole command: three fields read, the formula, the result and marker texts.
+void BM_SolveVout(benchmark::State& state) {
+    const ohmira::SeriesDividerCalc::Texts texts{"12", "", "1000", "2200"};
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::SeriesDividerCalc::SolveVout(texts));
+}
+BENCHMARK(BM_SolveVout);
+
+void BM_Floor_SolveVout(benchmark::State& state) {
+    const std::string vin = "12", r1 = "1000", r2 = "2200";
+    char buffer[64];
+    for (auto _ : state) {
+        const long double a = strtold_l(vin.c_str(), nullptr, CLocale());
+        const long double b = strtold_l(r1.c_str(), nullptr, CLocale());
+        const long double c = strtold_l(r2.c_str(), nullptr, CLocale());
+        const double v = static_cast<double>(a / (b + c) * c);
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+        benchmark::DoNotOptimize(std::string(buffer, result.ptr));
+    }
+}
+BENCHMARK(BM_Floor_SolveVout);
+
+}  // namespace
+
+BENCHMARK_MAIN();

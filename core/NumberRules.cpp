@@ -1,9 +1,9 @@
 #include "core/NumberRules.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <string>
 
 #include "core/DecimalImage.h"
@@ -84,6 +84,23 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Any M below 10^19 fits the 64-bit significand exactly, and so does 10^27
+// (5^27 < 2^64): one multiplication or division of exact operands is then
+// already the correctly rounded result.
+bool ScaleExactly(const NumberText& number, Extended& value) {
+    constexpr std::size_t kExactDigits = 19;
+    constexpr long long kExactPowerOfTen = 27;
+    if (number.significand.size() > kExactDigits || number.scale > kExactPowerOfTen ||
+        number.scale < -kExactPowerOfTen)
+        return false;
+    unsigned long long m = 0;
+    for (char c : number.significand) m = m * 10 + static_cast<unsigned>(c - '0');
+    Extended power = 1;
+    for (long long i = 0; i < (number.scale < 0 ? -number.scale : number.scale); ++i) power *= 10;
+    value = number.scale < 0 ? static_cast<Extended>(m) / power : static_cast<Extended>(m) * power;
+    return true;
+}
+
 // M x 10^scale rounded once to the nearest extended value. The canonical
 // text has no radix character, so strtold reads it alike in every locale.
 bool ScaleToExtended(const NumberText& number, Extended& value) {
@@ -91,8 +108,8 @@ bool ScaleToExtended(const NumberText& number, Extended& value) {
         value = 0;
         return true;
     }
+    if (ScaleExactly(number, value)) return true;
     if (number.significand.size() > kMostSignificantDigitsOfM) return false;
-    errno = 0;
     if (number.significand.size() == kMostSignificantDigitsOfM &&
         std::isinf(std::strtold(number.significand.c_str(), nullptr)))
         return false;
@@ -101,32 +118,78 @@ bool ScaleToExtended(const NumberText& number, Extended& value) {
     return !std::isinf(value);  // below the range gives a subnormal or zero, no fault
 }
 
-std::string DigitsPadded(const std::string& digits, std::size_t from, std::size_t count) {
-    std::string out;
-    for (std::size_t i = from; i < from + count; ++i) out.push_back(i < digits.size() ? digits[i] : '0');
-    return out;
-}
-
-std::string ExponentForm(const DecimalDigits& cut) {
-    std::string text(1, cut.digits[0]);
-    if (cut.digits.size() > 1) text += DecimalSeparator() + cut.digits.substr(1);
-    return text + 'E' + std::to_string(cut.exponent - 1);
-}
-
-std::string PositionalForm(const DecimalDigits& cut) {
-    const auto exponent = static_cast<std::size_t>(std::max(cut.exponent, 0));
-    if (cut.exponent <= 0)
-        return std::string("0") + DecimalSeparator() + std::string(static_cast<std::size_t>(-cut.exponent), '0') +
-               cut.digits;
-    std::string text = DigitsPadded(cut.digits, 0, exponent);
-    if (cut.digits.size() > exponent) text += DecimalSeparator() + cut.digits.substr(exponent);
-    return text;
+// d1 ... dcount, with zeros added where the digits run out.
+void AppendPadded(std::string& out, const DecimalDigits& cut, int count) {
+    const std::string_view digits = cut.View();
+    out.append(digits.substr(0, static_cast<std::size_t>(std::min(count, cut.count))));
+    if (count > cut.count) out.append(static_cast<std::size_t>(count - cut.count), '0');
 }
 
 // The digit at 1-based position p of 0.d1 d2 ..., "0" outside the digits.
-char DigitAt(const DecimalDigits& cut, long long position) {
-    if (position < 1 || position > static_cast<long long>(cut.digits.size())) return '0';
+char DigitAt(const DecimalDigits& cut, int position) {
+    if (position < 1 || position > cut.count) return '0';
     return cut.digits[static_cast<std::size_t>(position - 1)];
+}
+
+void AppendExponentForm(std::string& out, const DecimalDigits& cut) {
+    out.push_back(cut.digits[0]);
+    if (cut.count > 1) {
+        out.push_back(DecimalSeparator());
+        out.append(cut.View().substr(1));
+    }
+    out.push_back('E');
+    out.append(std::to_string(cut.exponent - 1));
+}
+
+void AppendPositionalForm(std::string& out, const DecimalDigits& cut) {
+    if (cut.exponent <= 0) {
+        out.push_back('0');
+        out.push_back(DecimalSeparator());
+        out.append(static_cast<std::size_t>(-cut.exponent), '0');
+        out.append(cut.View());
+        return;
+    }
+    AppendPadded(out, cut, cut.exponent);
+    if (cut.count > cut.exponent) {
+        out.push_back(DecimalSeparator());
+        out.append(cut.View().substr(static_cast<std::size_t>(cut.exponent)));
+    }
+}
+
+std::string GeneralFromImage(double v, const DecimalDigits& image) {
+    const DecimalDigits cut = CutImage(image, kGeneralDigits);
+    if (cut.IsZero()) return "0";
+    std::string text;
+    text.reserve(32);
+    if (std::signbit(v)) text.push_back('-');
+    if (cut.exponent > kGeneralDigits || cut.exponent < -3) {
+        AppendExponentForm(text, cut);
+    } else {
+        AppendPositionalForm(text, cut);
+    }
+    return text;
+}
+
+std::string TwoDecimalsFromImage(double v, const DecimalDigits& image) {
+    const DecimalDigits cut = CutImage(image, image.exponent + 2);
+    std::string text;
+    text.reserve(32);
+    if (cut.IsZero()) {
+        text = "0";
+        text.push_back(DecimalSeparator());
+        return text + "00";
+    }
+    if (cut.exponent > kTwoDecimalsGeneralFrom) return GeneralFromImage(v, image);
+    if (std::signbit(v)) text.push_back('-');
+    if (cut.exponent <= 0) {
+        text.push_back('0');
+    } else {
+        AppendPadded(text, cut, cut.exponent);
+    }
+    text.push_back(DecimalSeparator());
+    text.push_back(DigitAt(cut, cut.exponent + 1));
+    text.push_back(DigitAt(cut, cut.exponent + 2));
+    return text;
 }
 
 }  // namespace
@@ -146,30 +209,15 @@ Extended ParseNumber(std::string_view text) {
     return number.negative ? -magnitude : magnitude;
 }
 
-std::string FormatGeneral(double v) {
-    const DecimalDigits cut = CutImage(DecimalImage(v), kGeneralDigits);
-    if (cut.IsZero()) return "0";
-    const std::string sign = std::signbit(v) ? "-" : "";
-    if (cut.exponent > kGeneralDigits || cut.exponent < -3) return sign + ExponentForm(cut);
-    return sign + PositionalForm(cut);
-}
+std::string FormatGeneral(double v) { return GeneralFromImage(v, DecimalImage(v)); }
 
-std::string FormatTwoDecimals(double v) {
-    const DecimalDigits image = DecimalImage(v);
-    const DecimalDigits cut = CutImage(image, image.exponent + 2);
-    if (cut.IsZero()) return std::string("0") + DecimalSeparator() + "00";
-    if (cut.exponent > kTwoDecimalsGeneralFrom) return FormatGeneral(v);
-    std::string text = std::signbit(v) ? "-" : "";
-    text += cut.exponent <= 0 ? std::string("0") : DigitsPadded(cut.digits, 0, static_cast<std::size_t>(cut.exponent));
-    text += DecimalSeparator();
-    text += DigitAt(cut, cut.exponent + 1);
-    text += DigitAt(cut, cut.exponent + 2);
-    return text;
-}
+std::string FormatTwoDecimals(double v) { return TwoDecimalsFromImage(v, DecimalImage(v)); }
 
 std::string FormatResult(double v) {
-    const std::string general = FormatGeneral(v);
-    return general.find('.') == std::string::npos ? general : FormatTwoDecimals(v);
+    const DecimalDigits image = DecimalImage(v);
+    std::string general = GeneralFromImage(v, image);
+    if (general.find('.') == std::string::npos) return general;
+    return TwoDecimalsFromImage(v, image);
 }
 
 bool EntryKeyFilter(EntryVariant variant, char32_t ch) {

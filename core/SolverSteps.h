@@ -49,11 +49,14 @@ struct MarkerSource {
 // The result is written into the target first, so each marker shows its
 // field's text as it stands afterwards, not normalised.
 template <std::size_t N, std::size_t M>
-Solution MakeSolution(std::array<std::string, N> texts, Field target, Extended result,
+Solution MakeSolution(const std::array<std::string, N>& texts, Field target, Extended result,
                       const std::array<MarkerSource, M>& markers) {
     Solution solution{target, FormatResult(ToDouble(result)), {}};
-    texts[IndexOf(target)] = solution.text;
-    for (const auto& marker : markers) solution.markers.push_back(texts[IndexOf(marker.field)] + std::string(marker.suffix));
+    solution.markers.reserve(M);
+    for (const auto& marker : markers) {
+        const std::string& shown = marker.field == target ? solution.text : texts[IndexOf(marker.field)];
+        solution.markers.emplace_back().append(shown).append(marker.suffix);
+    }
     return solution;
 }
 

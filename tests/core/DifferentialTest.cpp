@@ -100,8 +100,13 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
+struct ExactDigits {
+    std::string digits;
+    int exponent;
+};
+
 // The first 18 digits of |v|'s exact expansion, rounded half to even.
-DecimalDigits ExactImage(double v) {
+ExactDigits ExactImage(double v) {
     int binaryExponent = 0;
     const double fraction = std::frexp(std::fabs(v), &binaryExponent);
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
@@ -111,7 +116,7 @@ DecimalDigits ExactImage(double v) {
     for (; shift > 0; --shift) n.MultiplyBy(2);
     for (; shift < 0; ++shift, --decimalShift) n.MultiplyBy(5);  // m/2^k = m 5^k / 10^k
     std::string digits = n.ToString();
-    DecimalDigits image{digits, static_cast<int>(digits.size()) + decimalShift};
+    ExactDigits image{digits, static_cast<int>(digits.size()) + decimalShift};
     if (digits.size() <= 18) {
         image.digits.erase(image.digits.find_last_not_of('0') + 1);
         return image;
@@ -134,19 +139,33 @@ DecimalDigits ExactImage(double v) {
     return image;
 }
 
+// Raw bit patterns, the everyday range, display half-way texts such as
+// 2.675, and the neighbours of powers of ten, where the exponent flips.
+double RandomDouble(std::mt19937_64& rng, int i) {
+    switch (i % 4) {
+    case 0:
+        return std::bit_cast<double>(rng());
+    case 1: {
+        int exponent = 0;
+        return std::ldexp(std::frexp(std::bit_cast<double>(rng()), &exponent), static_cast<int>(rng() % 140) - 70);
+    }
+    case 2:
+        return std::strtod((std::to_string(rng() % 100000) + "." + std::to_string(rng() % 1000) + "5").c_str(), nullptr);
+    default: {
+        const double power = std::pow(10.0, static_cast<int>(rng() % 80) - 40);
+        return rng() % 2 ? std::nextafter(power, 0.0) : std::nextafter(power, 1e300);
+    }
+    }
+}
+
 TEST(Differential, DecimalImageAgreesWithExactExpansion) {
     std::mt19937_64 rng(kSeed);
-    for (int i = 0; i < 3000; ++i) {
-        double v = std::bit_cast<double>(rng());
+    for (int i = 0; i < 8000; ++i) {
+        const double v = RandomDouble(rng, i);
         if (!std::isfinite(v) || v == 0) continue;
-        if (i % 3 == 0) {  // often near the everyday range too
-            int exponent = 0;
-            v = std::ldexp(std::frexp(v, &exponent), static_cast<int>(rng() % 120) - 60);
-        }
-        DecimalDigits image = DecimalImage(v);
-        image.digits.erase(image.digits.find_last_not_of('0') + 1);
-        const DecimalDigits exact = ExactImage(v);
-        ASSERT_EQ(image.digits, exact.digits) << "seed " << kSeed << " value " << v;
+        const DecimalDigits image = CutImage(DecimalImage(v), kImageDigits);  // drops trailing zeros
+        const ExactDigits exact = ExactImage(v);
+        ASSERT_EQ(image.View(), exact.digits) << "seed " << kSeed << " value " << v;
         ASSERT_EQ(image.exponent, exact.exponent) << "seed " << kSeed << " value " << v;
     }
 }

@@ -60,13 +60,13 @@ TEST(FormatTwoDecimals, PositionsBeforeAndAfterTheDigitsReadAsZero) {
 }
 
 TEST(DecimalImage, CarriesIntoANewLeadingDigit) {
-    const DecimalDigits nines{"999", 2};
+    const DecimalDigits nines = DecimalDigits::Of("999", 2);
     const DecimalDigits cut = CutImage(nines, 2);
-    EXPECT_EQ(cut.digits, "1");
+    EXPECT_EQ(cut.View(), "1");
     EXPECT_EQ(cut.exponent, 3);
     EXPECT_TRUE(CutImage(nines, -1).IsZero());
-    const DecimalDigits half = CutImage(DecimalDigits{"5", -2}, 0);
-    EXPECT_EQ(half.digits, "1");
+    const DecimalDigits half = CutImage(DecimalDigits::Of("5", -2), 0);
+    EXPECT_EQ(half.View(), "1");
     EXPECT_EQ(half.exponent, -1);
 }
 
