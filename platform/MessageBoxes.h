@@ -1,6 +1,7 @@
 #pragma once
 // The application-modal boxes. Each one disables every other window while
-// open and gives the focus back to where it was once dismissed.
+// open and gives the focus back to where it was once dismissed. Messages are
+// shown as plain text, never as markup.
 
 #include <QString>
 

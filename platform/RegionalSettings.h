@@ -2,6 +2,7 @@
 // The user's regional settings the program reads: the decimal separator and
 // the clock's designators and time separator.
 
+#include <QLocale>
 #include <QString>
 
 namespace ohmira::platform {
@@ -16,6 +17,13 @@ struct ClockSettings {
 char SystemDecimalSeparator();
 // The system locale's designators and time separator, with the defaults above where it has none.
 ClockSettings SystemClockSettings();
+// The same, read from a given locale.
+char DecimalSeparatorOf(const QLocale& locale);
+ClockSettings ClockSettingsOf(const QLocale& locale);
+// The separator between the hours and the minutes of a QLocale time format
+// ("HH:mm" gives ":", "H.mm" gives "."); empty when it has none.
+QString TimeSeparatorOf(const QString& timeFormat);
+
 // Reads the decimal separator into the core (call at start-up and on QEvent::LocaleChange).
 void ApplyRegionalSettings();
 

@@ -1,0 +1,70 @@
+#include "platform/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/NumberRules.h"
+
+namespace ohmira::platform {
+namespace {
+
+QString& ApplicationTitleStorage() {
+    static QString title;
+    return title;
+}
+
+// Where the keyboard was before a box took it, so that it can go back there.
+struct FocusMemory {
+    QPointer<QWidget> window = QApplication::activeWindow();
+    QPointer<QWidget> widget = QApplication::focusWidget();
+
+    void Restore() const {
+        if (window) {
+            window->activateWindow();
+        }
+        if (widget) {
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+};
+
+// The one way every box of the application is shown: owned by no window,
+// modal to the whole application, a single OK button.
+void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    const FocusMemory focus;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, nullptr);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);  // messages quote field texts, which may look like markup
+    if (focus.window) {
+        box.setScreen(focus.window->screen());  // the monitor the user is looking at
+    }
+    box.exec();
+    focus.Restore();
+}
+
+}  // namespace
+
+void ShowRefusalBox(const QString& message) {
+    ShowModalBox(QMessageBox::NoIcon, kRefusalCaption, message);
+}
+
+void ReportFault(const CalcFault& fault) {
+    const std::string text = ErrorBoxText(fault.what());
+    ShowModalBox(QMessageBox::Critical, ApplicationTitleText(), QString::fromStdString(text));
+}
+
+void ShowNoticeBox(const QString& caption, const QString& message) {
+    ShowModalBox(QMessageBox::NoIcon, caption, message);
+}
+
+void SetApplicationTitle(const QString& title) {
+    ApplicationTitleStorage() = title;
+}
+
+QString ApplicationTitleText() {
+    return ApplicationTitleStorage();
+}
+
+}  // namespace ohmira::platform

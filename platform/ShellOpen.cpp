@@ -1,0 +1,52 @@
+#include "platform/ShellOpen.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace ohmira::platform {
+namespace {
+
+LinkOpener& CurrentOpener() {
+    static LinkOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+QStringList ProgramCandidates(std::string_view systemProgramName) {
+    if (systemProgramName == "calc.exe") {
+        return {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
+    }
+    if (systemProgramName == "mspaint") {
+        return {"kolourpaint", "pinta", "mtpaint", "drawing", "gimp"};
+    }
+    return {};
+}
+
+bool StartProgram(std::string_view systemProgramName) {
+    for (const QString& candidate : ProgramCandidates(systemProgramName)) {
+        const QString program = QStandardPaths::findExecutable(candidate);
+        // The full path and an empty argument list: nothing is ever parsed by a shell.
+        if (!program.isEmpty() && QProcess::startDetached(program, {})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void OpenLink(const QString& link) {
+    // Tolerant mode keeps the link as written, "&" and Chinese characters included.
+    const QUrl url(link, QUrl::TolerantMode);
+    if (const LinkOpener& opener = CurrentOpener()) {
+        opener(url);
+    } else {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+void SetLinkOpener(LinkOpener opener) {
+    CurrentOpener() = std::move(opener);
+}
+
+}  // namespace ohmira::platform

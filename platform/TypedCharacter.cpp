@@ -1,0 +1,78 @@
+#include "platform/TypedCharacter.h"
+
+#include <QKeyEvent>
+
+namespace ohmira::platform {
+namespace {
+
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kLineFeed = 10;
+constexpr char32_t kCarriageReturn = 13;
+constexpr char32_t kEscape = 27;
+constexpr char32_t kDelete = 127;
+
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Ctrl turns a letter into its control code; the platforms disagree on the
+// text they attach (offscreen gives "c" for Ctrl+C), so the key decides.
+std::optional<char32_t> ControlCharacter(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return char32_t(key - Qt::Key_A + 1);
+    }
+    if (IsEnterKey(key)) {
+        return kLineFeed;
+    }
+    if (key == Qt::Key_Backspace) {
+        return kDelete;
+    }
+    if (key == Qt::Key_Escape) {
+        return kEscape;
+    }
+    return std::nullopt;
+}
+
+std::optional<char32_t> EditingCharacter(int key) {
+    if (IsEnterKey(key)) {
+        return kCarriageReturn;
+    }
+    if (key == Qt::Key_Backspace) {
+        return kBackspace;
+    }
+    if (key == Qt::Key_Escape) {
+        return kEscape;
+    }
+    return std::nullopt;
+}
+
+// Keys that move or delete without typing; X11 attaches "\x7f" to Delete.
+bool IsNonCharacterKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete;
+}
+
+std::optional<char32_t> FirstCodePoint(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    if (codePoints.isEmpty()) {
+        return std::nullopt;
+    }
+    return char32_t(codePoints.front());
+}
+
+}  // namespace
+
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    if (IsNonCharacterKey(key)) {
+        return std::nullopt;
+    }
+    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+        return ControlCharacter(key);
+    }
+    if (const auto editing = EditingCharacter(key)) {
+        return editing;
+    }
+    return FirstCodePoint(event.text());
+}
+
+}  // namespace ohmira::platform

@@ -1,0 +1,144 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTest>
+
+#include <jpeglib.h>
+
+#include "platform/JpegImage.h"
+#include "tests/platform/PlatformTests.h"
+
+using ohmira::platform::DecodeJpeg;
+using ohmira::platform::LoadJpeg;
+
+namespace {
+
+// Four coloured quarters, large enough that JPEG blurs only their borders.
+QImage Quarters(QImage::Format format) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 32, 24, Qt::red);
+    painter.fillRect(32, 0, 32, 24, Qt::green);
+    painter.fillRect(0, 24, 32, 24, Qt::blue);
+    painter.fillRect(32, 24, 32, 24, Qt::white);
+    painter.end();
+    return image.convertToFormat(format);
+}
+
+QByteArray EncodeWithQt(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.write(image);
+    return bytes;
+}
+
+// A CMYK JPEG, which libjpeg will not turn into RGB; Qt cannot write one.
+QByteArray EncodeCmyk(int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* output = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &output, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    QByteArray row(width * 4, char(0x40));
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW pointer = reinterpret_cast<JSAMPROW>(row.data());
+        jpeg_write_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(output), qsizetype(size));
+    std::free(output);
+    return bytes;
+}
+
+bool CloseTo(QColor actual, QColor expected) {
+    constexpr int kTolerance = 24;
+    return std::abs(actual.red() - expected.red()) <= kTolerance &&
+           std::abs(actual.green() - expected.green()) <= kTolerance &&
+           std::abs(actual.blue() - expected.blue()) <= kTolerance;
+}
+
+class JpegImageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void damagedInput_data();
+    void damagedInput();
+    void missingFile();
+};
+
+void JpegImageTest::roundTrip_data() {
+    QTest::addColumn<QImage>("original");
+    QTest::newRow("colour") << Quarters(QImage::Format_RGB32);
+    QTest::newRow("grey") << Quarters(QImage::Format_Grayscale8);
+}
+
+void JpegImageTest::roundTrip() {
+    QFETCH(QImage, original);
+    const QByteArray jpeg = EncodeWithQt(original);
+    QVERIFY(!jpeg.isEmpty());
+
+    QString error;
+    const QImage decoded = DecodeJpeg(jpeg, &error);
+
+    QVERIFY2(!decoded.isNull(), qPrintable(error));
+    QCOMPARE(decoded.size(), original.size());
+    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
+        QVERIFY2(CloseTo(decoded.pixelColor(centre), original.pixelColor(centre)),
+                 qPrintable(QStringLiteral("at %1,%2").arg(centre.x()).arg(centre.y())));
+    }
+}
+
+void JpegImageTest::damagedInput_data() {
+    const QByteArray valid = EncodeWithQt(Quarters(QImage::Format_RGB32));
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, certainly not a JPEG");
+    QTest::newRow("start marker only") << QByteArray("\xFF\xD8", 2);
+    QTest::newRow("cut after the header") << valid.left(valid.size() / 3);
+    QTest::newRow("last bytes missing") << valid.left(valid.size() - 10);
+    QTest::newRow("CMYK colours") << EncodeCmyk(16, 16);
+}
+
+void JpegImageTest::damagedInput() {
+    QFETCH(QByteArray, data);
+    QString error;
+
+    const QImage decoded = DecodeJpeg(data, &error);
+
+    QVERIFY(decoded.isNull());
+    QVERIFY(!error.isEmpty());
+    qInfo() << error;
+}
+
+void JpegImageTest::missingFile() {
+    QString error;
+    const QImage decoded = LoadJpeg(QStringLiteral("/nonexistent/logo.jpg"), &error);
+
+    QVERIFY(decoded.isNull());
+    QVERIFY(error.contains(QStringLiteral("/nonexistent/logo.jpg")));
+}
+
+}  // namespace
+
+std::unique_ptr<QObject> MakeJpegImageTest() {
+    return std::make_unique<JpegImageTest>();
+}
+
+#include "JpegImageTest.moc"
