@@ -1,0 +1,37 @@
+#pragma once
+// A fixed box that shows a picture at its natural size, centred and clipped,
+// and reports a click on it. The pointer does not change over it.
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+namespace ohmira::about {
+
+// Where a picture's top-left corner goes when centred in a box: the size
+// differences are halved rounding toward zero, so a picture larger than the
+// box loses as much on each side as fits the halving.
+QPoint CentredPictureOrigin(QSize box, QSize picture);
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+}  // namespace ohmira::about
