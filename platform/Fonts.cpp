@@ -14,17 +14,23 @@ const QStringList kPreferredFamilies = {
     QStringLiteral("Droid Sans Fallback"),
 };
 
+// A metric-compatible serif keeps Latin-only labels at their designed width;
+// the Chinese families stand behind it for anything it lacks.
+const QStringList kSerifFamilies = {
+    QStringLiteral("Liberation Serif"),
+    QStringLiteral("Nimbus Roman"),
+};
+
 const QStringList kNamedFamilies = {
     QStringLiteral("MS Sans Serif"),
-    QStringLiteral("Times New Roman"),
     QStringLiteral("黑体"),
     QStringLiteral("宋体"),
 };
 
-QStringList InstalledPreferredFamilies() {
+QStringList InstalledFamilies(const QStringList& wanted) {
     const QStringList installed = QFontDatabase::families();
     QStringList found;
-    for (const QString& family : kPreferredFamilies) {
+    for (const QString& family : wanted) {
         if (installed.contains(family, Qt::CaseInsensitive)) {
             found.append(family);
         }
@@ -35,13 +41,12 @@ QStringList InstalledPreferredFamilies() {
 }  // namespace
 
 void InstallFontSubstitutions() {
-    const QStringList substitutes = InstalledPreferredFamilies();
-    if (substitutes.isEmpty()) {
-        return;  // Qt's own fallback is all there is
-    }
+    const QStringList substitutes = InstalledFamilies(kPreferredFamilies);
     for (const QString& family : kNamedFamilies) {
         QFont::insertSubstitutions(family, substitutes);
     }
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               InstalledFamilies(kSerifFamilies) + substitutes);
 }
 
 QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic,

@@ -6,8 +6,9 @@
 
 namespace ohmira::platform {
 
-// Maps "MS Sans Serif", "黑体", "宋体", "Times New Roman" to installed
-// families that have the Chinese characters and the omega sign.
+// Maps "MS Sans Serif", "黑体" and "宋体" to installed families that have the
+// Chinese characters and the omega sign, and "Times New Roman" to an installed
+// serif of the same metrics.
 void InstallFontSubstitutions();
 // A font of the family with the given character height in pixels.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false,

@@ -11,7 +11,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Chinese texts and the omega sign must render
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-liberation2
   # a display for looking at the program without a screen
   xvfb xauth
   # a decimal-comma locale, to show the numbers do not follow it

@@ -19,19 +19,22 @@ private slots:
 
 void FontsTest::namedFamiliesShowChineseAndOhm_data() {
     QTest::addColumn<QString>("family");
-    QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif");
-    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman");
-    QTest::newRow("黑体") << QStringLiteral("黑体");
-    QTest::newRow("宋体") << QStringLiteral("宋体");
+    QTest::addColumn<QString>("shownAs");
+    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
+    QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif") << cjk;
+    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+    QTest::newRow("黑体") << QStringLiteral("黑体") << cjk;
+    QTest::newRow("宋体") << QStringLiteral("宋体") << cjk;
 }
 
 void FontsTest::namedFamiliesShowChineseAndOhm() {
     QFETCH(QString, family);
+    QFETCH(QString, shownAs);
 
     const QFont font = PixelFont(family, 13, true);
     const QFontMetrics metrics(font);
 
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("WenQuanYi Micro Hei"));
+    QCOMPARE(QFontInfo(font).family(), shownAs);
     QCOMPARE(QFontInfo(font).pixelSize(), 13);
     QVERIFY(QFontInfo(font).bold());
     QVERIFY(metrics.inFontUcs4(U'电'));
