@@ -1,6 +1,7 @@
-// Starts Ohmira and the floor program alternately, several times each, and
-// compares the median time from process start to the first painted frame
-// and the median peak resident memory.
+// Starts Ohmira and the floor program (bare, and with a Chinese menu
+// caption) in turn, several times each, and compares the median time from
+// process start to the first painted frame and the median peak resident
+// memory.
 //
 //   ohmira_startup_bench [runs]      (default 15; QT_QPA_PLATFORM is passed on)
 
@@ -39,7 +40,13 @@ double Median(std::vector<double> values) {
 
 // Runs the program once with the start time in its environment; it prints
 // "first-paint-ns <n>" at its first paint and quits.
-bool RunOnce(const char* program, Sample& sample) {
+struct Program {
+    const char* label;
+    const char* path;
+    const char* argument;  // or nullptr
+};
+
+bool RunOnce(const Program& program, Sample& sample) {
     int output[2];
     if (pipe(output) != 0) {
         return false;
@@ -49,9 +56,10 @@ bool RunOnce(const char* program, Sample& sample) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     setenv("OHMIRA_EXIT_AFTER_FIRST_PAINT", std::to_string(MonotonicNanoseconds()).c_str(), 1);
-    char* const argv[] = {const_cast<char*>(program), nullptr};
+    char* const argv[] = {const_cast<char*>(program.path), const_cast<char*>(program.argument),
+                          nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&child, program.path, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     std::string text;
@@ -80,14 +88,19 @@ bool RunOnce(const char* program, Sample& sample) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const char* programs[] = {OHMIRA_PROGRAM, OHMIRA_FLOOR_PROGRAM};
-    std::vector<double> time[2];
-    std::vector<double> memory[2];
+    const Program programs[] = {
+        {"Ohmira", OHMIRA_PROGRAM, nullptr},
+        {"floor", OHMIRA_FLOOR_PROGRAM, nullptr},
+        {"floor, Chinese menu", OHMIRA_FLOOR_PROGRAM, "--chinese-menu"},
+    };
+    constexpr int kPrograms = 3;
+    std::vector<double> time[kPrograms];
+    std::vector<double> memory[kPrograms];
     for (int run = 0; run < runs + 1; ++run) {
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < kPrograms; ++p) {
             Sample sample{};
             if (!RunOnce(programs[p], sample)) {
-                std::fprintf(stderr, "%s did not report its first paint\n", programs[p]);
+                std::fprintf(stderr, "%s did not report its first paint\n", programs[p].label);
                 return 1;
             }
             if (run > 0) {  // the first round only warms the file cache
@@ -96,12 +109,15 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const double t[2] = {Median(time[0]), Median(time[1])};
-    const double m[2] = {Median(memory[0]), Median(memory[1])};
-    std::printf("runs: %d each (medians)\n", runs);
-    std::printf("Ohmira: first paint %.1f ms, peak RSS %.1f MiB\n", t[0], m[0]);
-    std::printf("floor:  first paint %.1f ms, peak RSS %.1f MiB\n", t[1], m[1]);
-    std::printf("ratio:  time %.3f (target <= 1.25), memory %.3f (target <= 1.15)\n", t[0] / t[1],
-                m[0] / m[1]);
+    std::printf("runs: %d each, medians\n", runs);
+    for (int p = 0; p < kPrograms; ++p) {
+        std::printf("%-20s first paint %6.1f ms   peak RSS %5.1f MiB\n", programs[p].label,
+                    Median(time[p]), Median(memory[p]));
+    }
+    for (int floor = 1; floor < kPrograms; ++floor) {
+        std::printf("Ohmira / %-19s time %.3f   memory %.3f\n", programs[floor].label,
+                    Median(time[0]) / Median(time[floor]), Median(memory[0]) / Median(memory[floor]));
+    }
+    std::printf("targets against the bare floor: time <= 1.25, memory <= 1.15\n");
     return 0;
 }

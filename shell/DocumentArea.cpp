@@ -1,0 +1,89 @@
+#include "shell/DocumentArea.h"
+
+#include <algorithm>
+
+#include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/JpegImage.h"
+#include "resources/ResourcePaths.h"
+
+namespace ohmira::shell {
+namespace {
+
+// The logo is centred in a box that starts 8 px left of and above the area.
+constexpr QRect kBackdropBox(-8, -8, 473, 409);
+
+}  // namespace
+
+DocumentArea::DocumentArea(QWidget* parent)
+    : QMdiArea(parent), backdrop_(platform::LoadJpeg(QString::fromLatin1(resources::kBackdropLogo))) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Bringing a document forward must not maximise it because another one is.
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+}
+
+QMdiSubWindow* DocumentArea::findDocument(const QMetaObject& kind) const {
+    const QList<QMdiSubWindow*> documents = subWindowList(CreationOrder);
+    const auto match = std::find_if(documents.begin(), documents.end(),
+                                    [&kind](QMdiSubWindow* d) { return d->metaObject() == &kind; });
+    return match == documents.end() ? nullptr : *match;
+}
+
+// Activation leaves a minimised document minimised; with the option set in
+// the constructor it does not maximise a restored one either.
+void DocumentArea::bringToFront(QMdiSubWindow* document) {
+    setActiveSubWindow(document);
+    document->raise();
+}
+
+void DocumentArea::tileHorizontally() {
+    const QList<QMdiSubWindow*> rows = restoredDocuments();
+    const int width = viewport()->width();
+    const int height = viewport()->height() - minimisedStripHeight();
+    const int count = int(rows.size());
+    for (int i = 0; i < count; ++i) {
+        const int top = height * i / count;
+        const int bottom = height * (i + 1) / count;
+        rows[i]->setGeometry(0, top, width, bottom - top);
+    }
+}
+
+QList<QMdiSubWindow*> DocumentArea::restoredDocuments() {
+    QList<QMdiSubWindow*> documents;
+    for (QMdiSubWindow* document : subWindowList(CreationOrder)) {
+        if (document->isHidden() || document->isMinimized()) {
+            continue;
+        }
+        if (document->isMaximized()) {
+            document->showNormal();
+        }
+        documents.append(document);
+    }
+    return documents;
+}
+
+int DocumentArea::minimisedStripHeight() const {
+    int strip = 0;
+    for (const QMdiSubWindow* document : subWindowList()) {
+        if (document->isMinimized() && !document->isHidden()) {
+            strip = std::max(strip, document->height());
+        }
+    }
+    return strip;
+}
+
+QPoint DocumentArea::backdropOrigin(QSize logoSize) {
+    const QSize slack = kBackdropBox.size() - logoSize;
+    return kBackdropBox.topLeft() + QPoint(slack.width() / 2, slack.height() / 2);
+}
+
+void DocumentArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().button());
+    // The viewport starts inside the sunken edge; the box counts from the area's corner.
+    painter.drawImage(backdropOrigin(backdrop_.size()) - viewport()->pos(), backdrop_);
+}
+
+}  // namespace ohmira::shell

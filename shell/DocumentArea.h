@@ -1,0 +1,41 @@
+#pragma once
+// The frame's document area: the logo backdrop behind the documents, finding
+// a document by its window class, and the horizontal tiling.
+
+#include <QImage>
+#include <QMdiArea>
+
+class QMetaObject;
+
+namespace ohmira::shell {
+
+class DocumentArea : public QMdiArea {
+    Q_OBJECT
+public:
+    explicit DocumentArea(QWidget* parent = nullptr);
+
+    // The first document, in creation order, whose class is exactly `kind`
+    // (a derived class does not count); nullptr when none is open.
+    QMdiSubWindow* findDocument(const QMetaObject& kind) const;
+    // Raises and activates the document, leaving its place, size and state
+    // (minimised, restored, maximised) as they were.
+    void bringToFront(QMdiSubWindow* document);
+    // Full-width rows from top to bottom, one per document that is not
+    // minimised; maximised ones are restored first, minimised ones keep
+    // their strip along the bottom.
+    void tileHorizontally();
+
+    // Where the logo's top-left corner lies, in this widget's coordinates.
+    static QPoint backdropOrigin(QSize logoSize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<QMdiSubWindow*> restoredDocuments();
+    int minimisedStripHeight() const;
+
+    QImage backdrop_;
+};
+
+}  // namespace ohmira::shell

@@ -1,0 +1,185 @@
+#include "shell/MainMDI.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "about/About.h"
+#include "about/Contacts.h"
+#include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
+#include "shell/AccessoryPrograms.h"
+#include "shell/DocumentArea.h"
+#include "shell/StatusClock.h"
+#include "shell/StatusPanels.h"
+#include "shell/WindowPlacement.h"
+#include "windows/MDIChild1.h"
+#include "windows/MDIChild2.h"
+#include "windows/MDIChild3.h"
+
+TMainMDI* MainMDI = nullptr;
+
+using namespace ohmira;
+
+namespace {
+
+constexpr QSize kDocumentAreaSize(462, 394);
+constexpr int kStatusBarHeight = 19;
+constexpr int kClockPanel = 1;
+
+}  // namespace
+
+TMainMDI::TMainMDI(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowCloseButtonHint),
+      documentArea_(new shell::DocumentArea(this)),
+      StatusBar1(new shell::StatusPanels(this)),
+      Timer1(new QTimer(this)),
+      clockSettings_(platform::SystemClockSettings()) {
+    setWindowTitle(QStringLiteral("Ohmira  V1.0"));
+    setCentralWidget(documentArea_);
+    buildStatusBar();
+    buildMenu();
+    fixClientSize();
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &TMainMDI::Timer1Timer);
+    Timer1->start(1000);
+}
+
+QMdiArea* TMainMDI::documentArea() const {
+    return documentArea_;
+}
+
+shell::StatusPanels* TMainMDI::statusPanels() const {
+    return StatusBar1;
+}
+
+void TMainMDI::buildMenu() {
+    QMenu* N1 = addMenu("N1", QStringLiteral("计算程序(&F)"));
+    addItem(N1, "K1", QStringLiteral("电阻串联分压(&U)"), &TMainMDI::K1Click);
+    addItem(N1, "U1", QStringLiteral("电阻并联计算(&K)"), &TMainMDI::U1Click);
+    addItem(N1, "MenuWindow", QStringLiteral("三端稳压计算(&L)"), &TMainMDI::MenuWindowClick);
+    N1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    addItem(N1, "X1", QStringLiteral("退出程序(&X)"), &TMainMDI::X1Click);
+    QMenu* N3 = addMenu("N3", QStringLiteral("辅助工具(&T)"));
+    addItem(N3, "N4", QStringLiteral("电子计算器(&S)"), &TMainMDI::N4Click);
+    addItem(N3, "mspaint", QStringLiteral("画图工具(&B)"), &TMainMDI::mspaintClick);
+    QMenu* V1 = addMenu("V1", QStringLiteral("视图(&V)"));
+    addItem(V1, "MenuCascade", QStringLiteral("叠层(&C)"), &TMainMDI::MenuCascadeClick);
+    addItem(V1, "MenuTile", QStringLiteral("平铺(&Z)"), &TMainMDI::MenuTileClick);
+    QMenu* H1 = addMenu("H1", QStringLiteral("帮助(&H)"));
+    addItem(H1, "H2", QStringLiteral("系统帮助(&H)"), nullptr);
+    addItem(H1, "A1", QStringLiteral("关于我们(&A)"), &TMainMDI::A1Click);
+}
+
+QMenu* TMainMDI::addMenu(const char* name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+// An item without a handler is still enabled; choosing it does nothing.
+void TMainMDI::addItem(QMenu* menu, const char* name, const QString& caption, Handler handler) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    if (handler) {
+        connect(item, &QAction::triggered, this, handler);
+    }
+}
+
+void TMainMDI::buildStatusBar() {
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    // The status-bar font of the Chinese systems the program is made for.
+    StatusBar1->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
+    StatusBar1->addPanel(115, Qt::AlignRight, QStringLiteral("Ohmira"));
+    StatusBar1->addPanel(184, Qt::AlignHCenter);
+    StatusBar1->addPanel(50, Qt::AlignLeft,
+                         QStringLiteral("程序技术支持 QQ:") + contacts::kMakerMessenger);
+    setStatusBar(StatusBar1);
+}
+
+// The client area below the menu bar is fixed; the menu bar is inside the
+// window, so its height comes on top.
+void TMainMDI::fixClientSize() {
+    documentArea_->setFixedSize(kDocumentAreaSize);
+    setFixedSize(kDocumentAreaSize.width(),
+                 menuBar()->sizeHint().height() + kDocumentAreaSize.height() + kStatusBarHeight);
+}
+
+template <class Calculator>
+void TMainMDI::showCalculator() {
+    platform::RunCommand([this] {
+        if (QMdiSubWindow* open = documentArea_->findDocument(Calculator::staticMetaObject)) {
+            documentArea_->bringToFront(open);
+        } else {
+            new Calculator(documentArea_);
+        }
+    });
+}
+
+void TMainMDI::K1Click() {
+    showCalculator<TChild1>();
+}
+
+void TMainMDI::U1Click() {
+    showCalculator<TChild2>();
+}
+
+void TMainMDI::MenuWindowClick() {
+    showCalculator<TChild3>();
+}
+
+void TMainMDI::X1Click() {
+    platform::RunCommand([this] { close(); });
+}
+
+void TMainMDI::N4Click() {
+    platform::RunCommand([] { shell::StartAccessory(shell::kCalculatorProgram); });
+}
+
+void TMainMDI::mspaintClick() {
+    platform::RunCommand([] { shell::StartAccessory(shell::kPaintProgram); });
+}
+
+void TMainMDI::MenuCascadeClick() {
+    platform::RunCommand([this] { documentArea_->cascadeSubWindows(); });
+}
+
+void TMainMDI::MenuTileClick() {
+    platform::RunCommand([this] { documentArea_->tileHorizontally(); });
+}
+
+void TMainMDI::A1Click() {
+    platform::RunCommand([] {
+        F_About = new TF_About;
+        F_About->exec();
+        delete std::exchange(F_About, nullptr);
+    });
+}
+
+void TMainMDI::Timer1Timer() {
+    platform::RunCommand([this] {
+        StatusBar1->setPanelText(kClockPanel,
+                                 shell::ClockText(QDateTime::currentDateTime(), clockSettings_));
+    });
+}
+
+// Centred once, when the outer size is known; later showings keep the place.
+void TMainMDI::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!std::exchange(placed_, true)) {
+        move(shell::CentredPosition(shell::DesktopRect(), frameGeometry().size()));
+    }
+}
+
+// The application hands a change of the regional settings to its windows.
+void TMainMDI::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        clockSettings_ = platform::SystemClockSettings();
+    }
+    QMainWindow::changeEvent(event);
+}

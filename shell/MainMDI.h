@@ -1,0 +1,61 @@
+#pragma once
+// The main frame window: the document area with the calculator windows, the
+// menu through which everything is reached, and the status bar with its clock.
+
+#include <QMainWindow>
+
+#include "platform/RegionalSettings.h"
+
+class QMdiArea;
+class QMenu;
+class QTimer;
+
+namespace ohmira::shell {
+class DocumentArea;
+class StatusPanels;
+}  // namespace ohmira::shell
+
+class TMainMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainMDI(QWidget* parent = nullptr);
+
+    QMdiArea* documentArea() const;
+    ohmira::shell::StatusPanels* statusPanels() const;
+
+public slots:
+    void K1Click();
+    void U1Click();
+    void MenuWindowClick();
+    void X1Click();
+    void N4Click();
+    void mspaintClick();
+    void MenuCascadeClick();
+    void MenuTileClick();
+    void A1Click();
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    using Handler = void (TMainMDI::*)();
+
+    void buildMenu();
+    QMenu* addMenu(const char* name, const QString& caption);
+    void addItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
+    void buildStatusBar();
+    void fixClientSize();
+    template <class Calculator>
+    void showCalculator();
+
+    ohmira::shell::DocumentArea* documentArea_;
+    ohmira::shell::StatusPanels* StatusBar1;
+    QTimer* Timer1;
+    ohmira::platform::ClockSettings clockSettings_;
+    bool placed_ = false;
+};
+
+// The main window, once start-up has created it.
+extern TMainMDI* MainMDI;

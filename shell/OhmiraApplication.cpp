@@ -1,0 +1,40 @@
+#include "shell/OhmiraApplication.h"
+
+#include <exception>
+
+#include "core/NumberRules.h"
+#include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RegionalSettings.h"
+#include "resources/Icons.h"
+
+namespace ohmira::shell {
+
+OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Not the display name: Qt would append that to every window's caption.
+    platform::SetApplicationTitle(QString::fromStdString(
+        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    setWindowIcon(resources::MainIcon());
+    platform::InstallFontSubstitutions();
+    platform::ApplyRegionalSettings();
+}
+
+bool OhmiraApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        platform::HandleCommandError(std::current_exception());
+        return false;
+    }
+}
+
+// The clock's settings are re-read by the windows, which Qt tells in turn.
+bool OhmiraApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        platform::ApplyRegionalSettings();
+    }
+    return QApplication::event(event);
+}
+
+}  // namespace ohmira::shell

@@ -1,0 +1,84 @@
+// The accessory commands start a program found on PATH, or say in the
+// notice box that there is none.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/ShellOpen.h"
+#include "tests/shell/MainWindowFixture.h"
+#include "tests/shell/ModalBoxWatcher.h"
+#include "tests/shell/TestSuites.h"
+
+namespace {
+
+// PATH points at a directory of our own while a test runs.
+class PathOverride {
+public:
+    explicit PathOverride(const QString& directory) : saved_(qgetenv("PATH")) {
+        qputenv("PATH", QFile::encodeName(directory));
+    }
+    ~PathOverride() { qputenv("PATH", saved_); }
+
+private:
+    QByteArray saved_;
+};
+
+int LineCount(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+
+}  // namespace
+
+class AccessoryProgramsTest : public ohmira::tests::MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void missingProgramIsReported_data();
+    void missingProgramIsReported();
+    void eachChoiceStartsTheProgramAgain();
+};
+
+void AccessoryProgramsTest::missingProgramIsReported_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("calculator") << "N4" << QStringLiteral("没找到计算机程序，请确认是否已正确安装！");
+    QTest::newRow("paint") << "mspaint" << QStringLiteral("没找到画图程序，请确认是否已正确安装！");
+}
+
+void AccessoryProgramsTest::missingProgramIsReported() {
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    const QTemporaryDir empty;
+    const PathOverride path(empty.path());
+    ohmira::tests::ModalBoxWatcher watcher;
+    choose(item.toLatin1().constData());
+    QCOMPARE(watcher.boxesSeen(), 1);
+    QCOMPARE(watcher.lastBox().caption, QStringLiteral("提示"));
+    QCOMPARE(watcher.lastBox().text, message);
+    QCOMPARE(watcher.lastBox().icon, QMessageBox::NoIcon);
+    QCOMPARE(watcher.lastBox().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(documents().isEmpty());
+}
+
+void AccessoryProgramsTest::eachChoiceStartsTheProgramAgain() {
+    const QTemporaryDir bin;
+    const QString program =
+        bin.filePath(ohmira::platform::ProgramCandidates("calc.exe").first());
+    const QString log = bin.filePath("started.log");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(log).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const PathOverride path(bin.path());
+    ohmira::tests::ModalBoxWatcher watcher;
+    choose("N4");
+    choose("N4");
+    QTRY_COMPARE(LineCount(log), 2);
+    QCOMPARE(watcher.boxesSeen(), 0);
+}
+
+OHMIRA_TEST_SUITE(AccessoryProgramsTest);
+
+#include "AccessoryProgramsTest.moc"

@@ -1,0 +1,186 @@
+// The calculator commands keep one document window per kind; the view
+// commands arrange them; exit closes without asking.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "tests/shell/MainWindowFixture.h"
+#include "tests/shell/ModalBoxWatcher.h"
+#include "tests/shell/TestSuites.h"
+#include "windows/MDIChild1.h"
+#include "windows/MDIChild2.h"
+#include "windows/MDIChild3.h"
+
+namespace {
+
+struct Command {
+    const char* item;
+    const QMetaObject* kind;
+};
+
+const Command kCommands[] = {
+    {"K1", &TChild1::staticMetaObject},
+    {"U1", &TChild2::staticMetaObject},
+    {"MenuWindow", &TChild3::staticMetaObject},
+};
+
+}  // namespace
+
+class DocumentCommandsTest : public ohmira::tests::MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void sameCommandTwiceKeepsOneWindow_data();
+    void sameCommandTwiceKeepsOneWindow();
+    void eachCommandActivatesItsOwnWindow();
+    void minimisedWindowStaysMinimisedWhenBroughtForward();
+    void restoredWindowIsNotMaximisedWhenBroughtForward();
+    void closedWindowIsReplacedByAnEmptyOne();
+    void tileGivesFullWidthRows_data();
+    void tileGivesFullWidthRows();
+    void exitClosesWithoutQuestions();
+
+private:
+    QMdiSubWindow* active() const { return window()->documentArea()->activeSubWindow(); }
+    int countOfKind(const QMetaObject* kind) const;
+    void openAll();
+};
+
+int DocumentCommandsTest::countOfKind(const QMetaObject* kind) const {
+    const QList<QMdiSubWindow*> open = documents();
+    return int(std::count_if(open.begin(), open.end(),
+                             [kind](QMdiSubWindow* d) { return d->metaObject() == kind; }));
+}
+
+void DocumentCommandsTest::openAll() {
+    for (const Command& command : kCommands) {
+        choose(command.item);
+    }
+    QCOMPARE(documents().size(), 3);
+}
+
+void DocumentCommandsTest::sameCommandTwiceKeepsOneWindow_data() {
+    QTest::addColumn<int>("command");
+    for (int i = 0; i < 3; ++i) {
+        QTest::newRow(kCommands[i].item) << i;
+    }
+}
+
+void DocumentCommandsTest::sameCommandTwiceKeepsOneWindow() {
+    QFETCH(int, command);
+    const Command& chosen = kCommands[command];
+    choose(chosen.item);
+    QMdiSubWindow* first = active();
+    QVERIFY(first);
+    QCOMPARE(first->metaObject(), chosen.kind);
+    QVERIFY(first->isMaximized());
+    choose(chosen.item);
+    QCOMPARE(documents().size(), 1);
+    QCOMPARE(active(), first);
+}
+
+void DocumentCommandsTest::eachCommandActivatesItsOwnWindow() {
+    openAll();
+    const QList<QMdiSubWindow*> opened = documents();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            choose(kCommands[i].item);
+            QCOMPARE(active(), opened[i]);
+        }
+    }
+    QCOMPARE(documents(), opened);
+}
+
+void DocumentCommandsTest::minimisedWindowStaysMinimisedWhenBroughtForward() {
+    openAll();
+    QMdiSubWindow* series = documents().first();
+    series->showMinimized();
+    choose("U1");
+    QVERIFY(active() != series);
+    choose("K1");
+    QCOMPARE(active(), series);
+    QVERIFY(series->isMinimized());
+    QCOMPARE(documents().size(), 3);
+}
+
+void DocumentCommandsTest::restoredWindowIsNotMaximisedWhenBroughtForward() {
+    openAll();
+    QMdiSubWindow* series = documents().first();
+    series->showNormal();
+    const QRect place = series->geometry();
+    choose("MenuWindow");
+    QVERIFY(active()->isMaximized());
+    choose("K1");
+    QCOMPARE(active(), series);
+    QVERIFY(!series->isMaximized());
+    QCOMPARE(series->geometry(), place);
+}
+
+void DocumentCommandsTest::closedWindowIsReplacedByAnEmptyOne() {
+    choose("K1");
+    QPointer<QMdiSubWindow> first = active();
+    auto* field = first->findChild<QLineEdit*>("Edit1");
+    QVERIFY(field);
+    field->setText("12");
+    first->close();
+    flushDeferredDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(documents().isEmpty());
+    choose("K1");
+    QCOMPARE(documents().size(), 1);
+    QCOMPARE(active()->metaObject(), &TChild1::staticMetaObject);
+    QCOMPARE(active()->findChild<QLineEdit*>("Edit1")->text(), QString());
+}
+
+void DocumentCommandsTest::tileGivesFullWidthRows_data() {
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("minimised");
+    QTest::newRow("two") << 2 << 0;
+    QTest::newRow("three") << 3 << 0;
+    QTest::newRow("three, one minimised") << 3 << 1;
+}
+
+void DocumentCommandsTest::tileGivesFullWidthRows() {
+    QFETCH(int, opened);
+    QFETCH(int, minimised);
+    for (int i = 0; i < opened; ++i) {
+        choose(kCommands[i].item);
+    }
+    for (int i = 0; i < minimised; ++i) {
+        documents()[i]->showMinimized();
+    }
+    choose("MenuTile");
+    const QSize space = window()->documentArea()->viewport()->size();
+    int nextTop = 0;
+    for (QMdiSubWindow* document : documents().mid(minimised)) {
+        const QRect row = document->geometry();
+        QVERIFY(!document->isMaximized());
+        QCOMPARE(row.left(), 0);
+        QCOMPARE(row.width(), space.width());
+        QCOMPARE(row.top(), nextTop);
+        nextTop = row.bottom() + 1;
+    }
+    const int rows = opened - minimised;
+    const int iconStrip = minimised ? documents().first()->height() : 0;
+    QCOMPARE(nextTop, space.height() - iconStrip);
+    QVERIFY(nextTop / rows > 0);
+    for (int i = 0; i < minimised; ++i) {
+        QVERIFY(documents()[i]->isMinimized());
+    }
+}
+
+void DocumentCommandsTest::exitClosesWithoutQuestions() {
+    openAll();
+    ohmira::tests::ModalBoxWatcher watcher;
+    choose("X1");
+    QApplication::processEvents();
+    QVERIFY(!window()->isVisible());
+    QCOMPARE(watcher.boxesSeen(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+OHMIRA_TEST_SUITE(DocumentCommandsTest);
+
+#include "DocumentCommandsTest.moc"
