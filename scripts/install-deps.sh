@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing the core: clang with libFuzzer, and MPFR as the reference
+  clang-14 libclang-rt-14-dev libmpfr-dev libgmp-dev
   # Chinese texts and the omega sign must render
   fonts-wqy-microhei fonts-liberation2
   # a display for looking at the program without a screen

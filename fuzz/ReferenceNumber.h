@@ -1,0 +1,29 @@
+#pragma once
+// A second reading of field texts, written apart from the core: the number
+// grammar checked on its own, and the value rounded by MPFR to the x87
+// extended format (64-bit significand, its exponent range, subnormals).
+
+#include <string>
+#include <string_view>
+
+namespace ohmira::fuzz {
+
+enum class Verdict { Rejected, TooLarge, Readable };
+
+struct ReferenceReading {
+    Verdict verdict = Verdict::Rejected;
+    long double value = 0;  // only for Readable
+};
+
+ReferenceReading ReadReference(std::string_view text);
+
+inline bool IsReadable(std::string_view text) { return ReadReference(text).verdict == Verdict::Readable; }
+
+// The unreadable-number message as what() gives it: runtime_error keeps a C
+// string, so the text is cut at its first NUL byte.
+std::string UnreadableMessageAsThrown(std::string_view text);
+
+// Sign, exponent and significand equal; the padding bytes are ignored.
+bool SameExtended(long double a, long double b);
+
+}  // namespace ohmira::fuzz
