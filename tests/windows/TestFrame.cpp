@@ -1,0 +1,133 @@
+#include "TestFrame.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "windows/MDIChild1.h"
+#include "windows/MDIChild2.h"
+#include "windows/MDIChild3.h"
+
+TestFrame::TestFrame() : window_(std::make_unique<QMainWindow>()), area_(new QMdiArea) {
+    window_->setCentralWidget(area_);
+    window_->resize(900, 700);
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        qWarning("the test frame did not become active");
+    }
+}
+
+TestFrame::~TestFrame() = default;
+
+QMdiSubWindow* TestFrame::Open(Kind kind) {
+    switch (kind) {
+        case Kind::Series: return new TChild1(area_);
+        case Kind::Parallel: return new TChild2(area_);
+        case Kind::Regulator: return new TChild3(area_);
+    }
+    return nullptr;
+}
+
+BoxWatcher::BoxWatcher() {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Answer);
+    timer_.start();
+}
+
+void BoxWatcher::Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        return;
+    }
+    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+QWidget* FocusedControl() {
+    return QApplication::focusWidget();
+}
+
+QString FocusedName() {
+    QWidget* focused = FocusedControl();
+    return focused ? focused->objectName() : QStringLiteral("<none>");
+}
+
+void TypeInto(QWidget* window, const QString& fieldName, const QString& text) {
+    auto* field = ControlOf<QLineEdit>(window, fieldName);
+    QVERIFY2(field, qPrintable(fieldName));
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(FocusedControl(), text);
+    WaitForActivationAfterBoxes();
+}
+
+void TypeAll(QWidget* window, const QStringList& assignments) {
+    for (const QString& assignment : assignments) {
+        const QStringList parts = assignment.split(QLatin1Char('='));
+        TypeInto(window, parts.at(0), parts.at(1));
+    }
+}
+
+void ClickButton(QWidget* window, const QString& name) {
+    auto* button = ControlOf<QAbstractButton>(window, name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+    WaitForActivationAfterBoxes();
+}
+
+void PressKey(int key, int modifiers) {
+    QTest::keyClick(FocusedControl(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    WaitForActivationAfterBoxes();
+}
+
+void WaitForActivationAfterBoxes() {
+    // A closed box hands the activation back through the event queue, as it
+    // does in the running application once the command has returned.
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }));
+}
+
+namespace {
+
+template <class Control>
+QList<Control*> NumberedControls(QWidget* window, const QString& prefix) {
+    QList<Control*> found;
+    for (int number = 1;
+         auto* control = ControlOf<Control>(window, prefix + QString::number(number)); ++number) {
+        found.append(control);
+    }
+    return found;
+}
+
+}  // namespace
+
+QStringList FieldTexts(QWidget* window) {
+    QStringList texts;
+    for (QLineEdit* field : NumberedControls<QLineEdit>(window, QStringLiteral("Edit"))) {
+        texts.append(field->text());
+    }
+    return texts;
+}
+
+QStringList MarkerTexts(QWidget* window) {
+    QStringList texts;
+    for (QLabel* marker : NumberedControls<QLabel>(window, QStringLiteral("StaticText"))) {
+        texts.append(marker->text());
+    }
+    return texts;
+}
+
+QList<QRect> MarkerGeometries(QWidget* window) {
+    QList<QRect> geometries;
+    for (QLabel* marker : NumberedControls<QLabel>(window, QStringLiteral("StaticText"))) {
+        geometries.append(marker->geometry());
+    }
+    return geometries;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The frame the calculator windows live in during a test, and a watcher that
+// answers the modal boxes they bring up.
+
+#include <QList>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMetaType>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QLineEdit;
+
+enum class Kind { Series, Parallel, Regulator };
+Q_DECLARE_METATYPE(Kind)
+
+// A QMdiArea in an active main window, as the application shows it.
+class TestFrame {
+public:
+    TestFrame();
+    ~TestFrame();
+    QMdiSubWindow* Open(Kind kind);
+    QMdiArea& Area() const { return *area_; }
+    QMainWindow& Window() const { return *window_; }
+
+private:
+    std::unique_ptr<QMainWindow> window_;
+    QMdiArea* area_;
+};
+
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Closes every modal box as soon as it is up, recording what it showed.
+class BoxWatcher : public QObject {
+    Q_OBJECT
+public:
+    BoxWatcher();
+    QList<SeenBox> boxes;
+
+private:
+    void Answer();
+    QTimer timer_;
+};
+
+// The named control of a window; fails the test through a null check.
+template <class Control = QWidget>
+Control* ControlOf(QWidget* window, const QString& name) {
+    return window ? window->findChild<Control*>(name) : nullptr;
+}
+
+QWidget* FocusedControl();
+QString FocusedName();
+
+// Puts the focus on the field and types the text as key strokes.
+void TypeInto(QWidget* window, const QString& fieldName, const QString& text);
+// Fields given as "Edit1=12".
+void TypeAll(QWidget* window, const QStringList& assignments);
+void ClickButton(QWidget* window, const QString& name);
+// Sends the key to the control that has the focus.
+void PressKey(int key, int modifiers);
+void WaitForActivationAfterBoxes();
+
+QStringList FieldTexts(QWidget* window);   // Edit1.. in name order
+QStringList MarkerTexts(QWidget* window);  // StaticText1.. in name order
+QList<QRect> MarkerGeometries(QWidget* window);

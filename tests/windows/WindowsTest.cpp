@@ -1,0 +1,719 @@
+#include "WindowsTest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "TestFrame.h"
+#include "platform/MessageBoxes.h"
+#include "resources/ResourcePaths.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ohmira");
+const QString kRefusalCaption = QStringLiteral("错误提示:");
+const QString kRefusedKey = QStringLiteral("请输入正确的数据！");
+
+int FieldIndex(const QString& fieldName) {
+    return fieldName.mid(QStringLiteral("Edit").size()).toInt() - 1;
+}
+
+QString BoxesSeen(const BoxWatcher& watcher) {
+    QStringList seen;
+    for (const SeenBox& box : watcher.boxes) {
+        seen.append(box.caption + QStringLiteral(": ") + box.text);
+    }
+    return seen.join(QStringLiteral(" | "));
+}
+
+QSize MarkerSizeFor(QLabel* marker, const QString& text) {
+    const QFontMetrics metrics(marker->font());
+    return QSize(metrics.horizontalAdvance(text) + 4, metrics.height() + 4);
+}
+
+bool Inside(QWidget* window, QWidget* control) {
+    return control && window->isAncestorOf(control);
+}
+
+}  // namespace
+
+void WindowsTest::initTestCase() {
+    ohmira::platform::SetApplicationTitle(kTitle);
+}
+
+// ---------------------------------------------------------------- new window
+
+void WindowsTest::newWindow_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fieldCount");
+    QTest::addColumn<QList<QPoint>>("markerCorners");
+    QTest::addColumn<QList<QColor>>("markerColours");
+    QTest::addColumn<QString>("firstStop");
+
+    QTest::newRow("series") << Kind::Series << "TChild1" << QStringLiteral("电阻串联分压计算器")
+                            << 4 << QList<QPoint>{{54, 72}, {120, 104}, {138, 131}, {120, 208}}
+                            << QList<QColor>{QColor(255, 0, 0), QColor(0, 0, 255),
+                                             QColor(255, 0, 255), QColor(166, 202, 240)}
+                            << "Edit1";
+    QTest::newRow("parallel") << Kind::Parallel << "TChild2" << QStringLiteral("电阻并联计算器")
+                              << 3 << QList<QPoint>{{38, 166}, {102, 196}, {138, 226}}
+                              << QList<QColor>{QColor(255, 0, 0), QColor(0, 0, 255),
+                                               QColor(255, 0, 255)}
+                              << "Edit2";
+    QTest::newRow("regulator") << Kind::Regulator << "TChild3" << QStringLiteral("三端稳压计算器")
+                               << 3 << QList<QPoint>{} << QList<QColor>{} << "Edit2";
+}
+
+void WindowsTest::newWindow() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, className);
+    QFETCH(QString, caption);
+    QFETCH(int, fieldCount);
+    QFETCH(QList<QPoint>, markerCorners);
+    QFETCH(QList<QColor>, markerColours);
+    QFETCH(QString, firstStop);
+    TestFrame frame;
+    BoxWatcher watcher;
+
+    QMdiSubWindow* window = frame.Open(kind);
+    QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
+    QCOMPARE(window->windowTitle(), caption);
+    QVERIFY(window->isMaximized());
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(frame.Area().activeSubWindow(), window);
+    QCOMPARE(FieldTexts(window), QStringList(fieldCount, QString()));
+    QCOMPARE(MarkerGeometries(window).size(), markerCorners.size());
+    for (qsizetype i = 0; i < markerCorners.size(); ++i) {
+        auto* marker = ControlOf<QLabel>(window, QStringLiteral("StaticText%1").arg(i + 1));
+        QCOMPARE(marker->geometry(), QRect(markerCorners[i], QSize(4, 4)));
+        QCOMPARE(marker->grab().toImage().pixelColor(2, 2), markerColours[i]);
+    }
+    QCOMPARE(FocusedName(), firstStop);
+    QVERIFY(Inside(window, FocusedControl()));
+    QCOMPARE(watcher.boxes.size(), 0);
+}
+
+void WindowsTest::pictureShowsItsPart_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("picturePath");
+    QTest::addColumn<QPoint>("pictureOffset");  // where the picture's top-left lands in the area
+    QTest::addColumn<QList<QPoint>>("areaPoints");
+
+    QTest::newRow("series, top-left")
+        << Kind::Series << QString(ohmira::resources::kSeriesPicture) << QPoint(0, 0)
+        << QList<QPoint>{{0, 0}, {104, 60}, {199, 279}};
+    QTest::newRow("parallel, centred")
+        << Kind::Parallel << QString(ohmira::resources::kParallelPicture) << QPoint(2, 0)
+        << QList<QPoint>{{2, 0}, {22, 41}, {201, 279}};
+    QTest::newRow("regulator, cut")
+        << Kind::Regulator << QString(ohmira::resources::kRegulatorPicture) << QPoint(-27, -13)
+        << QList<QPoint>{{0, 0}, {115, 126}, {229, 252}};
+}
+
+void WindowsTest::pictureShowsItsPart() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, picturePath);
+    QFETCH(QPoint, pictureOffset);
+    QFETCH(QList<QPoint>, areaPoints);
+    TestFrame frame;
+    QMdiSubWindow* window = frame.Open(kind);
+    const QImage picture(picturePath);
+    QVERIFY2(!picture.isNull(), qPrintable(picturePath));
+
+    const QImage shown = ControlOf(window, QStringLiteral("Image1"))->grab().toImage();
+    for (const QPoint& point : areaPoints) {
+        QCOMPARE(shown.pixelColor(point), picture.pixelColor(point - pictureOffset));
+    }
+}
+
+// ------------------------------------------------------------- solve commands
+
+void WindowsTest::solution_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("markers");
+
+    QTest::newRow("series Vout") << Kind::Series
+                                 << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"} << "Button2"
+                                 << "Edit2"
+                                 << "8" << QStringList{"12 V ", "8 V ", "1000 Ω", "2000 Ω"};
+    QTest::newRow("series Vin over typed junk")
+        << Kind::Series << QStringList{"Edit1=1-2.-", "Edit2=5", "Edit3=1000", "Edit4=2000"}
+        << "Button1"
+        << "Edit1"
+        << "7.50" << QStringList{"7.50 V ", "5 V ", "1000 Ω", "2000 Ω"};
+    QTest::newRow("series R2") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"}
+                               << "Button4"
+                               << "Edit4"
+                               << "714.29" << QStringList{"12 V ", "5 V ", "1000 Ω", "714.29 Ω"};
+    QTest::newRow("series R1, texts as typed")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit4=01000"} << "Button3"
+        << "Edit3"
+        << "1400" << QStringList{"12 V ", "5 V ", "1400 Ω", "01000 Ω"};
+    QTest::newRow("parallel total")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"} << "Button1"
+        << "Edit1"
+        << "500" << QStringList{"1000 Ω", "1000 Ω", "500 Ω"};
+    QTest::newRow("parallel R2 over typed junk")
+        << Kind::Parallel << QStringList{"Edit1=60", "Edit2=100", "Edit3=1..5"} << "Button3"
+        << "Edit3"
+        << "150" << QStringList{"100 Ω", "150 Ω", "60 Ω"};
+    QTest::newRow("parallel R1") << Kind::Parallel << QStringList{"Edit1=50", "Edit3=100"}
+                                 << "Button2"
+                                 << "Edit2"
+                                 << "100" << QStringList{"100 Ω", "100 Ω", "50 Ω"};
+    QTest::newRow("regulator Vout")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"} << "Button1"
+        << "Edit1"
+        << "5.04" << QStringList{};
+    QTest::newRow("regulator R1") << Kind::Regulator << QStringList{"Edit1=5", "Edit3=720"}
+                                  << "Button2"
+                                  << "Edit2"
+                                  << "242.33" << QStringList{};
+    QTest::newRow("regulator R2") << Kind::Regulator << QStringList{"Edit1=5", "Edit2=240"}
+                                  << "Button3"
+                                  << "Edit3"
+                                  << "713.15" << QStringList{};
+}
+
+void WindowsTest::solution() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+    QFETCH(QString, result);
+    QFETCH(QStringList, markers);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    TypeAll(window, typed);
+    QStringList expectedFields = FieldTexts(window);
+    expectedFields[FieldIndex(target)] = result;
+    const QList<QRect> before = MarkerGeometries(window);
+
+    ClickButton(window, button);
+
+    QVERIFY2(watcher.boxes.isEmpty(), qPrintable(BoxesSeen(watcher)));
+    QCOMPARE(FieldTexts(window), expectedFields);
+    QCOMPARE(MarkerTexts(window), markers);
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        auto* marker = ControlOf<QLabel>(window, QStringLiteral("StaticText%1").arg(i + 1));
+        QCOMPARE(marker->pos(), before[i].topLeft());
+        QCOMPARE(marker->size(), MarkerSizeFor(marker, markers[i]));
+    }
+    QCOMPARE(FocusedName(), button);
+}
+
+void WindowsTest::reset_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("solveButton");
+    QTest::addColumn<bool>("byMnemonic");
+    QTest::addColumn<QString>("resetFocus");
+
+    const QStringList series{"Edit1=12", "Edit3=1000", "Edit4=2000"};
+    QTest::newRow("series, click") << Kind::Series << series << "Button2" << false << "Edit1";
+    QTest::newRow("series, Alt+C") << Kind::Series << series << "Button2" << true << "Edit1";
+    QTest::newRow("parallel, click")
+        << Kind::Parallel << QStringList{"Edit2=100", "Edit3=100"} << "Button1" << false << "Edit2";
+    QTest::newRow("regulator, Alt+C")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"} << "Button1" << true << "Edit2";
+}
+
+void WindowsTest::reset() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, solveButton);
+    QFETCH(bool, byMnemonic);
+    QFETCH(QString, resetFocus);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    TypeAll(window, typed);
+    ClickButton(window, solveButton);
+    const QList<QRect> solved = MarkerGeometries(window);
+
+    if (byMnemonic) {
+        ControlOf(window, QStringLiteral("Edit3"))->setFocus();
+        PressKey(Qt::Key_C, Qt::AltModifier);
+    } else {
+        ClickButton(window, QStringLiteral("Button5"));
+    }
+
+    QVERIFY2(watcher.boxes.isEmpty(), qPrintable(BoxesSeen(watcher)));
+    const QStringList fields = FieldTexts(window);
+    QCOMPARE(fields, QStringList(fields.size(), QString()));
+    QCOMPARE(MarkerTexts(window), QStringList(solved.size(), QStringLiteral(" ")));
+    for (qsizetype i = 0; i < solved.size(); ++i) {
+        auto* marker = ControlOf<QLabel>(window, QStringLiteral("StaticText%1").arg(i + 1));
+        QCOMPARE(marker->pos(), solved[i].topLeft());
+        QCOMPARE(marker->size(), MarkerSizeFor(marker, QStringLiteral(" ")));
+        QVERIFY(marker->width() > 4 && marker->height() > 4);  // a bar, not the new window's square
+    }
+    QCOMPARE(FocusedName(), resetFocus);
+}
+
+void WindowsTest::refusal_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("series, R1 empty") << Kind::Series << QStringList{"Edit2=5", "Edit4=2000"}
+                                      << "Button1" << QStringLiteral("请输R1阻值！") << "Edit3";
+    QTest::newRow("series, Vout above Vin")
+        << Kind::Series << QStringList{"Edit1=5", "Edit2=12", "Edit4=1000"} << "Button3"
+        << QStringLiteral("输出电压不能大于输出电压！") << "Edit1";
+    QTest::newRow("parallel, total above R2")
+        << Kind::Parallel << QStringList{"Edit1=150", "Edit3=100"} << "Button2"
+        << QStringLiteral("总电阻不能大于R2") << "Edit1";
+    QTest::newRow("regulator, all empty") << Kind::Regulator << QStringList{} << "Button1"
+                                          << QStringLiteral("请输入R1阻值！") << "Edit2";
+    QTest::newRow("regulator, Vout below 1.25")
+        << Kind::Regulator << QStringList{"Edit1=1.2", "Edit3=720"} << "Button2"
+        << QStringLiteral("输出电压不能小于1.25V") << "Edit1";
+}
+
+void WindowsTest::refusal() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    TypeAll(window, typed);
+    const QStringList fields = FieldTexts(window);
+    const QStringList markers = MarkerTexts(window);
+
+    ClickButton(window, button);
+
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].caption, kRefusalCaption);
+    QCOMPARE(watcher.boxes[0].text, message);
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(watcher.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(FocusedName(), focus);
+    auto* field = ControlOf<QLineEdit>(window, focus);
+    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(FieldTexts(window), fields);
+    QCOMPARE(MarkerTexts(window), markers);
+}
+
+void WindowsTest::faultChangesNothing_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("series, division by zero")
+        << Kind::Series << QStringList{"Edit2=5", "Edit3=1000", "Edit4=0"} << "Button1"
+        << "Floating point division by zero.";
+    QTest::newRow("series, unreadable")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1..5", "Edit4=2000"} << "Button2"
+        << "'1..5' is not a valid floating point value.";
+    QTest::newRow("parallel, 0 / 0")
+        << Kind::Parallel << QStringList{"Edit2=0", "Edit3=0"} << "Button1"
+        << "Invalid floating point operation.";
+    QTest::newRow("regulator, division by zero")
+        << Kind::Regulator << QStringList{"Edit2=0", "Edit3=720"} << "Button1"
+        << "Floating point division by zero.";
+}
+
+void WindowsTest::faultChangesNothing() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    TypeAll(window, typed);
+    const QStringList fields = FieldTexts(window);
+    const QStringList markers = MarkerTexts(window);
+    const QList<QRect> geometries = MarkerGeometries(window);
+
+    ClickButton(window, button);
+
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].caption, kTitle);
+    QCOMPARE(watcher.boxes[0].text, message);
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(FieldTexts(window), fields);
+    QCOMPARE(MarkerTexts(window), markers);
+    QCOMPARE(MarkerGeometries(window), geometries);
+    QCOMPARE(FocusedName(), button);
+    // The button came back up, and the window goes on working.
+    QVERIFY(!ControlOf<QAbstractButton>(window, button)->isDown());
+    ClickButton(window, QStringLiteral("Button5"));
+    QCOMPARE(FieldTexts(window), QStringList(fields.size(), QString()));
+    QCOMPARE(watcher.boxes.size(), 1);
+}
+
+// ------------------------------------------------------------------- keyboard
+
+void WindowsTest::keyFilter_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");  // the field held "12", caret at the end
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("refused");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("minus, series Vin")
+        << Kind::Series << "Edit1" << int(Qt::Key_Minus) << none << "12-" << 3 << false;
+    QTest::newRow("minus, series Vout")
+        << Kind::Series << "Edit2" << int(Qt::Key_Minus) << none << "12-" << 3 << false;
+    QTest::newRow("minus, series R1")
+        << Kind::Series << "Edit3" << int(Qt::Key_Minus) << none << "12" << 2 << true;
+    QTest::newRow("minus, series R2")
+        << Kind::Series << "Edit4" << int(Qt::Key_Minus) << none << "12" << 2 << true;
+    QTest::newRow("minus, parallel total")
+        << Kind::Parallel << "Edit1" << int(Qt::Key_Minus) << none << "12" << 2 << true;
+    QTest::newRow("minus, regulator Vout")
+        << Kind::Regulator << "Edit1" << int(Qt::Key_Minus) << none << "12" << 2 << true;
+    QTest::newRow("point") << Kind::Series << "Edit3" << int(Qt::Key_Period) << none << "12." << 3
+                           << false;
+    QTest::newRow("digit") << Kind::Regulator << "Edit3" << int(Qt::Key_7) << none << "127" << 3
+                           << false;
+    QTest::newRow("blank") << Kind::Series << "Edit1" << int(Qt::Key_Space) << none << "12" << 2
+                           << true;
+    QTest::newRow("plus") << Kind::Series << "Edit1" << int(Qt::Key_Plus) << none << "12" << 2
+                          << true;
+    QTest::newRow("comma") << Kind::Parallel << "Edit2" << int(Qt::Key_Comma) << none << "12" << 2
+                           << true;
+    QTest::newRow("letter") << Kind::Regulator << "Edit2" << int(Qt::Key_E) << none << "12" << 2
+                            << true;
+    QTest::newRow("Backspace") << Kind::Series << "Edit4" << int(Qt::Key_Backspace) << none << "1"
+                               << 1 << false;
+    QTest::newRow("Ctrl+H is Backspace")
+        << Kind::Series << "Edit1" << int(Qt::Key_H) << ctrl << "1" << 1 << false;
+    QTest::newRow("Enter") << Kind::Series << "Edit1" << int(Qt::Key_Return) << none << "12" << 2
+                           << false;
+    QTest::newRow("keypad Enter") << Kind::Parallel << "Edit3" << int(Qt::Key_Enter)
+                                  << int(Qt::KeypadModifier) << "12" << 2 << false;
+    QTest::newRow("Ctrl+M is Enter")
+        << Kind::Regulator << "Edit1" << int(Qt::Key_M) << ctrl << "12" << 2 << false;
+    QTest::newRow("Esc") << Kind::Series << "Edit2" << int(Qt::Key_Escape) << none << "12" << 2
+                         << true;
+    QTest::newRow("Ctrl+Z, no undo")
+        << Kind::Series << "Edit1" << int(Qt::Key_Z) << ctrl << "12" << 2 << true;
+    QTest::newRow("Ctrl+A") << Kind::Parallel << "Edit1" << int(Qt::Key_A) << ctrl << "12" << 2
+                            << true;
+    QTest::newRow("Ctrl+Backspace")
+        << Kind::Series << "Edit3" << int(Qt::Key_Backspace) << ctrl << "12" << 2 << true;
+    QTest::newRow("Ctrl+Enter") << Kind::Regulator << "Edit3" << int(Qt::Key_Return) << ctrl << "12"
+                                << 2 << true;
+    QTest::newRow("Home moves") << Kind::Series << "Edit1" << int(Qt::Key_Home) << none << "12" << 0
+                                << false;
+    QTest::newRow("Left moves") << Kind::Parallel << "Edit2" << int(Qt::Key_Left) << none << "12"
+                                << 1 << false;
+}
+
+void WindowsTest::keyFilter() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, refused);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    TypeInto(window, field, QStringLiteral("12"));
+    const QStringList others = FieldTexts(window);
+
+    PressKey(key, modifiers);
+
+    auto* edit = ControlOf<QLineEdit>(window, field);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(FocusedControl(), edit);
+    QCOMPARE(watcher.boxes.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(watcher.boxes[0].caption, kRefusalCaption);
+        QCOMPARE(watcher.boxes[0].text, kRefusedKey);
+    }
+    QStringList expected = others;
+    expected[FieldIndex(field)] = text;
+    QCOMPARE(FieldTexts(window), expected);  // Enter and Esc pressed no button
+}
+
+void WindowsTest::editingShortcuts_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");  // the field held "12", all selected; the clipboard "99"
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("Ctrl+V refused") << int(Qt::Key_V) << int(Qt::ControlModifier) << "12"
+                                    << "99" << true;
+    QTest::newRow("Ctrl+C refused") << int(Qt::Key_C) << int(Qt::ControlModifier) << "12"
+                                    << "99" << true;
+    QTest::newRow("Ctrl+X refused") << int(Qt::Key_X) << int(Qt::ControlModifier) << "12"
+                                    << "99" << true;
+    QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "99"
+                                         << "99" << false;
+    QTest::newRow("Ctrl+Insert copies") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << "12"
+                                        << "12" << false;
+    QTest::newRow("Delete deletes") << int(Qt::Key_Delete) << int(Qt::NoModifier) << ""
+                                    << "99" << false;
+}
+
+void WindowsTest::editingShortcuts() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, refused);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(Kind::Series);
+    TypeInto(window, QStringLiteral("Edit1"), QStringLiteral("12"));
+    auto* edit = ControlOf<QLineEdit>(window, QStringLiteral("Edit1"));
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+
+    PressKey(key, modifiers);
+
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QCOMPARE(watcher.boxes.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(edit->selectedText(), QStringLiteral("12"));  // selection kept
+        QCOMPARE(FocusedControl(), edit);
+    }
+}
+
+void WindowsTest::pasteIsNotFiltered_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("byKey");
+
+    QTest::newRow("series R1, context-menu paste") << Kind::Series << "Edit3" << false;
+    QTest::newRow("regulator Vout, context-menu paste") << Kind::Regulator << "Edit1" << false;
+    QTest::newRow("parallel R1, Shift+Insert") << Kind::Parallel << "Edit2" << true;
+}
+
+void WindowsTest::pasteIsNotFiltered() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, field);
+    QFETCH(bool, byKey);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    auto* edit = ControlOf<QLineEdit>(window, field);
+    edit->setFocus();
+    const QString junk = QStringLiteral("-1e5 x,Ω");
+    QApplication::clipboard()->setText(junk);
+
+    if (byKey) {
+        PressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QMetaObject::invokeMethod(edit, "paste");  // what the context menu's Paste does
+    }
+
+    QCOMPARE(edit->text(), junk);
+    QCOMPARE(watcher.boxes.size(), 0);
+}
+
+void WindowsTest::mnemonics_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("fieldText");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("boxes");
+
+    const QStringList series{"Edit1=12", "Edit3=1000", "Edit4=2000"};
+    const int alt = Qt::AltModifier;
+    const int none = Qt::NoModifier;
+    QTest::newRow("Alt+O in a field")
+        << Kind::Series << series << "Edit3" << int(Qt::Key_O) << alt << "Edit2"
+        << "8"
+        << "Edit3" << 0;
+    QTest::newRow("O on a button")
+        << Kind::Series << series << "Button1" << int(Qt::Key_O) << none << "Edit2"
+        << "8"
+        << "Button1" << 0;
+    QTest::newRow("Shift+O on a button") << Kind::Series << series << "Button4" << int(Qt::Key_O)
+                                         << int(Qt::ShiftModifier) << "Edit2"
+                                         << "8"
+                                         << "Button4" << 0;
+    QTest::newRow("Alt+C in a field")
+        << Kind::Series << series << "Edit4" << int(Qt::Key_C) << alt << "Edit3"
+        << ""
+        << "Edit1" << 0;
+    QTest::newRow("C on a button")
+        << Kind::Series << series << "Button1" << int(Qt::Key_C) << none << "Edit3"
+        << ""
+        << "Edit1" << 0;
+    QTest::newRow("O in a field is typed")
+        << Kind::Series << series << "Edit1" << int(Qt::Key_O) << none << "Edit2"
+        << ""
+        << "Edit1" << 1;
+    QTest::newRow("Alt+R in a field") << Kind::Parallel << QStringList{"Edit2=100", "Edit3=100"}
+                                      << "Edit3" << int(Qt::Key_R) << alt << "Edit1"
+                                      << "50"
+                                      << "Edit3" << 0;
+    QTest::newRow("R on a button") << Kind::Parallel << QStringList{"Edit2=100", "Edit3=100"}
+                                   << "Button5" << int(Qt::Key_R) << none << "Edit1"
+                                   << "50"
+                                   << "Button5" << 0;
+    QTest::newRow("Alt+O, regulator") << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
+                                      << "Edit2" << int(Qt::Key_O) << alt << "Edit1"
+                                      << "5.04"
+                                      << "Edit2" << 0;
+    // R2 needs the output voltage: the refusal proves Button3 ran.
+    QTest::newRow("2 on a button") << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
+                                   << "Button1" << int(Qt::Key_2) << none << "Edit3"
+                                   << "720"
+                                   << "Edit1" << 1;
+}
+
+void WindowsTest::mnemonics() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, focusOn);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, field);
+    QFETCH(QString, fieldText);
+    QFETCH(QString, focusAfter);
+    QFETCH(int, boxes);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    TypeAll(window, typed);
+    ControlOf(window, focusOn)->setFocus();
+
+    PressKey(key, modifiers);
+
+    QCOMPARE(ControlOf<QLineEdit>(window, field)->text(), fieldText);
+    QCOMPARE(FocusedName(), focusAfter);
+    QCOMPARE(watcher.boxes.size(), boxes);
+}
+
+void WindowsTest::tabOrderCycles_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("series") << Kind::Series
+                            << QStringList{"Edit1",   "Edit3",   "Edit4",   "Edit2",  "Button1",
+                                           "Button3", "Button4", "Button2", "Button5"};
+    QTest::newRow("parallel") << Kind::Parallel
+                              << QStringList{"Edit2",   "Edit3",   "Edit1",  "Button2",
+                                             "Button3", "Button1", "Button5"};
+    QTest::newRow("regulator") << Kind::Regulator
+                               << QStringList{"Edit2",   "Edit3",   "Edit1",  "Button2",
+                                              "Button3", "Button1", "Button5"};
+}
+
+void WindowsTest::tabOrderCycles() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, order);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QMdiSubWindow* window = frame.Open(kind);
+    const qsizetype stops = order.size();
+    QCOMPARE(FocusedName(), order[0]);
+    for (qsizetype i = 1; i <= stops; ++i) {
+        PressKey(Qt::Key_Tab, Qt::NoModifier);
+        QCOMPARE(FocusedName(), order[i % stops]);
+        QVERIFY(Inside(window, FocusedControl()));
+    }
+    for (qsizetype i = 1; i <= stops; ++i) {
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusedName(), order[(stops - i) % stops]);
+    }
+    QCOMPARE(watcher.boxes.size(), 0);  // Tab never reaches the entry filter
+}
+
+// ------------------------------------------------------------------ lifecycle
+
+void WindowsTest::focusReturnsOnReactivation() {
+    TestFrame frame;
+    QMdiSubWindow* series = frame.Open(Kind::Series);
+    PressKey(Qt::Key_Tab, Qt::NoModifier);
+    PressKey(Qt::Key_Tab, Qt::NoModifier);
+    QCOMPARE(FocusedName(), QStringLiteral("Edit4"));
+
+    QMdiSubWindow* parallel = frame.Open(Kind::Parallel);
+    QCOMPARE(FocusedName(), QStringLiteral("Edit2"));
+    QVERIFY(Inside(parallel, FocusedControl()));
+
+    frame.Area().setActiveSubWindow(series);
+    QCOMPARE(FocusedName(), QStringLiteral("Edit4"));
+    QVERIFY(Inside(series, FocusedControl()));
+
+    frame.Area().setActiveSubWindow(parallel);
+    QCOMPARE(FocusedName(), QStringLiteral("Edit2"));
+    QVERIFY(Inside(parallel, FocusedControl()));
+}
+
+void WindowsTest::closeDestroysTheWindow_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("series") << Kind::Series;
+    QTest::newRow("parallel") << Kind::Parallel;
+    QTest::newRow("regulator") << Kind::Regulator;
+}
+
+void WindowsTest::closeDestroysTheWindow() {
+    QFETCH(Kind, kind);
+    TestFrame frame;
+    BoxWatcher watcher;
+    QPointer<QMdiSubWindow> window = frame.Open(kind);
+    TypeInto(window, QStringLiteral("Edit2"), QStringLiteral("100"));
+
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(window.isNull());
+    QVERIFY(frame.Area().subWindowList().isEmpty());
+    QCOMPARE(watcher.boxes.size(), 0);
+    QMdiSubWindow* fresh = frame.Open(kind);
+    QCOMPARE(ControlOf<QLineEdit>(fresh, QStringLiteral("Edit2"))->text(), QString());
+}
+
+void WindowsTest::smallWindowScrolls() {
+    TestFrame frame;
+    QMdiSubWindow* window = frame.Open(Kind::Series);
+    auto* scroller = window->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+
+    window->showNormal();
+    window->resize(300, 240);
+    QCoreApplication::processEvents();
+
+    QVERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(ControlOf(window, QStringLiteral("GroupBox1"))->geometry(), QRect(16, 24, 433, 345));
+    QCOMPARE(ControlOf(window, QStringLiteral("Edit1"))->geometry(), QRect(288, 56, 113, 32));
+    QCOMPARE(ControlOf(window, QStringLiteral("Button5"))->geometry(), QRect(248, 280, 145, 33));
+}

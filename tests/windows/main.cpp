@@ -1,0 +1,17 @@
+#include <QApplication>
+#include <QTest>
+
+#include "ControlsTest.h"
+#include "WindowsTest.h"
+#include "platform/Fonts.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ohmira::platform::InstallFontSubstitutions();
+    int failures = 0;
+    ControlsTest controls;
+    failures += QTest::qExec(&controls, argc, argv);
+    WindowsTest windows;
+    failures += QTest::qExec(&windows, argc, argv);
+    return failures;
+}

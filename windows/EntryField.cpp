@@ -1,0 +1,105 @@
+#include "windows/EntryField.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/CommandGuard.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TypedCharacter.h"
+
+namespace ohmira::windows {
+namespace {
+
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
+
+// Alt with a key is a mnemonic for the window's buttons, never a character.
+bool IsMnemonicKey(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::AltModifier);
+}
+
+std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
+    if (IsMnemonicKey(event)) {
+        return std::nullopt;
+    }
+    return platform::TypedCharacter(event);
+}
+
+// The document window (or top-level window) a widget belongs to.
+const QWidget* FormOf(const QWidget* widget) {
+    while (widget && !widget->isWindow() && widget->windowType() != Qt::SubWindow) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+}  // namespace
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+
+bool EntryField::event(QEvent* event) {
+    // Claim every key that types a character, so that no shortcut (the
+    // field's own Ctrl+V included) acts before the key handler has seen it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        CharacterOf(static_cast<const QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    if (IsMnemonicKey(*event)) {
+        event->ignore();
+        return;
+    }
+    const std::optional<char32_t> typed = CharacterOf(*event);
+    if (!typed) {
+        QLineEdit::keyPressEvent(event);  // arrows, Home, End, Delete, Shift+Insert...
+        return;
+    }
+    event->accept();
+    char32_t key = *typed;
+    emit KeyPress(key);
+    Type(key);
+}
+
+void EntryField::Type(char32_t key) {
+    switch (key) {
+        case kDroppedKey:
+        case kEnter:  // a single-line field keeps its text
+            return;
+        case kBackspace: backspace(); return;
+        default: insert(QString::fromUcs4(&key, 1));
+    }
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!holdsWindowFocus_ && event->reason() != Qt::MouseFocusReason) {
+        selectAll();
+    }
+    holdsWindowFocus_ = true;
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    // Focus that leaves for a box or another window, or while the window is
+    // being hidden, comes back to this field later without arriving afresh.
+    const QWidget* next = QApplication::focusWidget();
+    const QWidget* form = FormOf(this);
+    holdsWindowFocus_ = next == nullptr || FormOf(next) != form || !form->isVisible();
+    QLineEdit::focusOutEvent(event);
+}
+
+void FilterTypedKey(EntryVariant variant, char32_t& key) {
+    platform::RunCommand([&] {
+        if (!EntryKeyFilter(variant, key)) {
+            key = kDroppedKey;
+            platform::ShowRefusalBox(
+                QString::fromUtf8(kRefusedKeyMessage.data(), qsizetype(kRefusedKeyMessage.size())));
+        }
+    });
+}
+
+}  // namespace ohmira::windows

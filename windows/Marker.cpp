@@ -1,0 +1,61 @@
+#include "windows/Marker.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPalette>
+
+#include "windows/TextStyles.h"
+
+namespace ohmira::windows {
+namespace {
+
+// A thin sunken edge of 1 px plus 1 px of the marker's colour on each side.
+constexpr int kEdge = 1;
+constexpr int kInnerMargin = 1;
+constexpr int kSizingMargin = 2 * (kEdge + kInnerMargin);
+
+}  // namespace
+
+Marker::Marker(QWidget* parent, QPoint corner, const QColor& colour) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kEdge);
+    setMargin(kInnerMargin);
+    setIndent(0);  // QLabel would indent a framed text by half an "x"
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusPolicy(Qt::NoFocus);
+    ApplyTextStyle(*this, TextStyle::Marker);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    move(corner);
+    FitToText();
+}
+
+void Marker::SetText(const QString& text) {
+    setText(text);
+    FitToText();
+}
+
+QSize Marker::SizeFor(const QString& text) const {
+    // An empty text measures nothing, so a new marker is a 4 x 4 square.
+    const QFontMetrics metrics(font());
+    const QSize textSize =
+        text.isEmpty() ? QSize(0, 0) : QSize(metrics.horizontalAdvance(text), metrics.height());
+    return textSize + QSize(kSizingMargin, kSizingMargin);
+}
+
+void Marker::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitToText();
+    }
+}
+
+void Marker::FitToText() {
+    resize(SizeFor(text()));  // resize keeps the top-left corner
+}
+
+}  // namespace ohmira::windows

@@ -1,0 +1,48 @@
+#include "windows/TextStyles.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/Fonts.h"
+
+namespace ohmira::windows {
+namespace {
+
+const QString kFamily = QStringLiteral("MS Sans Serif");
+
+struct StyleSpec {
+    int pixelHeight;
+    bool italic;
+    QColor colour;  // invalid: the system's window-text colour
+};
+
+StyleSpec SpecOf(TextStyle style) {
+    switch (style) {
+        case TextStyle::Title: return {19, true, QColor(255, 0, 255)};
+        case TextStyle::Field: return {19, false, QColor(0, 0, 255)};
+        case TextStyle::Button: return {19, false, QColor()};
+        case TextStyle::Unit: return {19, false, QColor(0, 255, 0)};
+        case TextStyle::Marker: return {16, false, QColor(0, 0, 0)};
+    }
+    return {19, false, QColor()};
+}
+
+}  // namespace
+
+void ApplyTextStyle(QWidget& widget, TextStyle style) {
+    const StyleSpec spec = SpecOf(style);
+    widget.setFont(platform::PixelFont(kFamily, spec.pixelHeight, true, spec.italic));
+    // Set every text role, so that a colour never leaks from a parent
+    // (the group frame's fuchsia) into a child that draws with another role.
+    const QColor colour =
+        spec.colour.isValid() ? spec.colour : QApplication::palette().color(QPalette::WindowText);
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colour);
+    }
+    widget.setPalette(palette);
+}
+
+}  // namespace ohmira::windows
