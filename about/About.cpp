@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include "platform/Placement.h"
 #include <QStyle>
 
 #include "about/Contacts.h"
@@ -76,25 +76,6 @@ Label* AddLabel(QWidget* parent, const char* name, QPoint place, const QString& 
     label->move(place);
     ohmira::about::StyleLabel(label, colour, font);
     return label;
-}
-
-// The rectangle spanning all screens.
-QRect Desktop()
-{
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    return desktop;
-}
-
-// Halves the room left on each axis, rounding toward zero; a window larger
-// than the desktop keeps to the desktop's corner.
-QPoint DesktopCentredPlace(QSize outerSize)
-{
-    const QRect desktop = Desktop();
-    return desktop.topLeft()
-           + QPoint(std::max(0, (desktop.width() - outerSize.width()) / 2),
-                    std::max(0, (desktop.height() - outerSize.height()) / 2));
 }
 
 }  // namespace
@@ -207,7 +188,7 @@ void TF_About::connectLink(LinkLabel* label, void (TF_About::*onEnter)(),
 void TF_About::showEvent(QShowEvent* event)
 {
     // Sent before the window appears, so it never shows anywhere else.
-    move(DesktopCentredPlace(frameGeometry().size()));
+    move(ohmira::platform::CentredPosition(ohmira::platform::DesktopRect(), frameGeometry().size()));
     QDialog::showEvent(event);
 }
 

@@ -3,14 +3,9 @@
 #include <QPainter>
 
 #include "about/Click.h"
+#include "platform/Placement.h"
 
 namespace ohmira::about {
-
-QPoint CentredPictureOrigin(QSize box, QSize picture)
-{
-    // Integer division truncates toward zero, which is the rule.
-    return {(box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2};
-}
 
 void PictureBox::setPicture(const QImage& picture)
 {
@@ -22,7 +17,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     // The painter clips to the widget, so an oversized picture is cut off.
     QPainter painter(this);
-    painter.drawImage(CentredPictureOrigin(size(), picture_.size()), picture_);
+    painter.drawImage(ohmira::platform::CentredOrigin(size(), picture_.size()), picture_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -9,11 +9,6 @@
 
 namespace ohmira::about {
 
-// Where a picture's top-left corner goes when centred in a box: the size
-// differences are halved rounding toward zero, so a picture larger than the
-// box loses as much on each side as fits the halving.
-QPoint CentredPictureOrigin(QSize box, QSize picture);
-
 class PictureBox : public QWidget {
     Q_OBJECT
 public:

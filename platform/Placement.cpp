@@ -1,11 +1,11 @@
-#include "shell/WindowPlacement.h"
+#include "platform/Placement.h"
 
 #include <algorithm>
 
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace ohmira::shell {
+namespace ohmira::platform {
 namespace {
 
 int CentredOffset(int space, int extent) {
@@ -29,4 +29,9 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outerSize) {
                                       CentredOffset(desktop.height(), outerSize.height()));
 }
 
-}  // namespace ohmira::shell
+QPoint CentredOrigin(const QSize& box, const QSize& picture) {
+    // Integer division truncates toward zero, which is the rule.
+    return {(box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2};
+}
+
+}  // namespace ohmira::platform

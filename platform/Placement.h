@@ -1,16 +1,19 @@
 #pragma once
-// Where the main window goes when it is first shown.
+// Centring windows on the desktop and pictures in their boxes.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-namespace ohmira::shell {
+namespace ohmira::platform {
 
 // The rectangle spanning every monitor.
 QRect DesktopRect();
 // The top-left corner that centres a window of the given outer size on the
 // desktop: halves rounded toward zero, a negative offset becomes 0.
 QPoint CentredPosition(const QRect& desktop, const QSize& outerSize);
+// Where a picture's top-left corner goes when it is centred in a box: halves
+// rounded toward zero, negative when the picture is the larger.
+QPoint CentredOrigin(const QSize& box, const QSize& picture);
 
-}  // namespace ohmira::shell
+}  // namespace ohmira::platform

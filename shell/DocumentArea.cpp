@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/JpegImage.h"
+#include "platform/Placement.h"
 #include "resources/ResourcePaths.h"
 
 namespace ohmira::shell {
@@ -75,8 +76,7 @@ int DocumentArea::minimisedStripHeight() const {
 }
 
 QPoint DocumentArea::backdropOrigin(QSize logoSize) {
-    const QSize slack = kBackdropBox.size() - logoSize;
-    return kBackdropBox.topLeft() + QPoint(slack.width() / 2, slack.height() / 2);
+    return kBackdropBox.topLeft() + platform::CentredOrigin(kBackdropBox.size(), logoSize);
 }
 
 void DocumentArea::paintEvent(QPaintEvent* event) {

@@ -14,7 +14,7 @@
 #include "shell/DocumentArea.h"
 #include "shell/StatusClock.h"
 #include "shell/StatusPanels.h"
-#include "shell/WindowPlacement.h"
+#include "platform/Placement.h"
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
 #include "windows/MDIChild3.h"
@@ -172,7 +172,7 @@ void TMainMDI::Timer1Timer() {
 void TMainMDI::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!std::exchange(placed_, true)) {
-        move(shell::CentredPosition(shell::DesktopRect(), frameGeometry().size()));
+        move(platform::CentredPosition(platform::DesktopRect(), frameGeometry().size()));
     }
 }
 

@@ -18,11 +18,12 @@
 #include "about/About.h"
 #include "about/Contacts.h"
 #include "about/PictureBox.h"
+#include "platform/Placement.h"
 #include "platform/Fonts.h"
 #include "platform/ShellOpen.h"
 
 using namespace ohmira::contacts;
-using ohmira::about::CentredPictureOrigin;
+using ohmira::platform::CentredOrigin;
 using ohmira::about::PictureBox;
 
 using DialogAction = std::function<void(TF_About&)>;
@@ -319,7 +320,7 @@ void AboutTest::pictureOriginHalvesTowardZero()
     QFETCH(QSize, box);
     QFETCH(QSize, picture);
     QFETCH(QPoint, origin);
-    QCOMPARE(CentredPictureOrigin(box, picture), origin);
+    QCOMPARE(CentredOrigin(box, picture), origin);
 }
 
 void AboutTest::logoIsCentredAndClipped()

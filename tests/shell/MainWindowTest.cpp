@@ -13,11 +13,11 @@
 #include "platform/JpegImage.h"
 #include "resources/ResourcePaths.h"
 #include "shell/StatusPanels.h"
-#include "shell/WindowPlacement.h"
+#include "platform/Placement.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/shell/TestSuites.h"
 
-using ohmira::shell::CentredPosition;
+using ohmira::platform::CentredPosition;
 
 class MainWindowTest : public ohmira::tests::MainWindowFixture {
     Q_OBJECT
@@ -66,7 +66,7 @@ void MainWindowTest::centringRule() {
 }
 
 void MainWindowTest::sitsCentredOnTheDesktop() {
-    const QRect desktop = ohmira::shell::DesktopRect();
+    const QRect desktop = ohmira::platform::DesktopRect();
     const QRect frame = window()->frameGeometry();
     QCOMPARE(frame.left(), (desktop.width() - frame.width()) / 2);
     QCOMPARE(frame.top(), (desktop.height() - frame.height()) / 2);
