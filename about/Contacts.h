@@ -9,7 +9,7 @@ namespace ohmira::contacts {
 
 // The maker.
 inline const QString kMakerName = QStringLiteral("欧米拉电子");
-inline const QString kMakerMessenger = QStringLiteral("123456789");
+inline const QString kMakerMessenger = QStringLiteral("12345678");
 inline const QString kMakerEmail = QStringLiteral("hi@example.com");
 inline const QString kMakerWebsite = QStringLiteral("http://example.com");
 inline const QString kMakerMobile = QStringLiteral("00000000000");

@@ -28,8 +28,9 @@ ensure_test_locale() {
     return 0
   fi
   if [ "$(id -u)" -ne 0 ]; then
-    echo "The tests need the locale $TEST_LOCALE. As root: add it to /etc/locale.gen and run locale-gen." >&2
-    return 1
+    # Only the tests need it; building and running do not.
+    echo "Note: the tests need the locale $TEST_LOCALE. As root: add it to /etc/locale.gen and run locale-gen." >&2
+    return 0
   fi
   echo "Generating the locale $TEST_LOCALE"
   if grep -q "^# *$TEST_LOCALE UTF-8" /etc/locale.gen; then

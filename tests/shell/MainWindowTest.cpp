@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,6 +210,12 @@ void MainWindowTest::statusPanels() {
     QCOMPARE(bar->panelText(1), QString());
     QCOMPARE(bar->panelText(2),
              QStringLiteral("程序技术支持 QQ:") + ohmira::contacts::kMakerMessenger);
+    // Every fixed text, and a clock text of the widest digits, fits its panel.
+    const QFontMetrics metrics(bar->font());
+    const QStringList texts{bar->panelText(0), QStringLiteral("2026年08月28 PM 08:08:08"), bar->panelText(2)};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(metrics.horizontalAdvance(texts[i]) <= bar->panelRect(i).width() - 4, qPrintable(texts[i]));
+    }
 }
 
 void MainWindowTest::clockPanelFillsOnTheTick() {
