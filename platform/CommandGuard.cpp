@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "core/CheckedMath.h"
 #include "core/NumberRules.h"
 #include "platform/MessageBoxes.h"
 
@@ -33,6 +34,8 @@ void ReportError(std::exception_ptr error) {
 void HandleCommandError(std::exception_ptr error) noexcept {
     try {
         ReleaseMouseGrab();
+        // No fault carries over into the next command.
+        EstablishArithmeticEnvironment();
         ReportError(error);
     } catch (...) {
         // Showing the box itself failed; there is nothing left to tell the user with.

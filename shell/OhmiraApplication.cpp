@@ -1,5 +1,7 @@
 #include "shell/OhmiraApplication.h"
 
+#include "core/CheckedMath.h"
+
 #include <exception>
 
 #include "core/NumberRules.h"
@@ -18,6 +20,7 @@ OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc
     setWindowIcon(resources::MainIcon());
     platform::InstallFontSubstitutions();
     platform::ApplyRegionalSettings();
+    EstablishArithmeticEnvironment();
 }
 
 bool OhmiraApplication::notify(QObject* receiver, QEvent* event) {

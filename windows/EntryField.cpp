@@ -1,5 +1,7 @@
 #include "windows/EntryField.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -36,7 +38,10 @@ const QWidget* FormOf(const QWidget* widget) {
 
 }  // namespace
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+    // A field has no length limit; Qt's default would cut long pasted text.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 bool EntryField::event(QEvent* event) {
     // Claim every key that types a character, so that no shortcut (the

@@ -510,23 +510,28 @@ void WindowsTest::pasteIsNotFiltered_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("pasted");
 
-    QTest::newRow("series R1, context-menu paste") << Kind::Series << "Edit3" << false;
-    QTest::newRow("regulator Vout, context-menu paste") << Kind::Regulator << "Edit1" << false;
-    QTest::newRow("parallel R1, Shift+Insert") << Kind::Parallel << "Edit2" << true;
+    const QString junk = QStringLiteral("-1e5 x,Ω");
+    QTest::newRow("series R1, context-menu paste") << Kind::Series << "Edit3" << false << junk;
+    QTest::newRow("regulator Vout, context-menu paste") << Kind::Regulator << "Edit1" << false << junk;
+    QTest::newRow("parallel R1, Shift+Insert") << Kind::Parallel << "Edit2" << true << junk;
+    // Fields have no length limit.
+    QTest::newRow("series Vin, 40000 characters")
+        << Kind::Series << "Edit1" << true << QStringLiteral("0.") + QString(39997, u'0') + QStringLiteral("1");
 }
 
 void WindowsTest::pasteIsNotFiltered() {
     QFETCH(Kind, kind);
     QFETCH(QString, field);
     QFETCH(bool, byKey);
+    QFETCH(QString, pasted);
     TestFrame frame;
     BoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     auto* edit = ControlOf<QLineEdit>(window, field);
     edit->setFocus();
-    const QString junk = QStringLiteral("-1e5 x,Ω");
-    QApplication::clipboard()->setText(junk);
+    QApplication::clipboard()->setText(pasted);
 
     if (byKey) {
         PressKey(Qt::Key_Insert, Qt::ShiftModifier);
@@ -534,7 +539,7 @@ void WindowsTest::pasteIsNotFiltered() {
         QMetaObject::invokeMethod(edit, "paste");  // what the context menu's Paste does
     }
 
-    QCOMPARE(edit->text(), junk);
+    QCOMPARE(edit->text(), pasted);
     QCOMPARE(watcher.boxes.size(), 0);
 }
 
