@@ -1,0 +1,189 @@
+// The windows' cost in process, under the offscreen platform unless another
+// is asked for:
+//  - one solve click (Vout of the series divider), from the click to the
+//    target field and markers written, and with the repaint that follows;
+//    beside it the core's SolveVout alone on the same texts;
+//  - resident memory right after start-up (frame and one series window) and
+//    after 10,000 solve clicks, each followed by its pass of the event loop,
+//    and what a further 10,000 clicks add.
+// Targets: a solve click under 1 ms; no memory growth (ratio about 1).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <cstdio>
+
+#include "core/SeriesDividerCalc.h"
+#include "shell/MainMDI.h"
+#include "shell/OhmiraApplication.h"
+
+namespace {
+
+const ohmira::SeriesDividerCalc::Texts kTexts{"12", "", "1000", "2200"};
+// The input voltage alternates, so that every click writes new texts: a
+// marker given the text it already shows would do no work.
+const char* const kInputVoltages[] = {"12", "15"};
+const char* const kExpectedVout[] = {"8.25", "10.31"};  // shown with two decimals
+constexpr int kMemoryClicks = 10'000;
+
+struct Memory {
+    double peakMiB;
+    double residentMiB;
+};
+
+Memory MemoryNow() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return {usage.ru_maxrss / 1024.0, double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20)};
+}
+
+// The main window with one series window whose fields hold kTexts.
+class SeriesWindowSession {
+public:
+    SeriesWindowSession() {
+        frame_.show();
+        frame_.findChild<QAction*>(QStringLiteral("K1"))->trigger();
+        QApplication::processEvents();
+        document_ = frame_.documentArea()->activeSubWindow();
+        for (int i = 0; i < int(kTexts.size()); ++i) {
+            Field(i)->setText(QString::fromStdString(kTexts[i]));
+        }
+        solveVout_ = document_->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+        QApplication::processEvents();
+    }
+
+    void SetInputVoltage(int turn) { Field(0)->setText(QLatin1String(kInputVoltages[turn % 2])); }
+    void ClickSolve() { QTest::mouseClick(solveVout_, Qt::LeftButton); }
+    // The button's click signal alone, without the mouse press and the
+    // repaint of the pressed button that Qt does at once.
+    void PressSolveByCall() { solveVout_->click(); }
+    bool ShowsVoutFor(int turn) const {
+        return Field(1)->text() == QLatin1String(kExpectedVout[turn % 2]);
+    }
+
+private:
+    QLineEdit* Field(int index) const {
+        return document_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(index + 1));
+    }
+
+    TMainMDI frame_;
+    QMdiSubWindow* document_ = nullptr;
+    QAbstractButton* solveVout_ = nullptr;
+};
+
+SeriesWindowSession* g_session = nullptr;
+Memory g_afterStartup{};
+
+void ClickAndLetTheLoopRun(int clicks) {
+    for (int turn = 0; turn < clicks; ++turn) {
+        g_session->SetInputVoltage(turn);
+        g_session->ClickSolve();
+        QApplication::processEvents();
+    }
+}
+
+// Registered first, so that "after" counts these clicks and nothing else.
+// A second batch tells growth from the first use of caches (glyphs, fonts).
+void BM_MemoryAfterSolveClicks(benchmark::State& state) {
+    Memory after{};
+    Memory afterSecondBatch{};
+    for (auto _ : state) {
+        ClickAndLetTheLoopRun(kMemoryClicks);
+        after = MemoryNow();
+        ClickAndLetTheLoopRun(kMemoryClicks);
+        afterSecondBatch = MemoryNow();
+    }
+    state.counters["startup_peak_MiB"] = g_afterStartup.peakMiB;
+    state.counters["startup_rss_MiB"] = g_afterStartup.residentMiB;
+    state.counters["after_peak_MiB"] = after.peakMiB;
+    state.counters["after_rss_MiB"] = after.residentMiB;
+    state.counters["peak_ratio"] = after.peakMiB / g_afterStartup.peakMiB;
+    state.counters["rss_ratio"] = after.residentMiB / g_afterStartup.residentMiB;
+    state.counters["rss_growth_next_10k_KiB"] =
+        (afterSecondBatch.residentMiB - after.residentMiB) * 1024;
+}
+BENCHMARK(BM_MemoryAfterSolveClicks)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
+enum class Press { Mouse, MouseAndRepaint, Call };
+
+template <Press press>
+void SolveClick(benchmark::State& state) {
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_session->SetInputVoltage(++turn);
+        state.ResumeTiming();
+        if constexpr (press == Press::Call) {
+            g_session->PressSolveByCall();
+        } else {
+            g_session->ClickSolve();
+        }
+        if constexpr (press == Press::MouseAndRepaint) {
+            QApplication::processEvents();
+        }
+    }
+    if (!g_session->ShowsVoutFor(turn)) {
+        state.SkipWithError("the click did not write the expected result");
+    }
+}
+
+// From the click to the target field and the markers written.
+void BM_SolveClick(benchmark::State& state) {
+    SolveClick<Press::Mouse>(state);
+}
+BENCHMARK(BM_SolveClick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same, and the event loop's pass that repaints what changed.
+void BM_SolveClickAndRepaint(benchmark::State& state) {
+    SolveClick<Press::MouseAndRepaint>(state);
+}
+BENCHMARK(BM_SolveClickAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// QAbstractButton::click(): the window's command without the mouse's share.
+void BM_SolveButtonCall(benchmark::State& state) {
+    SolveClick<Press::Call>(state);
+}
+BENCHMARK(BM_SolveButtonCall)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The floor: the core's command alone on the same texts.
+void BM_CoreSolveVout(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ohmira::SeriesDividerCalc::SolveVout(kTexts));
+    }
+}
+BENCHMARK(BM_CoreSolveVout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    ohmira::shell::OhmiraApplication application(argc, argv);
+    SeriesWindowSession session;
+    g_session = &session;
+    g_afterStartup = MemoryNow();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
