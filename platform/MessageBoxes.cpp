@@ -33,18 +33,23 @@ struct FocusMemory {
 // The one way every box of the application is shown: owned by no window,
 // modal to the whole application, a single OK button.
 void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    const FocusMemory focus;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);  // messages quote field texts, which may look like markup
-    if (focus.window) {
-        box.setScreen(focus.window->screen());  // the monitor the user is looking at
-    }
-    box.exec();
-    focus.Restore();
+    ExecModal(box);
 }
 
 }  // namespace
+
+int ExecModal(QDialog& dialog) {
+    const FocusMemory focus;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (focus.window) {
+        dialog.setScreen(focus.window->screen());
+    }
+    const int result = dialog.exec();
+    focus.Restore();
+    return result;
+}
 
 void ShowRefusalBox(const QString& message) {
     ShowModalBox(QMessageBox::NoIcon, kRefusalCaption, message);

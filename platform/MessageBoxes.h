@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QDialog;
+
 namespace ohmira {
 class CalcFault;
 }
@@ -12,6 +14,10 @@ class CalcFault;
 namespace ohmira::platform {
 
 inline const QString kRefusalCaption = QStringLiteral("错误提示:");
+
+// Shows a dialog modal to the whole application, on the monitor the user is
+// looking at, and gives the keyboard back to where it was once it closes.
+int ExecModal(QDialog& dialog);
 
 // Caption "错误提示:", the message, OK only, no icon.
 void ShowRefusalBox(const QString& message);

@@ -14,6 +14,7 @@
 #include "shell/DocumentArea.h"
 #include "shell/StatusClock.h"
 #include "shell/StatusPanels.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Placement.h"
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
@@ -156,7 +157,7 @@ void TMainMDI::MenuTileClick() {
 void TMainMDI::A1Click() {
     platform::RunCommand([] {
         F_About = new TF_About;
-        F_About->exec();
+        platform::ExecModal(*F_About);
         delete std::exchange(F_About, nullptr);
     });
 }

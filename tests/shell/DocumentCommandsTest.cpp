@@ -10,6 +10,8 @@
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/shell/ModalBoxWatcher.h"
 #include "tests/shell/TestSuites.h"
+#include "about/About.h"
+#include <QTimer>
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
 #include "windows/MDIChild3.h"
@@ -41,6 +43,7 @@ private slots:
     void tileGivesFullWidthRows_data();
     void tileGivesFullWidthRows();
     void exitClosesWithoutQuestions();
+    void aboutShowsAFreshDialogAndGivesTheFrameBack();
 
 private:
     QMdiSubWindow* active() const { return window()->documentArea()->activeSubWindow(); }
@@ -179,6 +182,23 @@ void DocumentCommandsTest::exitClosesWithoutQuestions() {
     QVERIFY(!window()->isVisible());
     QCOMPARE(watcher.boxesSeen(), 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The dialog is held in F_About while it is up, modal, and destroyed once
+// closed; the frame then has the keyboard again.
+void DocumentCommandsTest::aboutShowsAFreshDialogAndGivesTheFrameBack() {
+    for (int i = 0; i < 2; ++i) {
+        bool heldWhileOpen = false;
+        QTimer::singleShot(0, [&heldWhileOpen] {
+            auto* dialog = qobject_cast<TF_About*>(QApplication::activeModalWidget());
+            heldWhileOpen = dialog && dialog == F_About;
+            if (dialog) dialog->reject();
+        });
+        choose("A1");
+        QVERIFY(heldWhileOpen);
+        QCOMPARE(F_About, nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window()));
+    }
 }
 
 OHMIRA_TEST_SUITE(DocumentCommandsTest);
