@@ -8,7 +8,7 @@
 #include "core/NumberRules.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
-#include "tests/platform/BoxCloser.h"
+#include "tests/support/ModalBoxWatcher.h"
 #include "tests/platform/PlatformTests.h"
 
 using namespace ohmira::platform;
@@ -101,11 +101,11 @@ void MessageBoxesTest::boxes() {
     QFETCH(QString, expectedText);
     QFETCH(QMessageBox::Icon, expectedIcon);
 
-    const BoxCloser closer;
+    const ohmira::tests::ModalBoxWatcher closer;
     ShowBox(kind, caption, message);
 
-    QVERIFY(closer.seen());
-    const BoxSnapshot& box = *closer.seen();
+    QVERIFY(closer.boxesSeen() > 0);
+    const ohmira::tests::SeenBox& box = closer.lastBox();
     QCOMPARE(box.caption, expectedCaption);
     QCOMPARE(box.text, expectedText);
     QCOMPARE(box.textFormat, Qt::PlainText);
@@ -121,10 +121,10 @@ void MessageBoxesTest::focusReturnsToTheFieldThatHadIt() {
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     QCOMPARE(QApplication::focusWidget(), fixture.second);
 
-    const BoxCloser closer;
+    const ohmira::tests::ModalBoxWatcher closer;
     ShowRefusalBox(QStringLiteral("请输入正确的数据！"));
 
-    QVERIFY(closer.seen());
+    QVERIFY(closer.boxesSeen() > 0);
     QTRY_COMPARE(QApplication::activeWindow(), &fixture.window);
     QCOMPARE(QApplication::focusWidget(), fixture.second);
 }
@@ -133,10 +133,10 @@ void MessageBoxesTest::aFieldDeletedWhileTheBoxIsOpenIsLeftAlone() {
     TwoFieldWindow fixture;
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
 
-    const BoxCloser closer([&fixture] { delete fixture.second; });
+    const ohmira::tests::ModalBoxWatcher closer([&fixture] { delete fixture.second; });
     ShowRefusalBox(QStringLiteral("请输入正确的数据！"));
 
-    QVERIFY(closer.seen());
+    QVERIFY(closer.boxesSeen() > 0);
     QTRY_COMPARE(QApplication::activeWindow(), &fixture.window);
 }
 
@@ -155,13 +155,13 @@ void MessageBoxesTest::errorsLeavingACommand() {
     QFETCH(ErrorKind, kind);
     QFETCH(QString, expectedText);
 
-    const BoxCloser closer;
+    const ohmira::tests::ModalBoxWatcher closer;
     RunCommand([kind] { Throw(kind, "'1.2.3' is not a valid floating point value"); });
 
-    QVERIFY(closer.seen());
-    QCOMPARE(closer.seen()->caption, kTitle);
-    QCOMPARE(closer.seen()->text, expectedText);
-    QCOMPARE(closer.seen()->icon, QMessageBox::Critical);
+    QVERIFY(closer.boxesSeen() > 0);
+    QCOMPARE(closer.lastBox().caption, kTitle);
+    QCOMPARE(closer.lastBox().text, expectedText);
+    QCOMPARE(closer.lastBox().icon, QMessageBox::Critical);
 }
 
 void MessageBoxesTest::aFaultInAClickedButtonLeavesItReleased() {
@@ -177,7 +177,7 @@ void MessageBoxesTest::aFaultInAClickedButtonLeavesItReleased() {
         });
     });
 
-    const BoxCloser closer;
+    const ohmira::tests::ModalBoxWatcher closer;
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
 

@@ -7,7 +7,7 @@
 
 #include "platform/ShellOpen.h"
 #include "tests/shell/MainWindowFixture.h"
-#include "tests/shell/ModalBoxWatcher.h"
+#include "tests/support/ModalBoxWatcher.h"
 #include "tests/shell/TestSuites.h"
 
 namespace {

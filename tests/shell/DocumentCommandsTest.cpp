@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "tests/shell/MainWindowFixture.h"
-#include "tests/shell/ModalBoxWatcher.h"
+#include "tests/support/ModalBoxWatcher.h"
 #include "tests/shell/TestSuites.h"
 #include "about/About.h"
 #include <QTimer>

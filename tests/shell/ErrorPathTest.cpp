@@ -9,7 +9,7 @@
 
 #include "core/NumberRules.h"
 #include "tests/shell/MainWindowFixture.h"
-#include "tests/shell/ModalBoxWatcher.h"
+#include "tests/support/ModalBoxWatcher.h"
 #include "tests/shell/TestSuites.h"
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"

@@ -33,25 +33,6 @@ QMdiSubWindow* TestFrame::Open(Kind kind) {
     return nullptr;
 }
 
-BoxWatcher::BoxWatcher() {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Answer);
-    timer_.start();
-}
-
-void BoxWatcher::Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) {
-        return;
-    }
-    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-        ok->click();
-    } else {
-        box->reject();
-    }
-}
-
 QWidget* FocusedControl() {
     return QApplication::focusWidget();
 }

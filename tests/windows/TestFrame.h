@@ -1,6 +1,6 @@
 #pragma once
-// The frame the calculator windows live in during a test, and a watcher that
-// answers the modal boxes they bring up.
+// The frame the calculator windows live in during a test, and ways to use
+// their controls as a person does.
 
 #include <QList>
 #include <QMainWindow>
@@ -29,25 +29,6 @@ public:
 private:
     std::unique_ptr<QMainWindow> window_;
     QMdiArea* area_;
-};
-
-struct SeenBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Closes every modal box as soon as it is up, recording what it showed.
-class BoxWatcher : public QObject {
-    Q_OBJECT
-public:
-    BoxWatcher();
-    QList<SeenBox> boxes;
-
-private:
-    void Answer();
-    QTimer timer_;
 };
 
 // The named control of a window; fails the test through a null check.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "TestFrame.h"
+#include "tests/support/ModalBoxWatcher.h"
 #include "platform/MessageBoxes.h"
 #include "resources/ResourcePaths.h"
 
@@ -27,9 +28,9 @@ int FieldIndex(const QString& fieldName) {
     return fieldName.mid(QStringLiteral("Edit").size()).toInt() - 1;
 }
 
-QString BoxesSeen(const BoxWatcher& watcher) {
+QString BoxesSeen(const ohmira::tests::ModalBoxWatcher& watcher) {
     QStringList seen;
-    for (const SeenBox& box : watcher.boxes) {
+    for (const ohmira::tests::SeenBox& box : watcher.boxes()) {
         seen.append(box.caption + QStringLiteral(": ") + box.text);
     }
     return seen.join(QStringLiteral(" | "));
@@ -84,7 +85,7 @@ void WindowsTest::newWindow() {
     QFETCH(QList<QColor>, markerColours);
     QFETCH(QString, firstStop);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
 
     QMdiSubWindow* window = frame.Open(kind);
     QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
@@ -101,7 +102,7 @@ void WindowsTest::newWindow() {
     }
     QCOMPARE(FocusedName(), firstStop);
     QVERIFY(Inside(window, FocusedControl()));
-    QCOMPARE(watcher.boxes.size(), 0);
+    QCOMPARE(watcher.boxes().size(), 0);
 }
 
 void WindowsTest::pictureShowsItsPart_data() {
@@ -198,7 +199,7 @@ void WindowsTest::solution() {
     QFETCH(QString, result);
     QFETCH(QStringList, markers);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     TypeAll(window, typed);
     QStringList expectedFields = FieldTexts(window);
@@ -207,7 +208,7 @@ void WindowsTest::solution() {
 
     ClickButton(window, button);
 
-    QVERIFY2(watcher.boxes.isEmpty(), qPrintable(BoxesSeen(watcher)));
+    QVERIFY2(watcher.boxes().isEmpty(), qPrintable(BoxesSeen(watcher)));
     QCOMPARE(FieldTexts(window), expectedFields);
     QCOMPARE(MarkerTexts(window), markers);
     for (qsizetype i = 0; i < markers.size(); ++i) {
@@ -241,7 +242,7 @@ void WindowsTest::reset() {
     QFETCH(bool, byMnemonic);
     QFETCH(QString, resetFocus);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     TypeAll(window, typed);
     ClickButton(window, solveButton);
@@ -254,7 +255,7 @@ void WindowsTest::reset() {
         ClickButton(window, QStringLiteral("Button5"));
     }
 
-    QVERIFY2(watcher.boxes.isEmpty(), qPrintable(BoxesSeen(watcher)));
+    QVERIFY2(watcher.boxes().isEmpty(), qPrintable(BoxesSeen(watcher)));
     const QStringList fields = FieldTexts(window);
     QCOMPARE(fields, QStringList(fields.size(), QString()));
     QCOMPARE(MarkerTexts(window), QStringList(solved.size(), QStringLiteral(" ")));
@@ -296,7 +297,7 @@ void WindowsTest::refusal() {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     TypeAll(window, typed);
     const QStringList fields = FieldTexts(window);
@@ -304,11 +305,11 @@ void WindowsTest::refusal() {
 
     ClickButton(window, button);
 
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes[0].caption, kRefusalCaption);
-    QCOMPARE(watcher.boxes[0].text, message);
-    QCOMPARE(watcher.boxes[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(watcher.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(watcher.boxes().size(), 1);
+    QCOMPARE(watcher.boxes()[0].caption, kRefusalCaption);
+    QCOMPARE(watcher.boxes()[0].text, message);
+    QCOMPARE(watcher.boxes()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(watcher.boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(FocusedName(), focus);
     auto* field = ControlOf<QLineEdit>(window, focus);
     QCOMPARE(field->selectedText(), field->text());
@@ -342,7 +343,7 @@ void WindowsTest::faultChangesNothing() {
     QFETCH(QString, button);
     QFETCH(QString, message);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     TypeAll(window, typed);
     const QStringList fields = FieldTexts(window);
@@ -351,10 +352,10 @@ void WindowsTest::faultChangesNothing() {
 
     ClickButton(window, button);
 
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes[0].caption, kTitle);
-    QCOMPARE(watcher.boxes[0].text, message);
-    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(watcher.boxes().size(), 1);
+    QCOMPARE(watcher.boxes()[0].caption, kTitle);
+    QCOMPARE(watcher.boxes()[0].text, message);
+    QCOMPARE(watcher.boxes()[0].icon, QMessageBox::Critical);
     QCOMPARE(FieldTexts(window), fields);
     QCOMPARE(MarkerTexts(window), markers);
     QCOMPARE(MarkerGeometries(window), geometries);
@@ -363,7 +364,7 @@ void WindowsTest::faultChangesNothing() {
     QVERIFY(!ControlOf<QAbstractButton>(window, button)->isDown());
     ClickButton(window, QStringLiteral("Button5"));
     QCOMPARE(FieldTexts(window), QStringList(fields.size(), QString()));
-    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes().size(), 1);
 }
 
 // ------------------------------------------------------------------- keyboard
@@ -438,7 +439,7 @@ void WindowsTest::keyFilter() {
     QFETCH(int, cursor);
     QFETCH(bool, refused);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     TypeInto(window, field, QStringLiteral("12"));
     const QStringList others = FieldTexts(window);
@@ -450,10 +451,10 @@ void WindowsTest::keyFilter() {
     QCOMPARE(edit->cursorPosition(), cursor);
     QVERIFY(!edit->hasSelectedText());
     QCOMPARE(FocusedControl(), edit);
-    QCOMPARE(watcher.boxes.size(), refused ? 1 : 0);
+    QCOMPARE(watcher.boxes().size(), refused ? 1 : 0);
     if (refused) {
-        QCOMPARE(watcher.boxes[0].caption, kRefusalCaption);
-        QCOMPARE(watcher.boxes[0].text, kRefusedKey);
+        QCOMPARE(watcher.boxes()[0].caption, kRefusalCaption);
+        QCOMPARE(watcher.boxes()[0].text, kRefusedKey);
     }
     QStringList expected = others;
     expected[FieldIndex(field)] = text;
@@ -488,7 +489,7 @@ void WindowsTest::editingShortcuts() {
     QFETCH(QString, clipboard);
     QFETCH(bool, refused);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(Kind::Series);
     TypeInto(window, QStringLiteral("Edit1"), QStringLiteral("12"));
     auto* edit = ControlOf<QLineEdit>(window, QStringLiteral("Edit1"));
@@ -499,7 +500,7 @@ void WindowsTest::editingShortcuts() {
 
     QCOMPARE(edit->text(), text);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
-    QCOMPARE(watcher.boxes.size(), refused ? 1 : 0);
+    QCOMPARE(watcher.boxes().size(), refused ? 1 : 0);
     if (refused) {
         QCOMPARE(edit->selectedText(), QStringLiteral("12"));  // selection kept
         QCOMPARE(FocusedControl(), edit);
@@ -527,7 +528,7 @@ void WindowsTest::pasteIsNotFiltered() {
     QFETCH(bool, byKey);
     QFETCH(QString, pasted);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     auto* edit = ControlOf<QLineEdit>(window, field);
     edit->setFocus();
@@ -540,7 +541,7 @@ void WindowsTest::pasteIsNotFiltered() {
     }
 
     QCOMPARE(edit->text(), pasted);
-    QCOMPARE(watcher.boxes.size(), 0);
+    QCOMPARE(watcher.boxes().size(), 0);
 }
 
 void WindowsTest::mnemonics_data() {
@@ -611,7 +612,7 @@ void WindowsTest::mnemonics() {
     QFETCH(QString, focusAfter);
     QFETCH(int, boxes);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     TypeAll(window, typed);
     ControlOf(window, focusOn)->setFocus();
@@ -620,7 +621,7 @@ void WindowsTest::mnemonics() {
 
     QCOMPARE(ControlOf<QLineEdit>(window, field)->text(), fieldText);
     QCOMPARE(FocusedName(), focusAfter);
-    QCOMPARE(watcher.boxes.size(), boxes);
+    QCOMPARE(watcher.boxes().size(), boxes);
 }
 
 void WindowsTest::tabOrderCycles_data() {
@@ -641,7 +642,7 @@ void WindowsTest::tabOrderCycles() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, order);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QMdiSubWindow* window = frame.Open(kind);
     const qsizetype stops = order.size();
     QCOMPARE(FocusedName(), order[0]);
@@ -654,7 +655,7 @@ void WindowsTest::tabOrderCycles() {
         PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusedName(), order[(stops - i) % stops]);
     }
-    QCOMPARE(watcher.boxes.size(), 0);  // Tab never reaches the entry filter
+    QCOMPARE(watcher.boxes().size(), 0);  // Tab never reaches the entry filter
 }
 
 // ------------------------------------------------------------------ lifecycle
@@ -689,7 +690,7 @@ void WindowsTest::closeDestroysTheWindow_data() {
 void WindowsTest::closeDestroysTheWindow() {
     QFETCH(Kind, kind);
     TestFrame frame;
-    BoxWatcher watcher;
+    ohmira::tests::ModalBoxWatcher watcher;
     QPointer<QMdiSubWindow> window = frame.Open(kind);
     TypeInto(window, QStringLiteral("Edit2"), QStringLiteral("100"));
 
@@ -698,7 +699,7 @@ void WindowsTest::closeDestroysTheWindow() {
 
     QVERIFY(window.isNull());
     QVERIFY(frame.Area().subWindowList().isEmpty());
-    QCOMPARE(watcher.boxes.size(), 0);
+    QCOMPARE(watcher.boxes().size(), 0);
     QMdiSubWindow* fresh = frame.Open(kind);
     QCOMPARE(ControlOf<QLineEdit>(fresh, QStringLiteral("Edit2"))->text(), QString());
 }
