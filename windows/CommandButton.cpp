@@ -18,6 +18,9 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
     setAutoDefault(false);
     setDefault(false);
+    // Opaque, so that a press repaints the button alone rather than the
+    // group frame behind it too.
+    setAutoFillBackground(true);
 }
 
 bool CommandButton::event(QEvent* event) {

@@ -8,28 +8,12 @@
 #include "platform/ShellOpen.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
+#include "tests/support/StandInPrograms.h"
 #include "tests/shell/TestSuites.h"
 
-namespace {
-
-// PATH points at a directory of our own while a test runs.
-class PathOverride {
-public:
-    explicit PathOverride(const QString& directory) : saved_(qgetenv("PATH")) {
-        qputenv("PATH", QFile::encodeName(directory));
-    }
-    ~PathOverride() { qputenv("PATH", saved_); }
-
-private:
-    QByteArray saved_;
-};
-
-int LineCount(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-}
-
-}  // namespace
+using ohmira::tests::PathOverride;
+using ohmira::tests::StartsRecorded;
+using ohmira::tests::WriteStandInProgram;
 
 class AccessoryProgramsTest : public ohmira::tests::MainWindowFixture {
     Q_OBJECT
@@ -63,19 +47,12 @@ void AccessoryProgramsTest::missingProgramIsReported() {
 
 void AccessoryProgramsTest::eachChoiceStartsTheProgramAgain() {
     const QTemporaryDir bin;
-    const QString program =
-        bin.filePath(ohmira::platform::ProgramCandidates("calc.exe").first());
-    const QString log = bin.filePath("started.log");
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(log).toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WriteStandInProgram(bin.filePath(ohmira::platform::ProgramCandidates("calc.exe").first())));
     const PathOverride path(bin.path());
     ohmira::tests::ModalBoxWatcher watcher;
     choose("N4");
     choose("N4");
-    QTRY_COMPARE(LineCount(log), 2);
+    QTRY_COMPARE(StartsRecorded(bin.path()), 2);
     QCOMPARE(watcher.boxesSeen(), 0);
 }
 
