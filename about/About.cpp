@@ -1,20 +1,18 @@
 #include "about/About.h"
 
-#include <algorithm>
-
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include "platform/Placement.h"
 #include <QStyle>
 
 #include "about/Contacts.h"
 #include "about/LinkLabel.h"
 #include "about/PictureBox.h"
+#include "platform/ButtonFace.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/JpegImage.h"
+#include "platform/Placement.h"
 #include "platform/ShellOpen.h"
 #include "resources/ResourcePaths.h"
 
@@ -58,15 +56,6 @@ QString ProfileText()
     return (QStringList{heading, QString()} + kCompanyProfile).join(QLatin1Char('\n'));
 }
 
-// Only the background changes: a background role of Button would also turn
-// the labels' text to the button-text colour.
-void PaintInButtonFace(QWidget* window)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window->setPalette(palette);
-}
-
 template <class Label = QLabel>
 Label* AddLabel(QWidget* parent, const char* name, QPoint place, const QString& text,
                 const QColor& colour, const QFont& font)
@@ -87,7 +76,7 @@ TF_About::TF_About(QWidget* parent)
     setWindowTitle(QStringLiteral("关于我们"));
     setFixedSize(410, 278);
     setFont(PixelFont(kSansSerif, 11));
-    PaintInButtonFace(this);
+    ohmira::platform::PaintInButtonFace(*this);
     createContactLabels();
     createMemo();
     createCloseButton();

@@ -47,8 +47,11 @@ std::optional<char32_t> EditingCharacter(int key) {
 }
 
 // Keys that move or delete without typing; X11 attaches "\x7f" to Delete.
-bool IsNonCharacterKey(int key) {
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete;
+// Alt with a key presses a button through its mnemonic instead.
+bool IsNonCharacterKey(const QKeyEvent& event) {
+    const int key = event.key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete ||
+           event.modifiers().testFlag(Qt::AltModifier);
 }
 
 std::optional<char32_t> FirstCodePoint(const QString& text) {
@@ -63,7 +66,7 @@ std::optional<char32_t> FirstCodePoint(const QString& text) {
 
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     const int key = event.key();
-    if (IsNonCharacterKey(key)) {
+    if (IsNonCharacterKey(event)) {
         return std::nullopt;
     }
     if (event.modifiers().testFlag(Qt::ControlModifier)) {

@@ -1,9 +1,8 @@
 #include "shell/OhmiraApplication.h"
 
-#include "core/CheckedMath.h"
-
 #include <exception>
 
+#include "core/CheckedMath.h"
 #include "core/NumberRules.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"

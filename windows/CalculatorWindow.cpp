@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QScrollArea>
 
+#include "platform/ButtonFace.h"
 #include "platform/MessageBoxes.h"
 #include "resources/Icons.h"
 #include "windows/TextStyles.h"
@@ -18,12 +19,6 @@ namespace {
 const QRect kGroupGeometry(16, 24, 433, 345);
 const QSize kContentSize(kGroupGeometry.right() + 1, kGroupGeometry.bottom() + 1);
 constexpr int kFieldHeight = 32;
-
-QPalette ButtonFacePalette(const QPalette& base) {
-    QPalette palette = base;
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    return palette;
-}
 
 // A fixed-size page in a scroll area: controls never move or stretch, and a
 // client area smaller than the page shows scroll bars.
@@ -51,7 +46,7 @@ EntryField* FieldAt(FieldList fields, Field field) {
 CalculatorWindow::CalculatorWindow(const QString& caption, const QString& groupTitle) {
     setWindowTitle(caption);
     setWindowIcon(resources::LeafIcon());
-    setPalette(ButtonFacePalette(palette()));
+    platform::PaintInButtonFace(*this);
     QWidget* page = MakeScrolledPage(*this);
     GroupBox1 = new QGroupBox(groupTitle, page);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -16,17 +16,6 @@ namespace {
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kEnter = 13;
 
-// Alt with a key is a mnemonic for the window's buttons, never a character.
-bool IsMnemonicKey(const QKeyEvent& event) {
-    return event.modifiers().testFlag(Qt::AltModifier);
-}
-
-std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
-    if (IsMnemonicKey(event)) {
-        return std::nullopt;
-    }
-    return platform::TypedCharacter(event);
-}
 
 // The document window (or top-level window) a widget belongs to.
 const QWidget* FormOf(const QWidget* widget) {
@@ -47,7 +36,7 @@ bool EntryField::event(QEvent* event) {
     // Claim every key that types a character, so that no shortcut (the
     // field's own Ctrl+V included) acts before the key handler has seen it.
     if (event->type() == QEvent::ShortcutOverride &&
-        CharacterOf(static_cast<const QKeyEvent&>(*event))) {
+        platform::TypedCharacter(static_cast<const QKeyEvent&>(*event))) {
         event->accept();
         return true;
     }
@@ -55,11 +44,12 @@ bool EntryField::event(QEvent* event) {
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
-    if (IsMnemonicKey(*event)) {
+    // Alt with a key is a mnemonic: it goes on to the window's buttons.
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
         event->ignore();
         return;
     }
-    const std::optional<char32_t> typed = CharacterOf(*event);
+    const std::optional<char32_t> typed = platform::TypedCharacter(*event);
     if (!typed) {
         QLineEdit::keyPressEvent(event);  // arrows, Home, End, Delete, Shift+Insert...
         return;

@@ -1,8 +1,8 @@
 #include "windows/PictureArea.h"
 
-#include "platform/Placement.h"
-
 #include <QPainter>
+
+#include "platform/Placement.h"
 
 namespace ohmira::windows {
 namespace {

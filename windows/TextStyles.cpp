@@ -12,13 +12,13 @@ namespace {
 
 const QString kFamily = QStringLiteral("MS Sans Serif");
 
-struct StyleSpec {
+struct StyleLook {
     int pixelHeight;
     bool italic;
     QColor colour;  // invalid: the system's window-text colour
 };
 
-StyleSpec SpecOf(TextStyle style) {
+StyleLook LookOf(TextStyle style) {
     switch (style) {
         case TextStyle::Title: return {19, true, QColor(255, 0, 255)};
         case TextStyle::Field: return {19, false, QColor(0, 0, 255)};
@@ -32,12 +32,12 @@ StyleSpec SpecOf(TextStyle style) {
 }  // namespace
 
 void ApplyTextStyle(QWidget& widget, TextStyle style) {
-    const StyleSpec spec = SpecOf(style);
-    widget.setFont(platform::PixelFont(kFamily, spec.pixelHeight, true, spec.italic));
+    const StyleLook look = LookOf(style);
+    widget.setFont(platform::PixelFont(kFamily, look.pixelHeight, true, look.italic));
     // Set every text role, so that a colour never leaks from a parent
     // (the group frame's fuchsia) into a child that draws with another role.
     const QColor colour =
-        spec.colour.isValid() ? spec.colour : QApplication::palette().color(QPalette::WindowText);
+        look.colour.isValid() ? look.colour : QApplication::palette().color(QPalette::WindowText);
     QPalette palette = widget.palette();
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(role, colour);

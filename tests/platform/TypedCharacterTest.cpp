@@ -66,6 +66,7 @@ void TypedCharacterTest::typedCharacter_data() {
     row("F1", Qt::Key_F1, none, "", kNothing);
     row("bare Shift", Qt::Key_Shift, shift, "", kNothing);
     row("bare Ctrl", Qt::Key_Control, ctrl, "", kNothing);
+    row("Alt+letter", Qt::Key_I, Qt::AltModifier, "i", kNothing);
 }
 
 void TypedCharacterTest::typedCharacter() {
