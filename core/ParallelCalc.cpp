@@ -41,8 +41,12 @@ SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field g
 SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{kR1, kEnterR1}, {kR2, kEnterR2}}}))
         return *refusal;
-    const Extended r1 = ReadRounded(texts, kR1);
-    const Extended r2 = ReadRounded(texts, kR2);
+    // Both texts are read before either is rounded, so an unreadable R2 is
+    // reported even when R1 is too large for a double.
+    const Extended r1Read = ReadExtended(texts, kR1);
+    const Extended r2Read = ReadExtended(texts, kR2);
+    const Extended r1 = ToDouble(r1Read);
+    const Extended r2 = ToDouble(r2Read);
     return Solved(texts, kTotal, CheckedDiv(CheckedMul(r1, r2), CheckedAdd(r1, r2)));
 }
 

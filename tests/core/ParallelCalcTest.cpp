@@ -59,6 +59,12 @@ const ParallelCase kCases[] = {
     {"TotalOfZeros", Calc::SolveRTotal, {"", "0", "0"}, Faulted(kInvalid)},
     {"PastedMinusSumsToZero", Calc::SolveRTotal, {"", "-5", "5"}, Faulted(kDivByZero)},
     {"HugeResistorOverflows", Calc::SolveR1, {"100", "", "1e400"}, Faulted(kOverflow)},
+    // Every text is read before any value is rounded to double.
+    {"TotalReadsBothBeforeRounding", Calc::SolveRTotal, {"", "1e400", "1-2"},
+     Faulted("'1-2' is not a valid floating point value")},
+    {"TotalHugeR1Overflows", Calc::SolveRTotal, {"", "1e400", "1"}, Faulted(kOverflow)},
+    {"BranchReadsBothBeforeRounding", Calc::SolveR2, {"1e400", "1-2", ""},
+     Faulted("'1-2' is not a valid floating point value")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Parallel, ::testing::ValuesIn(kCases),

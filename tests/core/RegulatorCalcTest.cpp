@@ -60,6 +60,9 @@ const RegulatorCase kCases[] = {
     {"VoutBothZero", Calc::SolveVout, {"", "0", "0"}, Faulted(kInvalid)},
     {"R2PastedNegativeR1", Calc::SolveR2, {"5", "-25000", ""}, Faulted(kDivByZero)},
     {"HugeVoutOverflowsWhenRounded", Calc::SolveR2, {"1e400", "1", ""}, Faulted(kOverflow)},
+    // Each value is rounded as it is read, so the overflow comes first.
+    {"VoutRoundedBeforeR1Read", Calc::SolveR2, {"1e400", "1-2", ""}, Faulted(kOverflow)},
+    {"R1RoundedBeforeR2Read", Calc::SolveVout, {"", "1e400", "1-2"}, Faulted(kOverflow)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Regulator, ::testing::ValuesIn(kCases),

@@ -69,6 +69,8 @@ const SeriesCase kCases[] = {
     {"VoutAllZero", Calc::SolveVout, {"0", "", "0", "0"}, Faulted(kInvalid)},
     {"PointReadsAsZero", Calc::SolveVin, {"", "5", "1000", "."}, Faulted(kDivByZero)},
     {"ValueBeyondDouble", Calc::SolveVout, {"1e400", "", "1", "1"}, Faulted(kOverflow)},
+    // Here each value is rounded as it is read, so the overflow comes first.
+    {"RoundedAsRead", Calc::SolveVout, {"1e400", "", "1-2", "1"}, Faulted(kOverflow)},
     {"ResultBeyondDouble", Calc::SolveVin, {"", "1e300", "1e300", "1e-300"}, Faulted(kOverflow)},
 };
 
