@@ -23,6 +23,27 @@ DocumentArea::DocumentArea(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Bringing a document forward must not maximise it because another one is.
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    connect(this, &QMdiArea::subWindowActivated, this, &DocumentArea::restoreHiddenMaximised);
+}
+
+// A maximised document lends the frame its caption and its buttons in the
+// menu bar. Once a document that is not maximised comes in front of it, the
+// maximised one is restored, so that they never act for a hidden window.
+void DocumentArea::restoreHiddenMaximised(QMdiSubWindow* activated) {
+    if (!activated || activated->isMaximized() || !activated->isVisible()) {
+        return;
+    }
+    bool restored = false;
+    for (QMdiSubWindow* document : subWindowList()) {
+        if (document != activated && document->isMaximized()) {
+            document->showNormal();
+            restored = true;
+        }
+    }
+    if (restored) {  // restoring a window activates it; the choice stands
+        setActiveSubWindow(activated);
+        activated->raise();
+    }
 }
 
 QMdiSubWindow* DocumentArea::findDocument(const QMetaObject& kind) const {

@@ -32,6 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void restoreHiddenMaximised(QMdiSubWindow* activated);
     QList<QMdiSubWindow*> restoredDocuments();
     int minimisedStripHeight() const;
 

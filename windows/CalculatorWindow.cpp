@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiArea>
 #include <QScrollArea>
 
@@ -56,12 +58,36 @@ CalculatorWindow::CalculatorWindow(const QString& caption, const QString& groupT
             [this](QWidget*, QWidget* now) { RememberFocus(now); });
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             &CalculatorWindow::ReturnFocusOnActivation);
+    TidySystemMenu();
 }
 
 CalculatorWindow::~CalculatorWindow() {
     // QWidget's destructor deletes the controls and so moves the focus; this
     // part of the window is gone by then and must no longer hear of it.
     disconnect(qApp, nullptr, this, nullptr);
+}
+
+// The system menu offers what a document window's menu offers on the desktop
+// the program was made for: no "stay on top", and Ctrl+F4 as the close key
+// from any control of the window, fields included. Qt's own close key on X11,
+// Ctrl+W, is dropped, so that one key closes the window whatever has the focus.
+void CalculatorWindow::TidySystemMenu() {
+    QMenu* menu = systemMenu();
+    if (!menu) {
+        return;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->isCheckable()) {  // the only checkable entry: stay on top
+            menu->removeAction(action);
+        }
+    }
+    if (menu->actions().isEmpty()) {
+        return;
+    }
+    QAction* close = menu->actions().constLast();  // Qt puts Close last
+    close->setShortcut(kCloseKey);
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(close);  // active while the menu is closed too
 }
 
 void CalculatorWindow::FormClose() {
@@ -71,6 +97,21 @@ void CalculatorWindow::FormClose() {
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     QMdiSubWindow::closeEvent(event);
+}
+
+// Tab and Shift+Tab wrap through the window itself, which passes the focus
+// on to its first or last control. QMdiSubWindow would do that too, but it
+// keeps the reason and replays it at every later activation, moving the
+// focus one control on from where the user left it; so the window passes the
+// focus on here and forgets why it came.
+void CalculatorWindow::focusInEvent(QFocusEvent* event) {
+    QFocusEvent forgotten(event->type(), Qt::OtherFocusReason);
+    QMdiSubWindow::focusInEvent(&forgotten);
+    if (event->reason() == Qt::TabFocusReason) {
+        focusNextChild();
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        focusPreviousChild();
+    }
 }
 
 PictureArea* CalculatorWindow::AddPicture(const QRect& geometry, const char* picturePath,

@@ -3,6 +3,7 @@
 // scrolled, fixed layout, the kinds of controls, and how a solve command's
 // outcome and Reset reach the controls.
 
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
@@ -30,6 +31,9 @@ using MarkerList = std::span<Marker* const>;     // in marker order
 class CalculatorWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
+    // The close key of document windows.
+    static inline const QKeySequence kCloseKey{Qt::CTRL | Qt::Key_F4};
+
     CalculatorWindow(const QString& caption, const QString& groupTitle);
     ~CalculatorWindow() override;
 
@@ -38,6 +42,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
     // Controls, created in call order (later ones stack above earlier ones),
     // inside the group frame at the given place.
@@ -72,6 +77,7 @@ private:
     void ApplyOutcome(const SolveOutcome& outcome, FieldList fields, MarkerList markers);
     void ShowRefusal(const Refusal& refusal, FieldList fields);
     void ShowSolution(const Solution& solution, FieldList fields, MarkerList markers);
+    void TidySystemMenu();
     void RememberFocus(QWidget* now);
     void ReturnFocusOnActivation(Qt::WindowStates before, Qt::WindowStates now);
 

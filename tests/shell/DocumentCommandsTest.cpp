@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
-#include "tests/shell/TestSuites.h"
+#include "tests/support/TestSuites.h"
 #include "about/About.h"
 #include <QTimer>
 #include "windows/MDIChild1.h"
@@ -39,6 +40,7 @@ private slots:
     void eachCommandActivatesItsOwnWindow();
     void minimisedWindowStaysMinimisedWhenBroughtForward();
     void restoredWindowIsNotMaximisedWhenBroughtForward();
+    void frameNeverActsForAHiddenWindow();
     void closedWindowIsReplacedByAnEmptyOne();
     void tileGivesFullWidthRows_data();
     void tileGivesFullWidthRows();
@@ -119,6 +121,29 @@ void DocumentCommandsTest::restoredWindowIsNotMaximisedWhenBroughtForward() {
     QCOMPARE(active(), series);
     QVERIFY(!series->isMaximized());
     QCOMPARE(series->geometry(), place);
+}
+
+// The caption and the buttons in the menu bar belong to a maximised window;
+// when a restored one is brought in front of it, the maximised one is
+// restored too, so that neither speaks for a window the user cannot see.
+void DocumentCommandsTest::frameNeverActsForAHiddenWindow() {
+    choose("K1");
+    choose("U1");
+    choose("MenuTile");
+    QMdiSubWindow* series = documents().first();
+    choose("MenuWindow");
+    QMdiSubWindow* regulator = active();
+    QVERIFY(regulator->isMaximized());
+    QVERIFY(window()->windowTitle().contains(regulator->windowTitle()));
+
+    choose("K1");
+
+    QCOMPARE(active(), series);
+    QVERIFY(!series->isMaximized());
+    QVERIFY(!regulator->isMaximized());
+    QVERIFY(!window()->windowTitle().contains(regulator->windowTitle()));
+    QVERIFY(!window()->menuBar()->cornerWidget(Qt::TopRightCorner)
+             || !window()->menuBar()->cornerWidget(Qt::TopRightCorner)->isVisible());
 }
 
 void DocumentCommandsTest::closedWindowIsReplacedByAnEmptyOne() {

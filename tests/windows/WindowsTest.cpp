@@ -1,6 +1,7 @@
 #include "WindowsTest.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 
 #include "TestFrame.h"
 #include "tests/support/ModalBoxWatcher.h"
+#include "tests/support/TestSuites.h"
 #include "platform/MessageBoxes.h"
 #include "resources/ResourcePaths.h"
 
@@ -51,6 +54,18 @@ void WindowsTest::initTestCase() {
     ohmira::platform::SetApplicationTitle(kTitle);
 }
 
+// Every test gets a fresh frame like the application's, and every box that
+// comes up is answered and remembered.
+void WindowsTest::init() {
+    frame_ = std::make_unique<TestFrame>();
+    watcher_ = std::make_unique<ohmira::tests::ModalBoxWatcher>();
+}
+
+void WindowsTest::cleanup() {
+    watcher_.reset();
+    frame_.reset();
+}
+
 // ---------------------------------------------------------------- new window
 
 void WindowsTest::newWindow_data() {
@@ -84,15 +99,13 @@ void WindowsTest::newWindow() {
     QFETCH(QList<QPoint>, markerCorners);
     QFETCH(QList<QColor>, markerColours);
     QFETCH(QString, firstStop);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
 
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
     QCOMPARE(window->windowTitle(), caption);
     QVERIFY(window->isMaximized());
     QVERIFY(!window->windowIcon().isNull());
-    QCOMPARE(frame.Area().activeSubWindow(), window);
+    QCOMPARE(frame_->Area().activeSubWindow(), window);
     QCOMPARE(FieldTexts(window), QStringList(fieldCount, QString()));
     QCOMPARE(MarkerGeometries(window).size(), markerCorners.size());
     for (qsizetype i = 0; i < markerCorners.size(); ++i) {
@@ -102,7 +115,7 @@ void WindowsTest::newWindow() {
     }
     QCOMPARE(FocusedName(), firstStop);
     QVERIFY(Inside(window, FocusedControl()));
-    QCOMPARE(watcher.boxes().size(), 0);
+    QCOMPARE(watcher_->boxes().size(), 0);
 }
 
 void WindowsTest::pictureShowsItsPart_data() {
@@ -127,8 +140,7 @@ void WindowsTest::pictureShowsItsPart() {
     QFETCH(QString, picturePath);
     QFETCH(QPoint, pictureOffset);
     QFETCH(QList<QPoint>, areaPoints);
-    TestFrame frame;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     const QImage picture(picturePath);
     QVERIFY2(!picture.isNull(), qPrintable(picturePath));
 
@@ -198,9 +210,7 @@ void WindowsTest::solution() {
     QFETCH(QString, target);
     QFETCH(QString, result);
     QFETCH(QStringList, markers);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     TypeAll(window, typed);
     QStringList expectedFields = FieldTexts(window);
     expectedFields[FieldIndex(target)] = result;
@@ -208,7 +218,7 @@ void WindowsTest::solution() {
 
     ClickButton(window, button);
 
-    QVERIFY2(watcher.boxes().isEmpty(), qPrintable(BoxesSeen(watcher)));
+    QVERIFY2(watcher_->boxes().isEmpty(), qPrintable(BoxesSeen(*watcher_)));
     QCOMPARE(FieldTexts(window), expectedFields);
     QCOMPARE(MarkerTexts(window), markers);
     for (qsizetype i = 0; i < markers.size(); ++i) {
@@ -241,9 +251,7 @@ void WindowsTest::reset() {
     QFETCH(QString, solveButton);
     QFETCH(bool, byMnemonic);
     QFETCH(QString, resetFocus);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     TypeAll(window, typed);
     ClickButton(window, solveButton);
     const QList<QRect> solved = MarkerGeometries(window);
@@ -255,7 +263,7 @@ void WindowsTest::reset() {
         ClickButton(window, QStringLiteral("Button5"));
     }
 
-    QVERIFY2(watcher.boxes().isEmpty(), qPrintable(BoxesSeen(watcher)));
+    QVERIFY2(watcher_->boxes().isEmpty(), qPrintable(BoxesSeen(*watcher_)));
     const QStringList fields = FieldTexts(window);
     QCOMPARE(fields, QStringList(fields.size(), QString()));
     QCOMPARE(MarkerTexts(window), QStringList(solved.size(), QStringLiteral(" ")));
@@ -296,20 +304,18 @@ void WindowsTest::refusal() {
     QFETCH(QString, button);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     TypeAll(window, typed);
     const QStringList fields = FieldTexts(window);
     const QStringList markers = MarkerTexts(window);
 
     ClickButton(window, button);
 
-    QCOMPARE(watcher.boxes().size(), 1);
-    QCOMPARE(watcher.boxes()[0].caption, kRefusalCaption);
-    QCOMPARE(watcher.boxes()[0].text, message);
-    QCOMPARE(watcher.boxes()[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(watcher.boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(watcher_->boxes()[0].caption, kRefusalCaption);
+    QCOMPARE(watcher_->boxes()[0].text, message);
+    QCOMPARE(watcher_->boxes()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(watcher_->boxes()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(FocusedName(), focus);
     auto* field = ControlOf<QLineEdit>(window, focus);
     QCOMPARE(field->selectedText(), field->text());
@@ -342,9 +348,7 @@ void WindowsTest::faultChangesNothing() {
     QFETCH(QStringList, typed);
     QFETCH(QString, button);
     QFETCH(QString, message);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     TypeAll(window, typed);
     const QStringList fields = FieldTexts(window);
     const QStringList markers = MarkerTexts(window);
@@ -352,10 +356,10 @@ void WindowsTest::faultChangesNothing() {
 
     ClickButton(window, button);
 
-    QCOMPARE(watcher.boxes().size(), 1);
-    QCOMPARE(watcher.boxes()[0].caption, kTitle);
-    QCOMPARE(watcher.boxes()[0].text, message);
-    QCOMPARE(watcher.boxes()[0].icon, QMessageBox::Critical);
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(watcher_->boxes()[0].caption, kTitle);
+    QCOMPARE(watcher_->boxes()[0].text, message);
+    QCOMPARE(watcher_->boxes()[0].icon, QMessageBox::Critical);
     QCOMPARE(FieldTexts(window), fields);
     QCOMPARE(MarkerTexts(window), markers);
     QCOMPARE(MarkerGeometries(window), geometries);
@@ -364,7 +368,7 @@ void WindowsTest::faultChangesNothing() {
     QVERIFY(!ControlOf<QAbstractButton>(window, button)->isDown());
     ClickButton(window, QStringLiteral("Button5"));
     QCOMPARE(FieldTexts(window), QStringList(fields.size(), QString()));
-    QCOMPARE(watcher.boxes().size(), 1);
+    QCOMPARE(watcher_->boxes().size(), 1);
 }
 
 // ------------------------------------------------------------------- keyboard
@@ -438,9 +442,7 @@ void WindowsTest::keyFilter() {
     QFETCH(QString, text);
     QFETCH(int, cursor);
     QFETCH(bool, refused);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     TypeInto(window, field, QStringLiteral("12"));
     const QStringList others = FieldTexts(window);
 
@@ -451,10 +453,10 @@ void WindowsTest::keyFilter() {
     QCOMPARE(edit->cursorPosition(), cursor);
     QVERIFY(!edit->hasSelectedText());
     QCOMPARE(FocusedControl(), edit);
-    QCOMPARE(watcher.boxes().size(), refused ? 1 : 0);
+    QCOMPARE(watcher_->boxes().size(), refused ? 1 : 0);
     if (refused) {
-        QCOMPARE(watcher.boxes()[0].caption, kRefusalCaption);
-        QCOMPARE(watcher.boxes()[0].text, kRefusedKey);
+        QCOMPARE(watcher_->boxes()[0].caption, kRefusalCaption);
+        QCOMPARE(watcher_->boxes()[0].text, kRefusedKey);
     }
     QStringList expected = others;
     expected[FieldIndex(field)] = text;
@@ -488,9 +490,7 @@ void WindowsTest::editingShortcuts() {
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
     QFETCH(bool, refused);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(Kind::Series);
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
     TypeInto(window, QStringLiteral("Edit1"), QStringLiteral("12"));
     auto* edit = ControlOf<QLineEdit>(window, QStringLiteral("Edit1"));
     edit->selectAll();
@@ -500,7 +500,7 @@ void WindowsTest::editingShortcuts() {
 
     QCOMPARE(edit->text(), text);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
-    QCOMPARE(watcher.boxes().size(), refused ? 1 : 0);
+    QCOMPARE(watcher_->boxes().size(), refused ? 1 : 0);
     if (refused) {
         QCOMPARE(edit->selectedText(), QStringLiteral("12"));  // selection kept
         QCOMPARE(FocusedControl(), edit);
@@ -527,9 +527,7 @@ void WindowsTest::pasteIsNotFiltered() {
     QFETCH(QString, field);
     QFETCH(bool, byKey);
     QFETCH(QString, pasted);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     auto* edit = ControlOf<QLineEdit>(window, field);
     edit->setFocus();
     QApplication::clipboard()->setText(pasted);
@@ -541,7 +539,7 @@ void WindowsTest::pasteIsNotFiltered() {
     }
 
     QCOMPARE(edit->text(), pasted);
-    QCOMPARE(watcher.boxes().size(), 0);
+    QCOMPARE(watcher_->boxes().size(), 0);
 }
 
 void WindowsTest::mnemonics_data() {
@@ -611,9 +609,7 @@ void WindowsTest::mnemonics() {
     QFETCH(QString, fieldText);
     QFETCH(QString, focusAfter);
     QFETCH(int, boxes);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     TypeAll(window, typed);
     ControlOf(window, focusOn)->setFocus();
 
@@ -621,7 +617,7 @@ void WindowsTest::mnemonics() {
 
     QCOMPARE(ControlOf<QLineEdit>(window, field)->text(), fieldText);
     QCOMPARE(FocusedName(), focusAfter);
-    QCOMPARE(watcher.boxes().size(), boxes);
+    QCOMPARE(watcher_->boxes().size(), boxes);
 }
 
 void WindowsTest::tabOrderCycles_data() {
@@ -641,9 +637,7 @@ void WindowsTest::tabOrderCycles_data() {
 void WindowsTest::tabOrderCycles() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, order);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QMdiSubWindow* window = frame.Open(kind);
+    QMdiSubWindow* window = frame_->Open(kind);
     const qsizetype stops = order.size();
     QCOMPARE(FocusedName(), order[0]);
     for (qsizetype i = 1; i <= stops; ++i) {
@@ -655,29 +649,102 @@ void WindowsTest::tabOrderCycles() {
         PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusedName(), order[(stops - i) % stops]);
     }
-    QCOMPARE(watcher.boxes().size(), 0);  // Tab never reaches the entry filter
+    QCOMPARE(watcher_->boxes().size(), 0);  // Tab never reaches the entry filter
 }
 
 // ------------------------------------------------------------------ lifecycle
 
+using KeyList = QList<int>;  // Qt::Key_Tab or Qt::Key_Backtab, in order
+
+void WindowsTest::focusReturnsOnReactivation_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<KeyList>("keys");
+    QTest::addColumn<QString>("expected");
+    const int tab = Qt::Key_Tab;
+    const int back = Qt::Key_Backtab;
+    const KeyList nineTabs(9, tab);
+    const KeyList sevenTabs(7, tab);
+    QTest::newRow("series, no wrap") << Kind::Series << KeyList{tab, tab} << "Edit4";
+    QTest::newRow("series, backward wrap") << Kind::Series << KeyList{back} << "Button5";
+    QTest::newRow("series, back then forward") << Kind::Series << KeyList{back, tab, tab} << "Edit3";
+    QTest::newRow("series, forward wrap") << Kind::Series << nineTabs + KeyList{tab} << "Edit3";
+    QTest::newRow("series, back twice") << Kind::Series << KeyList{back, back} << "Button2";
+    QTest::newRow("parallel, no wrap") << Kind::Parallel << KeyList{tab} << "Edit3";
+    QTest::newRow("parallel, backward wrap") << Kind::Parallel << KeyList{back} << "Button5";
+    QTest::newRow("parallel, back then forward") << Kind::Parallel << KeyList{back, tab, tab} << "Edit3";
+    QTest::newRow("parallel, forward wrap") << Kind::Parallel << sevenTabs + KeyList{tab} << "Edit3";
+    QTest::newRow("regulator, backward wrap") << Kind::Regulator << KeyList{back} << "Button5";
+    QTest::newRow("regulator, back then forward") << Kind::Regulator << KeyList{back, tab, tab} << "Edit3";
+    QTest::newRow("regulator, forward wrap") << Kind::Regulator << sevenTabs + KeyList{tab, tab} << "Edit1";
+}
+
+// Another window is opened and this one brought forward again, as the menu
+// does it; the focus comes back to the control the keys left it on.
 void WindowsTest::focusReturnsOnReactivation() {
-    TestFrame frame;
-    QMdiSubWindow* series = frame.Open(Kind::Series);
-    PressKey(Qt::Key_Tab, Qt::NoModifier);
-    PressKey(Qt::Key_Tab, Qt::NoModifier);
-    QCOMPARE(FocusedName(), QStringLiteral("Edit4"));
+    QFETCH(Kind, kind);
+    QFETCH(KeyList, keys);
+    QFETCH(QString, expected);
+    QMdiSubWindow* window = frame_->Open(kind);
+    for (int key : keys) {
+        PressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(FocusedName(), expected);
 
-    QMdiSubWindow* parallel = frame.Open(Kind::Parallel);
-    QCOMPARE(FocusedName(), QStringLiteral("Edit2"));
-    QVERIFY(Inside(parallel, FocusedControl()));
+    QMdiSubWindow* other = frame_->Open(kind == Kind::Parallel ? Kind::Series : Kind::Parallel);
+    QVERIFY(Inside(other, FocusedControl()));
+    frame_->Area().setActiveSubWindow(window);
+    QCOMPARE(FocusedName(), expected);
+    QVERIFY(Inside(window, FocusedControl()));
 
-    frame.Area().setActiveSubWindow(series);
-    QCOMPARE(FocusedName(), QStringLiteral("Edit4"));
-    QVERIFY(Inside(series, FocusedControl()));
+    frame_->Area().setActiveSubWindow(other);
+    frame_->Area().setActiveSubWindow(window);
+    QCOMPARE(FocusedName(), expected);
+}
 
-    frame.Area().setActiveSubWindow(parallel);
-    QCOMPARE(FocusedName(), QStringLiteral("Edit2"));
-    QVERIFY(Inside(parallel, FocusedControl()));
+void WindowsTest::closeKey_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("series, from a field") << Kind::Series << "Edit2";
+    QTest::newRow("series, from a button") << Kind::Series << "Button5";
+    QTest::newRow("parallel, from a field") << Kind::Parallel << "Edit1";
+    QTest::newRow("regulator, from a button") << Kind::Regulator << "Button1";
+}
+
+// Ctrl+F4 closes the window from any control, through the same close as the
+// window's close button, and no box comes up for it in a field.
+void WindowsTest::closeKey() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, control);
+    QPointer<QMdiSubWindow> window = frame_->Open(kind);
+    ControlOf(window, control)->setFocus(Qt::OtherFocusReason);
+
+    QTest::keyClick(FocusedControl(), Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(window.isNull());
+    QCOMPARE(watcher_->boxes().size(), 0);
+}
+
+// Ctrl+W is not a close key: in a field it is a refused character like any
+// other Ctrl+letter, on a button it does nothing.
+void WindowsTest::ctrlWDoesNotClose() {
+    QPointer<QMdiSubWindow> window = frame_->Open(Kind::Series);
+    ControlOf(window, QStringLiteral("Button5"))->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(FocusedControl(), Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.isNull());
+    QVERIFY(window->isVisible());
+}
+
+// The system menu offers no "stay on top", and shows Ctrl+F4 at its close entry.
+void WindowsTest::systemMenuEntries() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    const QList<QAction*> entries = window->systemMenu()->actions();
+    QVERIFY(!entries.isEmpty());
+    for (QAction* entry : entries) {
+        QVERIFY2(!entry->isCheckable(), qPrintable(entry->text()));
+    }
+    QCOMPARE(entries.constLast()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
 }
 
 void WindowsTest::closeDestroysTheWindow_data() {
@@ -689,24 +756,21 @@ void WindowsTest::closeDestroysTheWindow_data() {
 
 void WindowsTest::closeDestroysTheWindow() {
     QFETCH(Kind, kind);
-    TestFrame frame;
-    ohmira::tests::ModalBoxWatcher watcher;
-    QPointer<QMdiSubWindow> window = frame.Open(kind);
+    QPointer<QMdiSubWindow> window = frame_->Open(kind);
     TypeInto(window, QStringLiteral("Edit2"), QStringLiteral("100"));
 
     QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(window.isNull());
-    QVERIFY(frame.Area().subWindowList().isEmpty());
-    QCOMPARE(watcher.boxes().size(), 0);
-    QMdiSubWindow* fresh = frame.Open(kind);
+    QVERIFY(frame_->Area().subWindowList().isEmpty());
+    QCOMPARE(watcher_->boxes().size(), 0);
+    QMdiSubWindow* fresh = frame_->Open(kind);
     QCOMPARE(ControlOf<QLineEdit>(fresh, QStringLiteral("Edit2"))->text(), QString());
 }
 
 void WindowsTest::smallWindowScrolls() {
-    TestFrame frame;
-    QMdiSubWindow* window = frame.Open(Kind::Series);
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
     auto* scroller = window->findChild<QScrollArea*>();
     QVERIFY(scroller);
     QVERIFY(!scroller->horizontalScrollBar()->isVisible());
@@ -723,3 +787,5 @@ void WindowsTest::smallWindowScrolls() {
     QCOMPARE(ControlOf(window, QStringLiteral("Edit1"))->geometry(), QRect(288, 56, 113, 32));
     QCOMPARE(ControlOf(window, QStringLiteral("Button5"))->geometry(), QRect(248, 280, 145, 33));
 }
+
+OHMIRA_TEST_SUITE(WindowsTest);

@@ -1,5 +1,10 @@
 #pragma once
+#include <memory>
+
 #include <QObject>
+
+#include "TestFrame.h"
+#include "tests/support/ModalBoxWatcher.h"
 
 // The three calculator windows driven through real key and mouse events in a
 // frame like the application's.
@@ -7,6 +12,8 @@ class WindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
 
     void newWindow_data();
     void newWindow();
@@ -32,8 +39,17 @@ private slots:
     void mnemonics();
     void tabOrderCycles_data();
     void tabOrderCycles();
+    void focusReturnsOnReactivation_data();
     void focusReturnsOnReactivation();
+    void closeKey_data();
+    void closeKey();
+    void ctrlWDoesNotClose();
+    void systemMenuEntries();
     void closeDestroysTheWindow_data();
     void closeDestroysTheWindow();
     void smallWindowScrolls();
+
+private:
+    std::unique_ptr<TestFrame> frame_;
+    std::unique_ptr<ohmira::tests::ModalBoxWatcher> watcher_;
 };
