@@ -14,6 +14,7 @@
 #include "platform/JpegImage.h"
 #include "platform/Placement.h"
 #include "platform/ShellOpen.h"
+#include "platform/ToolTipTiming.h"
 #include "resources/ResourcePaths.h"
 
 TF_About* F_About = nullptr;
@@ -26,15 +27,14 @@ using ohmira::platform::OpenLink;
 using ohmira::platform::PixelFont;
 using ohmira::platform::RunCommand;
 
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QString kTimes = QStringLiteral("Times New Roman");
-const QString kHeiti = QStringLiteral("黑体");
-const QString kSongti = QStringLiteral("宋体");
+using namespace ohmira::platform::families;
 
 // The colour a link label takes when the pointer leaves it.
 const QColor kContactLeft = Qt::black;
 const QColor kAffiliateLeft = Qt::blue;
 
+// The site label is Chinese; it reaches the desktop as percent-encoded UTF-8,
+// since there is no 8-bit code page here to hand it over unencoded.
 QString MessengerChatLink(const QString& number, const QString& siteLabel)
 {
     return QStringLiteral("tencent://message/?uin=") + number + QStringLiteral("&Site=")
@@ -75,7 +75,7 @@ TF_About::TF_About(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("关于我们"));
     setFixedSize(410, 278);
-    setFont(PixelFont(kSansSerif, 11));
+    setFont(PixelFont(kMsSansSerif, 11));
     ohmira::platform::PaintInButtonFace(*this);
     createContactLabels();
     createMemo();
@@ -92,22 +92,24 @@ void TF_About::createContactLabels()
     const QColor windowText = palette().color(QPalette::WindowText);
     label1 = AddLabel<LinkLabel>(this, "label1", {144, 236},
                                  QStringLiteral("E-Mail:    ") + kMakerEmail, windowText,
-                                 PixelFont(kTimes, 13));
+                                 PixelFont(kTimesNewRoman, 13));
     label1->setToolTip(QStringLiteral("发送电子邮件给我们。"));
+    ohmira::platform::UseToolTipTiming(*label1);
     Label2 = AddLabel<LinkLabel>(this, "Label2", {144, 252},
                                  QStringLiteral("Website:") + kMakerWebsite, windowText,
-                                 PixelFont(kTimes, 13));
+                                 PixelFont(kTimesNewRoman, 13));
     Label2->setToolTip(QStringLiteral("技术支持网站。"));
+    ohmira::platform::UseToolTipTiming(*Label2);
     Label3 = AddLabel<LinkLabel>(this, "Label3", {50, 16}, Spaced(kAffiliateName), Qt::blue,
                                  PixelFont(kHeiti, 35, true, false, true));
     Label4 = AddLabel(this, "Label4", {28, 203}, QStringLiteral("技术支持：") + kSupportPerson,
                       windowText, PixelFont(kSongti, 13));
     Label5 = AddLabel<LinkLabel>(this, "Label5", {23, 216}, QStringLiteral("QQ:") + kMakerMessenger,
-                                 windowText, PixelFont(kTimes, 16));
+                                 windowText, PixelFont(kTimesNewRoman, 16));
     Label6 = AddLabel(this, "Label6", {16, 236}, QStringLiteral("Mobile: ") + kMakerMobile,
-                      windowText, PixelFont(kTimes, 13));
+                      windowText, PixelFont(kTimesNewRoman, 13));
     Label7 = AddLabel(this, "Label7", {16, 252}, QStringLiteral("TEL : ") + kMakerTelephone,
-                      windowText, PixelFont(kTimes, 13));
+                      windowText, PixelFont(kTimesNewRoman, 13));
 }
 
 void TF_About::createMemo()
@@ -134,7 +136,7 @@ void TF_About::createCloseButton()
 
 void TF_About::createAffiliateNumbers()
 {
-    const QFont numberFont = PixelFont(kSansSerif, 16, true);
+    const QFont numberFont = PixelFont(kMsSansSerif, 16, true);
     Label8 = AddLabel(this, "Label8", {29, 56},
                       QStringLiteral("Tel：") + kAffiliateTelephone + QLatin1Char(' '), Qt::blue,
                       numberFont);
@@ -177,7 +179,7 @@ void TF_About::connectLink(LinkLabel* label, void (TF_About::*onEnter)(),
 void TF_About::showEvent(QShowEvent* event)
 {
     // Sent before the window appears, so it never shows anywhere else.
-    move(ohmira::platform::CentredPosition(ohmira::platform::DesktopRect(), frameGeometry().size()));
+    ohmira::platform::CentreOnDesktop(*this);
     QDialog::showEvent(event);
 }
 

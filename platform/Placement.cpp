@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
 
 namespace ohmira::platform {
 namespace {
@@ -12,7 +15,58 @@ int CentredOffset(int space, int extent) {
     return std::max(0, (space - extent) / 2);
 }
 
+// Watches a newly shown window until its frame is known, then centres it by
+// its real outer size and goes away. A frame that never comes (no window
+// manager, or one without decorations) leaves the first placement standing.
+class FrameWatcher : public QObject {
+public:
+    FrameWatcher(QWidget& window, QSize assumedOuterSize)
+        : QObject(&window), window_(window), assumed_(assumedOuterSize) {
+        window.installEventFilter(this);
+        // A later move is the user's; the frame arrives within the first map.
+        QTimer::singleShot(kPatience, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Expose:
+            case QEvent::UpdateRequest:
+            case QEvent::Paint:
+                recentreOnceFramed();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kPatience{2000};
+
+    void recentreOnceFramed() {
+        const QSize outer = window_.frameGeometry().size();
+        if (outer == assumed_) {
+            return;
+        }
+        window_.removeEventFilter(this);
+        window_.move(CentredPosition(DesktopRect(), outer));
+        deleteLater();
+    }
+
+    QWidget& window_;
+    QSize assumed_;
+};
+
 }  // namespace
+
+void CentreOnDesktop(QWidget& window) {
+    const QSize outer = window.frameGeometry().size();
+    window.move(CentredPosition(DesktopRect(), outer));
+    new FrameWatcher(window, outer);
+}
 
 QRect DesktopRect() {
     QRect desktop;

@@ -1,6 +1,7 @@
 #include "platform/ShellOpen.h"
 
 #include <QDesktopServices>
+#include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -37,11 +38,11 @@ bool StartProgram(std::string_view systemProgramName) {
 
 void OpenLink(const QString& link) {
     // Tolerant mode keeps the link as written, "&" and Chinese characters included.
-    const QUrl url(link, QUrl::TolerantMode);
+    const QByteArray handedOver = QUrl(link, QUrl::TolerantMode).toEncoded();
     if (const LinkOpener& opener = CurrentOpener()) {
-        opener(url);
+        opener(handedOver);
     } else {
-        QDesktopServices::openUrl(url);
+        QDesktopServices::openUrl(QUrl::fromEncoded(handedOver));
     }
 }
 

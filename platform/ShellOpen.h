@@ -6,7 +6,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
+#include <QByteArray>
 
 namespace ohmira::platform {
 
@@ -17,11 +17,14 @@ QStringList ProgramCandidates(std::string_view systemProgramName);
 // arguments. True when a program was started.
 bool StartProgram(std::string_view systemProgramName);
 
-// Hands a link to the desktop; the result is not examined.
+// Hands a link to the desktop; the result is not examined. What the desktop
+// gets is the link's encoded form: ASCII as written, anything else as
+// percent-encoded UTF-8 (there is no 8-bit code page to hand it over in).
 void OpenLink(const QString& link);
-// Tests replace the opener so that nothing is really opened. An empty
-// function restores the desktop's own.
-using LinkOpener = std::function<void(const QUrl&)>;
+// Tests replace the opener so that nothing is really opened; it receives the
+// exact bytes that would be handed over. An empty function restores the
+// desktop's own.
+using LinkOpener = std::function<void(const QByteArray& handedOver)>;
 void SetLinkOpener(LinkOpener opener);
 
 }  // namespace ohmira::platform

@@ -95,7 +95,7 @@ void TMainMDI::buildStatusBar() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
     // The status-bar font of the Chinese systems the program is made for.
-    StatusBar1->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
+    StatusBar1->setFont(platform::PixelFont(platform::families::kSongti, 12));
     StatusBar1->addPanel(115, Qt::AlignRight, QStringLiteral("Ohmira"));
     StatusBar1->addPanel(184, Qt::AlignHCenter);
     StatusBar1->addPanel(50, Qt::AlignLeft,
@@ -173,7 +173,7 @@ void TMainMDI::Timer1Timer() {
 void TMainMDI::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!std::exchange(placed_, true)) {
-        move(platform::CentredPosition(platform::DesktopRect(), frameGeometry().size()));
+        platform::CentreOnDesktop(*this);
     }
 }
 

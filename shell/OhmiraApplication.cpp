@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalSettings.h"
+#include "platform/Translations.h"
 #include "resources/Icons.h"
 
 namespace ohmira::shell {
@@ -18,6 +19,7 @@ OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
     setWindowIcon(resources::MainIcon());
     platform::InstallFontSubstitutions();
+    platform::InstallToolkitTranslations();
     platform::ApplyRegionalSettings();
     EstablishArithmeticEnvironment();
 }

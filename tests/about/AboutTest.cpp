@@ -21,6 +21,7 @@
 #include "platform/Placement.h"
 #include "platform/Fonts.h"
 #include "platform/ShellOpen.h"
+#include "tests/support/TestSuites.h"
 
 using namespace ohmira::contacts;
 using ohmira::platform::CentredOrigin;
@@ -59,10 +60,11 @@ bool IsDrawnIn(QWidget* control, const QColor& colour)
     return false;
 }
 
-QString MessengerLink(const QString& number, const QString& siteLabel)
+// The bytes the desktop is handed: the site label as percent-encoded UTF-8.
+QByteArray MessengerLink(const QString& number, const QString& siteLabel)
 {
-    return QStringLiteral("tencent://message/?uin=") + number + QStringLiteral("&Site=") + siteLabel
-           + QStringLiteral("&Menu=no");
+    return "tencent://message/?uin=" + number.toLatin1() + "&Site="
+           + siteLabel.toUtf8().toPercentEncoding() + "&Menu=no";
 }
 
 }  // namespace
@@ -99,13 +101,13 @@ private:
     Control* control(const char* name) const;
 
     std::unique_ptr<TF_About> dialog_;
-    QList<QUrl> opened_;
+    QList<QByteArray> opened_;
 };
 
 void AboutTest::initTestCase()
 {
     ohmira::platform::InstallFontSubstitutions();
-    ohmira::platform::SetLinkOpener([this](const QUrl& link) { opened_ << link; });
+    ohmira::platform::SetLinkOpener([this](const QByteArray& link) { opened_ << link; });
 }
 
 void AboutTest::init()
@@ -263,26 +265,26 @@ void AboutTest::onlyMailAndWebsiteLabelsHaveTooltips()
 void AboutTest::eachLinkControlOpensItsLink_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("link");
-    QTest::newRow("label1") << QStringLiteral("label1") << QStringLiteral("mailto:") + kMakerEmail;
-    QTest::newRow("Label2") << QStringLiteral("Label2") << kMakerWebsite;
+    QTest::addColumn<QByteArray>("link");
+    QTest::newRow("label1") << QStringLiteral("label1") << "mailto:" + kMakerEmail.toLatin1();
+    QTest::newRow("Label2") << QStringLiteral("Label2") << kMakerWebsite.toLatin1();
     QTest::newRow("Label5") << QStringLiteral("Label5") << MessengerLink(kMakerMessenger, kMakerName);
-    QTest::newRow("Label3") << QStringLiteral("Label3") << kAffiliateTrainingPage;
+    QTest::newRow("Label3") << QStringLiteral("Label3") << kAffiliateTrainingPage.toLatin1();
     QTest::newRow("Label9") << QStringLiteral("Label9")
                             << MessengerLink(kAffiliateMessenger, kAffiliateName);
-    QTest::newRow("Image1") << QStringLiteral("Image1") << kAffiliateHomePage;
+    QTest::newRow("Image1") << QStringLiteral("Image1") << kAffiliateHomePage.toLatin1();
 }
 
 void AboutTest::eachLinkControlOpensItsLink()
 {
     QFETCH(QString, name);
-    QFETCH(QString, link);
+    QFETCH(QByteArray, link);
     openDialog();
 
     QTest::mouseClick(control(name.toLatin1().constData()), Qt::LeftButton);
 
     QCOMPARE(opened_.size(), 1);
-    QCOMPARE(opened_.first().toString(), link);
+    QCOMPARE(opened_.first(), link);
     QVERIFY(dialog_->isVisible());
 }
 
@@ -372,5 +374,5 @@ void AboutTest::reopenedDialogIsFresh()
     QVERIFY(look(control<QLabel>("Label3")) == storedHeading);
 }
 
-QTEST_MAIN(AboutTest)
+OHMIRA_TEST_SUITE(AboutTest);
 #include "AboutTest.moc"
