@@ -1,5 +1,7 @@
 #include "core/NumberRules.h"
 
+#include "core/ControlCodes.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -221,9 +223,7 @@ std::string FormatResult(double v) {
 }
 
 bool EntryKeyFilter(EntryVariant variant, char32_t ch) {
-    constexpr char32_t kBackspace = 8;
-    constexpr char32_t kEnter = 13;
-    if (ch == kBackspace || ch == kEnter || ch == U'.' || (ch >= U'0' && ch <= U'9')) return true;
+    if (ch == control::kBackspace || ch == control::kCarriageReturn || ch == U'.' || (ch >= U'0' && ch <= U'9')) return true;
     return ch == U'-' && variant == EntryVariant::SignedEntry;
 }
 

@@ -15,6 +15,8 @@ constexpr Field kR2 = Field::Edit4;
 
 // This command's R1 prompt has always lacked the character 入.
 constexpr std::string_view kEnterR1Short = "请输R1阻值！";
+// Reads "the output voltage may not exceed the output voltage": users have
+// always seen it so, and it stays exactly as it is. Do not correct it.
 constexpr std::string_view kVoutAboveVin = "输出电压不能大于输出电压！";
 
 constexpr std::array<MarkerSource, 4> kMarkers{{

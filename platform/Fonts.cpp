@@ -21,11 +21,7 @@ const QStringList kSerifFamilies = {
     QStringLiteral("Nimbus Roman"),
 };
 
-const QStringList kNamedFamilies = {
-    QStringLiteral("MS Sans Serif"),
-    QStringLiteral("黑体"),
-    QStringLiteral("宋体"),
-};
+const QStringList kNamedFamilies = {families::kMsSansSerif, families::kHeiti, families::kSongti};
 
 QStringList InstalledFamilies(const QStringList& wanted) {
     const QStringList installed = QFontDatabase::families();
@@ -45,7 +41,7 @@ void InstallFontSubstitutions() {
     for (const QString& family : kNamedFamilies) {
         QFont::insertSubstitutions(family, substitutes);
     }
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+    QFont::insertSubstitutions(families::kTimesNewRoman,
                                InstalledFamilies(kSerifFamilies) + substitutes);
 }
 

@@ -6,6 +6,14 @@
 
 namespace ohmira::platform {
 
+// The families the windows are designed in.
+namespace families {
+inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString kHeiti = QStringLiteral("黑体");
+inline const QString kSongti = QStringLiteral("宋体");
+}  // namespace families
+
 // Maps "MS Sans Serif", "黑体" and "宋体" to installed families that have the
 // Chinese characters and the omega sign, and "Times New Roman" to an installed
 // serif of the same metrics.

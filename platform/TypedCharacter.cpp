@@ -2,14 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "core/ControlCodes.h"
+
 namespace ohmira::platform {
 namespace {
 
-constexpr char32_t kBackspace = 8;
-constexpr char32_t kLineFeed = 10;
-constexpr char32_t kCarriageReturn = 13;
-constexpr char32_t kEscape = 27;
-constexpr char32_t kDelete = 127;
+using namespace control;
 
 bool IsEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -47,11 +45,10 @@ std::optional<char32_t> EditingCharacter(int key) {
 }
 
 // Keys that move or delete without typing; X11 attaches "\x7f" to Delete.
-// Alt with a key presses a button through its mnemonic instead.
 bool IsNonCharacterKey(const QKeyEvent& event) {
     const int key = event.key();
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete ||
-           event.modifiers().testFlag(Qt::AltModifier);
+           IsMnemonicKey(event);
 }
 
 std::optional<char32_t> FirstCodePoint(const QString& text) {
@@ -63,6 +60,10 @@ std::optional<char32_t> FirstCodePoint(const QString& text) {
 }
 
 }  // namespace
+
+bool IsMnemonicKey(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::AltModifier);
+}
 
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     const int key = event.key();

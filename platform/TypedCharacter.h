@@ -13,5 +13,7 @@ namespace ohmira::platform {
 // modifiers) give nothing.
 // Worked out from the key and modifiers, not only from QKeyEvent::text().
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
+// Alt with a key presses a button through its mnemonic; it types nothing.
+bool IsMnemonicKey(const QKeyEvent& event);
 
 }  // namespace ohmira::platform

@@ -15,7 +15,7 @@ build=${OHMIRA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 cxx=${OHMIRA_FUZZ_CXX:-clang++-14}
 targets=(fuzz_parse_number fuzz_display fuzz_solvers)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" check
 if ! command -v "$cxx" >/dev/null; then
   echo "The fuzz targets need $cxx with libFuzzer (see scripts/install-deps.sh)." >&2
   exit 1

@@ -1,35 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Ohmira needs to build, test and run.
-# This is the one list of them; run.sh and test.sh call it first.
+# Installs the Debian packages Ohmira needs; this is the one list of them.
+#
+#   scripts/install-deps.sh run     what building and running the program need (run.sh)
+#   scripts/install-deps.sh check   that, plus what the tests, benchmarks and
+#                                   fuzzing need (test.sh, .ci/run)
+#
+# Only what is missing is installed.
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config
-  # window toolkit and picture decoding
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  # window toolkit, its Chinese texts, and picture decoding
+  qt6-base-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
+  # Chinese texts and the omega sign must render
+  fonts-wqy-microhei fonts-liberation2
+)
+
+CHECK_PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing the core: clang with libFuzzer, and MPFR as the reference
   clang-14 libclang-rt-14-dev libmpfr-dev libgmp-dev
-  # Chinese texts and the omega sign must render
-  fonts-wqy-microhei fonts-liberation2
-  # a display for looking at the program without a screen
-  xvfb xauth
+  # a display and a window manager for the tests that need real windows
+  xvfb xauth openbox x11-utils
   # a decimal-comma locale, to show the numbers do not follow it
   locales
 )
 
-# The locale the tests switch to; generated once.
+# The locale the tests switch to. Generated here when we may; otherwise the
+# locale test builds it in a folder of its own.
 TEST_LOCALE=de_DE.UTF-8
+
+usage() {
+  echo "usage: $0 run|check" >&2
+  exit 2
+}
 
 ensure_test_locale() {
   if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     return 0
   fi
   if [ "$(id -u)" -ne 0 ]; then
-    # Only the tests need it; building and running do not.
-    echo "Note: the tests need the locale $TEST_LOCALE. As root: add it to /etc/locale.gen and run locale-gen." >&2
     return 0
   fi
   echo "Generating the locale $TEST_LOCALE"
@@ -41,27 +53,38 @@ ensure_test_locale() {
   locale-gen
 }
 
-missing=()
-for pkg in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
+missing_from() {
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      echo "$pkg"
+    fi
+  done
+}
+
+install_missing() {
+  local missing
+  mapfile -t missing < <(missing_from "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Ohmira needs these Debian packages: ${missing[*]}" >&2
+    echo "Install them as root with:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
   fi
-done
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+}
 
-if [ ${#missing[@]} -eq 0 ]; then
-  ensure_test_locale
-  exit 0
-fi
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Ohmira needs these Debian packages: ${missing[*]}" >&2
-  echo "Install them as root with:" >&2
-  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-  exit 1
-fi
-
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
-ensure_test_locale
+case "${1:-}" in
+  run)
+    install_missing "${RUN_PACKAGES[@]}"
+    ;;
+  check)
+    install_missing "${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
+    ensure_test_locale
+    ;;
+  *) usage ;;
+esac

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "platform/ButtonFace.h"
+
 namespace ohmira::shell {
 namespace {
 
@@ -21,7 +23,7 @@ Qt::Alignment ReadingAlignment(Qt::Alignment alignment) {
 
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
-    setBackgroundRole(QPalette::Button);
+    platform::PaintInButtonFace(*this);
     setAutoFillBackground(true);
 }
 

@@ -6,15 +6,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "core/ControlCodes.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TypedCharacter.h"
 
 namespace ohmira::windows {
 namespace {
-
-constexpr char32_t kBackspace = 8;
-constexpr char32_t kEnter = 13;
 
 
 // The document window (or top-level window) a widget belongs to.
@@ -45,7 +43,7 @@ bool EntryField::event(QEvent* event) {
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
     // Alt with a key is a mnemonic: it goes on to the window's buttons.
-    if (event->modifiers().testFlag(Qt::AltModifier)) {
+    if (platform::IsMnemonicKey(*event)) {
         event->ignore();
         return;
     }
@@ -63,9 +61,9 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 void EntryField::Type(char32_t key) {
     switch (key) {
         case kDroppedKey:
-        case kEnter:  // a single-line field keeps its text
+        case control::kCarriageReturn:  // a single-line field keeps its text
             return;
-        case kBackspace: backspace(); return;
+        case control::kBackspace: backspace(); return;
         default: insert(QString::fromUcs4(&key, 1));
     }
 }

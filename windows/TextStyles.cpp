@@ -10,7 +10,7 @@
 namespace ohmira::windows {
 namespace {
 
-const QString kFamily = QStringLiteral("MS Sans Serif");
+const QString& kFamily = platform::families::kMsSansSerif;
 
 struct StyleLook {
     int pixelHeight;

@@ -1,4 +1,4 @@
-#include "shell/FirstPaintProbe.h"
+#include "bench/startup/FirstPaintProbe.h"
 
 #include <cstdio>
 #include <ctime>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace ohmira::shell {
+namespace ohmira::bench {
 namespace {
 
 long long MonotonicNanoseconds() {
@@ -52,4 +52,4 @@ void ExitAfterFirstPaintIfAsked(QWidget* window) {
     }
 }
 
-}  // namespace ohmira::shell
+}  // namespace ohmira::bench

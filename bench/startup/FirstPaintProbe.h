@@ -1,9 +1,9 @@
 #pragma once
-// A measuring hook for the start-up benchmark, idle unless asked for.
+// The start-up benchmark's measuring hook, linked only into its subjects.
 
 class QWidget;
 
-namespace ohmira::shell {
+namespace ohmira::bench {
 
 // When OHMIRA_EXIT_AFTER_FIRST_PAINT holds a CLOCK_MONOTONIC time in
 // nanoseconds (taken by the benchmark before starting the program), prints
@@ -11,4 +11,4 @@ namespace ohmira::shell {
 // then ends the event loop. Otherwise does nothing.
 void ExitAfterFirstPaintIfAsked(QWidget* window);
 
-}  // namespace ohmira::shell
+}  // namespace ohmira::bench

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "shell/FirstPaintProbe.h"
+#include "bench/startup/FirstPaintProbe.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         ->addAction(QStringLiteral("Exit"));
     window.statusBar()->showMessage(QStringLiteral("Ready"));
     window.resize(462, 440);
-    ohmira::shell::ExitAfterFirstPaintIfAsked(&window);
+    ohmira::bench::ExitAfterFirstPaintIfAsked(&window);
     window.show();
     return application.exec();
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <cstring>
 #include <variant>
 
@@ -12,11 +15,28 @@ namespace {
 
 // The window toolkit calls setlocale(LC_ALL, ""), after which the C library
 // reads and writes numbers with the user's decimal comma. The core must not.
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
+// Without the locale on the system (it takes root to generate it there),
+// the test builds it into a folder of its own and points the C library at it.
+bool BuildLocaleInto(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / kCommaLocale).string() +
+                                "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 && setenv("LOCPATH", folder.c_str(), 1) == 0;
+}
+
 class UnderDecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-            << "the de_DE.UTF-8 locale is missing; scripts/install-deps.sh generates it";
+        if (!std::setlocale(LC_ALL, kCommaLocale)) {
+            const auto folder = std::filesystem::temp_directory_path() / "ohmira-test-locales";
+            if (!BuildLocaleInto(folder) || !std::setlocale(LC_ALL, kCommaLocale)) {
+                GTEST_SKIP() << kCommaLocale << " is not installed and could not be built with "
+                             << "localedef (Debian package locales); as root, "
+                             << "scripts/install-deps.sh check generates it";
+            }
+        }
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }

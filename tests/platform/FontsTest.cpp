@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "platform/Fonts.h"
-#include "tests/platform/PlatformTests.h"
+#include "tests/support/TestSuites.h"
 
 using namespace ohmira::platform;
 
@@ -43,8 +43,6 @@ void FontsTest::namedFamiliesShowChineseAndOhm() {
 
 }  // namespace
 
-std::unique_ptr<QObject> MakeFontsTest() {
-    return std::make_unique<FontsTest>();
-}
+OHMIRA_TEST_SUITE(FontsTest);
 
 #include "FontsTest.moc"

@@ -9,7 +9,7 @@
 #include <jpeglib.h>
 
 #include "platform/JpegImage.h"
-#include "tests/platform/PlatformTests.h"
+#include "tests/support/TestSuites.h"
 
 using ohmira::platform::DecodeJpeg;
 using ohmira::platform::LoadJpeg;
@@ -137,8 +137,6 @@ void JpegImageTest::missingFile() {
 
 }  // namespace
 
-std::unique_ptr<QObject> MakeJpegImageTest() {
-    return std::make_unique<JpegImageTest>();
-}
+OHMIRA_TEST_SUITE(JpegImageTest);
 
 #include "JpegImageTest.moc"

@@ -9,7 +9,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/ModalBoxWatcher.h"
-#include "tests/platform/PlatformTests.h"
+#include "tests/support/TestSuites.h"
 
 using namespace ohmira::platform;
 
@@ -189,8 +189,6 @@ void MessageBoxesTest::aFaultInAClickedButtonLeavesItReleased() {
 
 }  // namespace
 
-std::unique_ptr<QObject> MakeMessageBoxesTest() {
-    return std::make_unique<MessageBoxesTest>();
-}
+OHMIRA_TEST_SUITE(MessageBoxesTest);
 
 #include "MessageBoxesTest.moc"

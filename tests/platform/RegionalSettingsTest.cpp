@@ -2,7 +2,7 @@
 
 #include "core/NumberRules.h"
 #include "platform/RegionalSettings.h"
-#include "tests/platform/PlatformTests.h"
+#include "tests/support/TestSuites.h"
 
 using namespace ohmira::platform;
 
@@ -77,8 +77,6 @@ void RegionalSettingsTest::applyingHandsTheSeparatorToTheCore() {
 
 }  // namespace
 
-std::unique_ptr<QObject> MakeRegionalSettingsTest() {
-    return std::make_unique<RegionalSettingsTest>();
-}
+OHMIRA_TEST_SUITE(RegionalSettingsTest);
 
 #include "RegionalSettingsTest.moc"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "platform/TypedCharacter.h"
-#include "tests/platform/PlatformTests.h"
+#include "tests/support/TestSuites.h"
 
 namespace {
 
@@ -83,8 +83,6 @@ void TypedCharacterTest::typedCharacter() {
 
 }  // namespace
 
-std::unique_ptr<QObject> MakeTypedCharacterTest() {
-    return std::make_unique<TypedCharacterTest>();
-}
+OHMIRA_TEST_SUITE(TypedCharacterTest);
 
 #include "TypedCharacterTest.moc"

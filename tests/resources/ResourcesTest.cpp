@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "tests/support/TestSuites.h"
 #include "resources/Icons.h"
 #include "resources/ResourcePaths.h"
 
@@ -106,5 +107,5 @@ class ResourcesTest : public QObject {
   }
 };
 
-QTEST_MAIN(ResourcesTest)
+OHMIRA_TEST_SUITE(ResourcesTest);
 #include "ResourcesTest.moc"

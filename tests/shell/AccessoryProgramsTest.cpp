@@ -9,7 +9,7 @@
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/StandInPrograms.h"
-#include "tests/shell/TestSuites.h"
+#include "tests/support/TestSuites.h"
 
 using ohmira::tests::PathOverride;
 using ohmira::tests::StartsRecorded;

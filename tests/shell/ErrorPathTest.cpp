@@ -10,7 +10,7 @@
 #include "core/NumberRules.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
-#include "tests/shell/TestSuites.h"
+#include "tests/support/TestSuites.h"
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
 

@@ -16,7 +16,7 @@
 #include "shell/StatusPanels.h"
 #include "platform/Placement.h"
 #include "tests/shell/MainWindowFixture.h"
-#include "tests/shell/TestSuites.h"
+#include "tests/support/TestSuites.h"
 
 using ohmira::platform::CentredPosition;
 

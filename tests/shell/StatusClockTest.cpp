@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "shell/StatusClock.h"
-#include "tests/shell/TestSuites.h"
+#include "tests/support/TestSuites.h"
 
 using ohmira::platform::ClockSettings;
 Q_DECLARE_METATYPE(ClockSettings)

@@ -166,12 +166,12 @@ void SoakSession::ArrangeDocuments() {
 
 void SoakSession::ShowAbout() {
     Log(QStringLiteral("menu A1 (About), closed by its button"));
-    const int aboutBefore = answerer_.AboutDialogs();
-    const int boxesBefore = answerer_.MessageBoxes();
+    const int aboutBefore = AboutDialogsClosed();
+    const int boxesBefore = answerer_.boxesSeen();
     frame_.findChild<QAction*>(QStringLiteral("A1"))->trigger();
     Settle();
-    QCOMPARE(answerer_.AboutDialogs(), aboutBefore + 1);
-    QCOMPARE(answerer_.MessageBoxes(), boxesBefore);
+    QCOMPARE(AboutDialogsClosed(), aboutBefore + 1);
+    QCOMPARE(answerer_.boxesSeen(), boxesBefore);
     QCOMPARE(F_About, nullptr);
     QVERIFY2(!AnyAboutDialogAlive(), "the About dialog outlived its command");
     ++tally_.aboutShown;
@@ -188,11 +188,11 @@ void SoakSession::ShowAbout() {
 void SoakSession::ChooseSystemHelp() {
     Log(QStringLiteral("menu H2 (does nothing)"));
     const QList<QMdiSubWindow*> before = area_.subWindowList(QMdiArea::CreationOrder);
-    const int boxesBefore = answerer_.MessageBoxes();
+    const int boxesBefore = answerer_.boxesSeen();
     frame_.findChild<QAction*>(QStringLiteral("H2"))->trigger();
     Settle();
     QCOMPARE(area_.subWindowList(QMdiArea::CreationOrder), before);
-    QCOMPARE(answerer_.MessageBoxes(), boxesBefore);
+    QCOMPARE(answerer_.boxesSeen(), boxesBefore);
 }
 
 // --- input into a calculator window ---------------------------------------
@@ -242,14 +242,14 @@ void SoakSession::TypeKey() {
     if (!refused) {
         expected.fields[index] = EditPoint(*field).AfterKey(stroke);
     }
-    const int boxesBefore = answerer_.MessageBoxes();
+    const int boxesBefore = answerer_.boxesSeen();
     QTest::keyClick(field, stroke.key, stroke.modifiers);
     Settle();
     if (refused) {
         ExpectOneBox(boxesBefore, platform::kRefusalCaption, Utf8(kRefusedKeyMessage));
         ++tally_.refusedKeys;
     } else {
-        QCOMPARE(answerer_.MessageBoxes(), boxesBefore);
+        QCOMPARE(answerer_.boxesSeen(), boxesBefore);
         ++tally_.acceptedKeys;
     }
     QCOMPARE(SnapshotOf(document).Describe(), expected.Describe());
@@ -288,10 +288,10 @@ void SoakSession::PutText() {
             .arg(text, Label(*document, field->objectName()), field->text()));
     Snapshot expected = SnapshotOf(document);
     expected.fields[index] = EditPoint(*field).Replaced(text);
-    const int boxesBefore = answerer_.MessageBoxes();
+    const int boxesBefore = answerer_.boxesSeen();
     PasteInto(*field, text);
     Settle();
-    QCOMPARE(answerer_.MessageBoxes(), boxesBefore);
+    QCOMPARE(answerer_.boxesSeen(), boxesBefore);
     QCOMPARE(SnapshotOf(document).Describe(), expected.Describe());
     ++tally_.pastes;
 }
@@ -310,7 +310,7 @@ void SoakSession::ClickSolve() {
     Log(QStringLiteral("click %1 with %2")
             .arg(Label(*document, control->objectName()), before.Describe()));
     const Prediction prediction = Predict(button, before.fields);
-    const int boxesBefore = answerer_.MessageBoxes();
+    const int boxesBefore = answerer_.boxesSeen();
     QTest::mouseClick(control, Qt::LeftButton);
     Settle();
     QVERIFY2(!control->isDown(), "the button stayed pressed");
@@ -332,7 +332,7 @@ void SoakSession::CheckSolve(const Prediction& prediction, const Snapshot& befor
             for (const std::string& marker : prediction.solution.markers) {
                 expected.markers.append(QString::fromStdString(marker));
             }
-            QCOMPARE(answerer_.MessageBoxes(), boxesBefore);
+            QCOMPARE(answerer_.boxesSeen(), boxesBefore);
             QCOMPARE(after.Describe(), expected.Describe());
             ++tally_.solutions;
             return;
@@ -340,7 +340,7 @@ void SoakSession::CheckSolve(const Prediction& prediction, const Snapshot& befor
         case Prediction::Refused:
             ExpectOneBox(boxesBefore, platform::kRefusalCaption,
                          QString::fromStdString(prediction.refusal.message));
-            QCOMPARE(answerer_.LastBox().icon, QMessageBox::NoIcon);
+            QCOMPARE(answerer_.lastBox().icon, QMessageBox::NoIcon);
             QCOMPARE(after.Describe(), before.Describe());
             ExpectFocusOn(document, FieldName(prediction.refusal.focus));
             ++tally_.refusals;
@@ -348,7 +348,7 @@ void SoakSession::CheckSolve(const Prediction& prediction, const Snapshot& befor
         case Prediction::Faulted:
             ExpectOneBox(boxesBefore, ErrorBoxCaption(),
                          QString::fromStdString(ErrorBoxText(prediction.faultMessage)));
-            QCOMPARE(answerer_.LastBox().icon, QMessageBox::Critical);
+            QCOMPARE(answerer_.lastBox().icon, QMessageBox::Critical);
             QCOMPARE(after.Describe(), before.Describe());
             ++tally_.faults;
             return;
@@ -365,10 +365,10 @@ void SoakSession::ClickReset() {
     auto* control = ControlOf<QAbstractButton>(*document, QLatin1String(kind.resetButton));
     QVERIFY(control);
     Log(QStringLiteral("click %1 (Reset)").arg(Label(*document, control->objectName())));
-    const int boxesBefore = answerer_.MessageBoxes();
+    const int boxesBefore = answerer_.boxesSeen();
     QTest::mouseClick(control, Qt::LeftButton);
     Settle();
-    QCOMPARE(answerer_.MessageBoxes(), boxesBefore);
+    QCOMPARE(answerer_.boxesSeen(), boxesBefore);
     const Snapshot expected{kind.resetFields, kind.resetMarkers};
     QCOMPARE(SnapshotOf(document).Describe(), expected.Describe());
     ExpectFocusOn(*document, FieldName(kind.resetFocus));
@@ -448,7 +448,7 @@ void SoakSession::Settle() {
 
 void SoakSession::CheckInvariants() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(answerer_.OtherModals(), 0);
+    QCOMPARE(answerer_.dialogsClosed().size(), qsizetype(AboutDialogsClosed()));  // no other modal
     QCOMPARE(QApplication::activeWindow(), &frame_);
     QList<const CalculatorKind*> seen;
     for (QMdiSubWindow* document : area_.subWindowList(QMdiArea::CreationOrder)) {
@@ -473,9 +473,9 @@ void SoakSession::CheckOthersUnchanged(const AreaSnapshot& before) {
 }
 
 void SoakSession::ExpectOneBox(int boxesBefore, const QString& caption, const QString& text) {
-    QCOMPARE(answerer_.MessageBoxes(), boxesBefore + 1);
-    QCOMPARE(answerer_.LastBox().caption, caption);
-    QCOMPARE(answerer_.LastBox().text, text);
+    QCOMPARE(answerer_.boxesSeen(), boxesBefore + 1);
+    QCOMPARE(answerer_.lastBox().caption, caption);
+    QCOMPARE(answerer_.lastBox().text, text);
 }
 
 void SoakSession::ExpectFocusOn(const QMdiSubWindow& document, const QString& fieldName) {
@@ -483,6 +483,10 @@ void SoakSession::ExpectFocusOn(const QMdiSubWindow& document, const QString& fi
     QVERIFY(focused);
     QCOMPARE(focused->objectName(), fieldName);
     QVERIFY(document.isAncestorOf(focused));
+}
+
+int SoakSession::AboutDialogsClosed() const {
+    return int(answerer_.dialogsClosed().count(QStringLiteral("TF_About")));
 }
 
 }  // namespace ohmira::soak

@@ -5,12 +5,13 @@
 // changed but the one acted on.
 
 #include <QPointer>
+#include <chrono>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <vector>
 
 #include "tests/soak/Calculators.h"
-#include "tests/soak/ModalAnswerer.h"
+#include "tests/support/ModalBoxWatcher.h"
 #include "tests/soak/Snapshot.h"
 #include "tests/soak/UserInput.h"
 
@@ -83,11 +84,12 @@ private:
     void ExpectOneBox(int boxesBefore, const QString& caption, const QString& text);
     void ExpectFocusOn(const QMdiSubWindow& document, const QString& fieldName);
     void Log(const QString& description);
+    int AboutDialogsClosed() const;
 
     TMainMDI& frame_;
     QMdiArea& area_;
     QRandomGenerator random_;
-    ModalAnswerer answerer_;
+    tests::ModalBoxWatcher answerer_{{.poll = std::chrono::milliseconds(0), .armed = false}};
     // The document the current action may change; every other keeps its texts.
     QPointer<QMdiSubWindow> actedOn_;
     int actionNumber_ = 0;

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "shell/MainMDI.h"
-#include "shell/OhmiraApplication.h"
 #include "tests/soak/SoakSession.h"
+#include "tests/support/TestSuites.h"
 
 namespace {
 
@@ -126,11 +126,6 @@ void SoakTest::Run(TMainMDI& frame, quint64 seed, int actions) {
 
 // Under the program's own application object, as the shell tests run, so
 // that its error handler and application title take part.
-int main(int argc, char** argv) {
-    ohmira::shell::OhmiraApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    SoakTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+OHMIRA_TEST_SUITE(SoakTest);
 
 #include "SoakTest.moc"

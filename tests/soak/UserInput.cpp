@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <iterator>
 
+#include "core/ControlCodes.h"
+
 namespace ohmira::soak {
 namespace {
 
@@ -164,18 +166,16 @@ QString EditPoint::AfterDelete() const {
 }
 
 QString EditPoint::AfterKey(const KeyStroke& stroke) const {
-    constexpr char32_t kBackspace = 8;
-    constexpr char32_t kEnter = 13;
     switch (stroke.effect) {
         case Effect::Keeps: return text_;
         case Effect::Deletes: return AfterDelete();
         case Effect::Types: break;
     }
     const char32_t typed = stroke.typed.value();
-    if (typed == kBackspace) {
+    if (typed == control::kBackspace) {
         return AfterBackspace();
     }
-    if (typed == kEnter) {
+    if (typed == control::kCarriageReturn) {
         return text_;
     }
     return Replaced(QString::fromUcs4(&typed, 1));

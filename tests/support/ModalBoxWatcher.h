@@ -1,14 +1,17 @@
 #pragma once
-// Answers every application-modal message box with OK as soon as it is up, as
-// a user would, and remembers what each one showed. A box runs its own event
-// loop, so the watcher works from a timer of that loop.
+// Answers every application-modal window as a user would, as soon as it is
+// up, and remembers what each one showed: a message box with OK, any other
+// modal dialog by closing it. A modal window runs its own event loop, so the
+// watcher works from a timer of that loop.
 
+#include <chrono>
 #include <functional>
 
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace ohmira::tests {
@@ -26,19 +29,37 @@ struct SeenBox {
 
 class ModalBoxWatcher : public QObject {
 public:
-    // whileOpen runs once each box is up, just before it is answered.
-    explicit ModalBoxWatcher(std::function<void()> whileOpen = {});
+    struct Options {
+        // Zero answers a box on its first pass through its loop.
+        std::chrono::milliseconds poll{10};
+        // Armed from the start, or only between Arm() and Disarm(): an idle
+        // zero-interval timer would keep the caller's own event processing busy.
+        bool armed = true;
+        // Runs once each message box is up, just before it is answered.
+        std::function<void()> whileOpen;
+    };
+
+    ModalBoxWatcher();
+    explicit ModalBoxWatcher(Options options);
+    explicit ModalBoxWatcher(std::function<void()> whileOpen);
+
+    void Arm() { poll_.start(); }
+    void Disarm() { poll_.stop(); }
 
     const QList<SeenBox>& boxes() const { return seen_; }
     int boxesSeen() const { return int(seen_.size()); }
     const SeenBox& lastBox() const { return seen_.back(); }
+    // Class names of the other modal windows closed, in order.
+    const QStringList& dialogsClosed() const { return dialogs_; }
 
 private:
-    void answerOpenBox();
+    void answerOpenModal();
+    void answerBox(QMessageBox& box);
 
     QTimer poll_;
     std::function<void()> whileOpen_;
     QList<SeenBox> seen_;
+    QStringList dialogs_;
 };
 
 }  // namespace ohmira::tests

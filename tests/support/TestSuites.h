@@ -1,11 +1,13 @@
 #pragma once
-// The test classes of this program register themselves here and all run
-// under the one application object that main() creates.
+// One entry point for every GUI test program: the test classes register
+// themselves here, and the shared main() runs them all under one application
+// object, on the offscreen platform unless another one is asked for.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QObject>
 
 namespace ohmira::tests {
@@ -22,6 +24,10 @@ bool RegisterSuite() {
     Suites().push_back([] { return std::make_unique<Suite>(); });
     return true;
 }
+
+// The application object the suites run under; each test program links one
+// of the two kinds (a plain one, or the program's own).
+std::unique_ptr<QApplication> MakeTestApplication(int& argc, char** argv);
 
 }  // namespace ohmira::tests
 

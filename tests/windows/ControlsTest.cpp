@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QTest>
+
+#include "tests/support/TestSuites.h"
 #include <QWidget>
 
 #include "windows/Marker.h"
@@ -94,3 +96,5 @@ void ControlsTest::markerRefitsToANewFont() {
              QSize(metrics.horizontalAdvance(QStringLiteral("8 V ")) + 4, metrics.height() + 4));
     QCOMPARE(marker.pos(), QPoint(10, 20));
 }
+
+OHMIRA_TEST_SUITE(ControlsTest);
