@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMdiArea>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "platform/ButtonFace.h"
 #include "platform/MessageBoxes.h"
@@ -37,6 +39,19 @@ QWidget* MakeScrolledPage(QMdiSubWindow& window) {
     return page;
 }
 
+// The group frame of the desktop the program was made for: an etched line
+// with the caption on its top edge and no fill of its own, so the window's
+// colour shows through it and the opaque unit labels blend in. Only the frame
+// takes this style; its controls keep the application's.
+QStyle& EtchedGroupFrameStyle() {
+    static QStyle* const style = [] {
+        QStyle* made = QStyleFactory::create(QStringLiteral("Windows"));
+        made->setParent(qApp);
+        return made;
+    }();
+    return *style;
+}
+
 EntryField* FieldAt(FieldList fields, Field field) {
     const auto index = static_cast<std::size_t>(field);
     Q_ASSERT(index < fields.size());
@@ -53,6 +68,7 @@ CalculatorWindow::CalculatorWindow(const QString& caption, const QString& groupT
     GroupBox1 = new QGroupBox(groupTitle, page);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(kGroupGeometry);
+    GroupBox1->setStyle(&EtchedGroupFrameStyle());
     ApplyTextStyle(*GroupBox1, TextStyle::Title);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { RememberFocus(now); });

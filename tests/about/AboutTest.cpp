@@ -5,6 +5,10 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMap>
@@ -85,6 +89,7 @@ private slots:
     void linkLabelsHighlightWhileHovered_data();
     void linkLabelsHighlightWhileHovered();
     void onlyMailAndWebsiteLabelsHaveTooltips();
+    void tooltipsKeepTheDesktopTiming();
     void eachLinkControlOpensItsLink_data();
     void eachLinkControlOpensItsLink();
     void memoHoldsHeadingAndHandBrokenProfile();
@@ -260,6 +265,26 @@ void AboutTest::onlyMailAndWebsiteLabelsHaveTooltips()
         {QStringLiteral("Label2"), QStringLiteral("技术支持网站。")},
     };
     QCOMPARE(tooltips, expected);
+}
+
+// Shown once the pointer has rested 500 ms, hidden 2500 ms later.
+void AboutTest::tooltipsKeepTheDesktopTiming()
+{
+    openDialog();
+    for (const char* name : {"label1", "Label2"}) {
+        QWidget* label = control(name);
+        QCOMPARE(label->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, label), 500);
+        const QPoint inside = label->mapToGlobal(QPoint(2, 2));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), inside);
+        QElapsedTimer shown;
+        shown.start();
+        QApplication::sendEvent(label, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), label->toolTip());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 8000);
+        // Qt's own timing would keep a tip of this length up for 10 s.
+        QVERIFY2(shown.elapsed() < 8000, name);
+    }
 }
 
 void AboutTest::eachLinkControlOpensItsLink_data()

@@ -1,6 +1,8 @@
 // The frame right after start: place, caption, sizes, menu, backdrop and
 // status bar.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,6 +40,8 @@ private slots:
     void backdropShowsTheLogoFourPixelsOutside();
     void statusPanels();
     void clockPanelFillsOnTheTick();
+    void toolkitTextsAreChinese_data();
+    void toolkitTextsAreChinese();
 };
 
 void MainWindowTest::startsWithoutDocuments() {
@@ -231,5 +235,25 @@ void MainWindowTest::clockPanelFillsOnTheTick() {
 }
 
 OHMIRA_TEST_SUITE(MainWindowTest);
+
+// The texts that come from Qt itself follow the interface's language, in
+// every user locale: here the tests run in C.UTF-8.
+void MainWindowTest::toolkitTextsAreChinese_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("document window's system menu") << "QMdiSubWindow" << "&Restore";
+    QTest::newRow("field's context menu") << "QLineEdit" << "Select All";
+    QTest::newRow("message box button") << "QPlatformTheme" << "OK";
+}
+
+void MainWindowTest::toolkitTextsAreChinese() {
+    QFETCH(QString, context);
+    QFETCH(QString, english);
+    const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(english));
+    QVERIFY2(shown != english, qPrintable(shown));
+    QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                         [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }),
+             qPrintable(shown));
+}
 
 #include "MainWindowTest.moc"

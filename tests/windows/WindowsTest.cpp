@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -767,6 +770,32 @@ void WindowsTest::closeDestroysTheWindow() {
     QCOMPARE(watcher_->boxes().size(), 0);
     QMdiSubWindow* fresh = frame_->Open(kind);
     QCOMPARE(ControlOf<QLineEdit>(fresh, QStringLiteral("Edit2"))->text(), QString());
+}
+
+// The group frame has no fill of its own: the opaque unit labels stand on the
+// window's colour, and its caption sits on the frame's top edge.
+void WindowsTest::groupFrameLooksLikeTheWindow() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    auto* group = ControlOf<QGroupBox>(window, QStringLiteral("GroupBox1"));
+    auto* unit = ControlOf<QLabel>(window, QStringLiteral("Label2"));
+    QVERIFY(group && unit);
+    const QImage drawn = group->grab().toImage();
+    const QColor windowColour = window->widget()->palette().color(QPalette::Window);
+    QCOMPARE(drawn.pixelColor(unit->geometry().topLeft()), windowColour);
+    QCOMPARE(drawn.pixelColor(unit->geometry().topLeft() - QPoint(4, 0)), windowColour);
+
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    const QRect edge =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    QVERIFY2(caption.top() < edge.top() && edge.top() < caption.bottom(),
+             qPrintable(QStringLiteral("caption %1..%2, frame top %3")
+                            .arg(caption.top()).arg(caption.bottom()).arg(edge.top())));
 }
 
 void WindowsTest::smallWindowScrolls() {

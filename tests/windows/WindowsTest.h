@@ -47,6 +47,7 @@ private slots:
     void systemMenuEntries();
     void closeDestroysTheWindow_data();
     void closeDestroysTheWindow();
+    void groupFrameLooksLikeTheWindow();
     void smallWindowScrolls();
 
 private:
