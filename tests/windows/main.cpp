@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "ControlsTest.h"
+#include "StandardValueHelpTest.h"
 #include "WindowsTest.h"
 #include "platform/Fonts.h"
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
     failures += QTest::qExec(&controls, argc, argv);
     WindowsTest windows;
     failures += QTest::qExec(&windows, argc, argv);
+    StandardValueHelpTest standardValues;
+    failures += QTest::qExec(&standardValues, argc, argv);
     return failures;
 }
