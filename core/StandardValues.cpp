@@ -171,10 +171,12 @@ long long ErrorRank(double relativeError) {
 class BestList {
 public:
     explicit BestList(std::size_t count) : count_(count) {}
-    void Offer(const StandardPair& pair) {
-        if (count_ == 0 || (pairs_.size() == count_ && !RanksBefore(pair, pairs_.back()))) return;
+    // Whether the pair made it into the list.
+    bool Offer(const StandardPair& pair) {
+        if (count_ == 0 || (pairs_.size() == count_ && !RanksBefore(pair, pairs_.back()))) return false;
         pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, RanksBefore), pair);
         if (pairs_.size() > count_) pairs_.pop_back();
+        return true;
     }
     std::vector<StandardPair> Take() { return std::move(pairs_); }
 
@@ -199,15 +201,18 @@ std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, b
         if (r1NotAboveR2) first = std::max(first, values.begin() + std::ptrdiff_t(i));
         const auto last = std::upper_bound(values.begin(), values.end(), search.maxTotal - r1);
         if (first >= last) continue;
-        // The result moves away from the wanted one on both sides of the
-        // ideal partner, so the best R2s are the nearest ones on each side.
+        // The error grows on both sides of the ideal partner, so the best
+        // R2s are the nearest ones on each side, and a side ends at the first
+        // R2 that no longer makes the list.
         const auto ideal = std::lower_bound(first, last, idealR2(r1));
         const auto offer = [&](auto r2) {
             const double value = result(r1, *r2);
-            best.Offer({r1, *r2, value, (value - wanted) / wanted});
+            return best.Offer({r1, *r2, value, (value - wanted) / wanted});
         };
-        for (auto r2 = ideal; r2 != first && ideal - r2 < reach;) offer(--r2);
-        for (auto r2 = ideal; r2 != last && r2 - ideal < reach; ++r2) offer(r2);
+        for (auto r2 = ideal; r2 != first && ideal - r2 < reach;)
+            if (!offer(--r2)) break;
+        for (auto r2 = ideal; r2 != last && r2 - ideal < reach; ++r2)
+            if (!offer(r2)) break;
     }
     return best.Take();
 }
