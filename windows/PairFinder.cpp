@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,8 +40,8 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-PairFinder::PairFinder(QWidget* calculator, const CircuitFields& fields)
-    : QWidget(calculator, Qt::Tool), fields_(fields) {
+PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
+    : QWidget(calculator, Qt::Tool), calculator_(calculator), fields_(fields) {
     setObjectName(QStringLiteral("PairFinder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("标准阻值组合"));
@@ -47,7 +49,23 @@ PairFinder::PairFinder(QWidget* calculator, const CircuitFields& fields)
     for (QLineEdit* source : {fields_.goal, fields_.vin})
         if (source) connect(source, &QLineEdit::textChanged, this, &PairFinder::Refresh);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    if (QMdiArea* area = calculator->mdiArea())
+        connect(area, &QMdiArea::subWindowActivated, this, &PairFinder::FollowCalculator);
     Refresh();
+}
+
+// The finder steps aside while another calculator is in front, and comes
+// back with its own. No active window at all means only that the frame lost
+// the focus, to this finder perhaps.
+void PairFinder::FollowCalculator(QMdiSubWindow* active) {
+    if (!active) return;
+    if (active != calculator_ && isVisible()) {
+        steppedAside_ = true;
+        hide();
+    } else if (active == calculator_ && steppedAside_) {
+        steppedAside_ = false;
+        show();
+    }
 }
 
 void PairFinder::BuildControls() {

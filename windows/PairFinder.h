@@ -12,6 +12,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QMdiSubWindow;
 class QTableWidget;
 
 namespace ohmira::windows {
@@ -20,7 +21,7 @@ class PairFinder : public QWidget {
     Q_OBJECT
 public:
     // A child of the calculator window, so that it closes with it.
-    PairFinder(QWidget* calculator, const CircuitFields& fields);
+    PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields);
 
     void ShowBesideGoal();
 
@@ -30,8 +31,11 @@ private:
     void Refresh();
     void FillTable();
     void UsePair(int row);
+    void FollowCalculator(QMdiSubWindow* active);
 
+    QMdiSubWindow* calculator_;
     CircuitFields fields_;
+    bool steppedAside_ = false;
     QLabel* goal_ = nullptr;
     QComboBox* series_ = nullptr;
     QDoubleSpinBox* minTotal_ = nullptr;

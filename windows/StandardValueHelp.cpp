@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStringList>
 #include <QToolTip>
@@ -58,7 +59,7 @@ QString StandardValueTip(const CircuitFields& fields, const QLineEdit* resistor)
     return lines.join(QLatin1Char('\n'));
 }
 
-StandardValueHelp::StandardValueHelp(QWidget* window, const CircuitFields& fields)
+StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields)
     : QObject(window), window_(window), fields_(fields) {
     for (QLineEdit* field : {fields_.r1, fields_.r2, fields_.goal}) field->installEventFilter(this);
 }

@@ -12,8 +12,8 @@
 
 class QContextMenuEvent;
 class QHelpEvent;
+class QMdiSubWindow;
 class QMenu;
-class QWidget;
 
 namespace ohmira::windows {
 
@@ -31,7 +31,7 @@ class StandardValueHelp : public QObject {
     Q_OBJECT
 public:
     // Owned by the window; watches the fields through an event filter.
-    StandardValueHelp(QWidget* window, const CircuitFields& fields);
+    StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +43,7 @@ private:
     void AddNearestAction(QMenu& menu, QLineEdit* field, ESeries series, const QString& text) const;
     void OpenPairFinder();
 
-    QWidget* window_;
+    QMdiSubWindow* window_;
     CircuitFields fields_;
     QPointer<PairFinder> finder_;
 };

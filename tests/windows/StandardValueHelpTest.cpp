@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -283,5 +284,25 @@ void StandardValueHelpTest::pairFinderClosesWithItsCalculator() {
     QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("PairFinder")).size(), 1);
 
     window->close();
+    QTRY_VERIFY(finder.isNull());
+}
+
+void StandardValueHelpTest::pairFinderStepsAsideForAnotherCalculator() {
+    TestFrame frame;
+    QMdiSubWindow* regulator = frame.Open(Kind::Regulator);
+    TypeAll(regulator, {"Edit1=12"});
+    QVERIFY(ChooseFromContextMenu(Field(regulator, "Edit1"), kFindPairs).enabled);
+    QPointer<QWidget> finder = regulator->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder && finder->isVisible());
+
+    QMdiSubWindow* series = frame.Open(Kind::Series);
+    QTRY_VERIFY(!finder->isVisible());
+    frame.Area().setActiveSubWindow(regulator);
+    QTRY_VERIFY(finder->isVisible());
+    frame.Area().setActiveSubWindow(series);
+    QTRY_VERIFY(!finder->isVisible());
+    // Closed while aside, it stays closed.
+    finder->close();
+    frame.Area().setActiveSubWindow(regulator);
     QTRY_VERIFY(finder.isNull());
 }

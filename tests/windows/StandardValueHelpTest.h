@@ -17,4 +17,5 @@ private slots:
     void pairFinder_data();
     void pairFinder();
     void pairFinderClosesWithItsCalculator();
+    void pairFinderStepsAsideForAnotherCalculator();
 };
