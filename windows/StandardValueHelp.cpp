@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QStringList>
 #include <QToolTip>
-#include <memory>
 
 #include "core/NumberRules.h"
 #include "windows/PairFinder.h"
@@ -91,9 +90,11 @@ void StandardValueHelp::ShowTip(QLineEdit* field, const QHelpEvent& event) const
     }
 }
 
-// The field's own menu, with the standard-value commands below it.
+// The field's own menu, with the standard-value commands below it. Shown
+// the way the field shows its menu: without a nested loop, freed on closing.
 void StandardValueHelp::ShowMenu(QLineEdit* field, const QContextMenuEvent& event) {
-    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QMenu* menu = field->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     if (IsResistor(field)) {
         AddNearestAction(*menu, field, ESeries::E24, kUseNearestE24);
@@ -102,7 +103,7 @@ void StandardValueHelp::ShowMenu(QLineEdit* field, const QContextMenuEvent& even
     if (field == fields_.goal) {
         menu->addAction(kFindPairs, this, &StandardValueHelp::OpenPairFinder);
     }
-    menu->exec(event.globalPos());
+    menu->popup(event.globalPos());
 }
 
 // Writes the value as a paste would: the field's text and nothing else.

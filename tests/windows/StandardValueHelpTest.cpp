@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include "TestFrame.h"
@@ -57,23 +56,23 @@ struct MenuChoice {
 MenuChoice ChooseFromContextMenu(QLineEdit* field, const QString& actionText) {
     MenuChoice choice;
     field->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() != actionText) continue;
-            choice = {true, action->isEnabled()};
-            if (action->isEnabled()) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
-    });
     const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret));
     QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return choice;
+    QPointer<QMenu> shown = menu;
+    for (QAction* action : menu->actions()) {
+        if (action->text() != actionText) continue;
+        choice = {true, action->isEnabled()};
+        if (action->isEnabled()) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            break;
+        }
+    }
+    if (shown && shown->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return shown.isNull(); })) return {};  // freed once closed
     return choice;
 }
 
