@@ -2,13 +2,17 @@
 // the standard shortest-round-trip writer doing the same work.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <vector>
 #include <locale.h>
 #include <stdlib.h>
 #include <string>
 
 #include "core/NumberRules.h"
 #include "core/SeriesDividerCalc.h"
+#include "core/StandardValues.h"
 
 namespace {
 
@@ -64,6 +68,40 @@ void BM_Floor_SolveVout(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Floor_SolveVout);
+
+// The best standard pairs while the user watches: E96 from 10 ohms to
+// 1 megohm is about 230,000 pairs, searched by each value's ideal partner.
+void BM_BestDividerPairs(benchmark::State& state) {
+    const ohmira::PairSearch search{static_cast<ohmira::ESeries>(state.range(0))};
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestDividerPairs(12, 5, search));
+}
+BENCHMARK(BM_BestDividerPairs)
+    ->Arg(int(ohmira::ESeries::E12))
+    ->Arg(int(ohmira::ESeries::E24))
+    ->Arg(int(ohmira::ESeries::E96))
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BestParallelPairsE96(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestParallelPairs(714.29, {}));
+}
+BENCHMARK(BM_BestParallelPairsE96)->Unit(benchmark::kMicrosecond);
+
+void BM_BestRegulatorPairsE96(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestRegulatorPairs(5, {}));
+}
+BENCHMARK(BM_BestRegulatorPairsE96)->Unit(benchmark::kMicrosecond);
+
+// The floor: trying every pair of E96 once, with nothing kept.
+void BM_Floor_EveryE96Pair(benchmark::State& state) {
+    const std::vector<double> values = ohmira::PairValues(ohmira::ESeries::E96);
+    for (auto _ : state) {
+        double best = 1e300;
+        for (const double r1 : values)
+            for (const double r2 : values) best = std::min(best, std::abs(ohmira::DividerVout(12, r1, r2) - 5));
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(BM_Floor_EveryE96Pair)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,15 +2,18 @@
 
 #include "core/SeriesDividerCalc.h"
 #include "resources/ResourcePaths.h"
+#include "windows/StandardValueHelp.h"
 
 using ohmira::EntryVariant;
 using ohmira::SeriesDividerCalc;
+using ohmira::windows::CircuitKind;
 using ohmira::windows::FilterTypedKey;
 
 TChild1::TChild1(QMdiArea* frame)
     : CalculatorWindow(QStringLiteral("电阻串联分压计算器"), QStringLiteral("电阻串联分压计算")) {
     BuildControls();
     SetTabOrder({Edit1, Edit3, Edit4, Edit2, Button1, Button3, Button4, Button2, Button5});
+    new ohmira::windows::StandardValueHelp(this, {CircuitKind::Divider, Edit3, Edit4, Edit2, Edit1});
     Present(frame, Edit1);
 }
 

@@ -2,15 +2,18 @@
 
 #include "core/ParallelCalc.h"
 #include "resources/ResourcePaths.h"
+#include "windows/StandardValueHelp.h"
 
 using ohmira::EntryVariant;
 using ohmira::ParallelCalc;
+using ohmira::windows::CircuitKind;
 using ohmira::windows::FilterTypedKey;
 
 TChild2::TChild2(QMdiArea* frame)
     : CalculatorWindow(QStringLiteral("电阻并联计算器"), QStringLiteral("电阻并联阻值计算")) {
     BuildControls();
     SetTabOrder({Edit2, Edit3, Edit1, Button2, Button3, Button1, Button5});
+    new ohmira::windows::StandardValueHelp(this, {CircuitKind::Parallel, Edit2, Edit3, Edit1});
     Present(frame, Edit2);
 }
 

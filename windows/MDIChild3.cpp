@@ -2,15 +2,18 @@
 
 #include "core/RegulatorCalc.h"
 #include "resources/ResourcePaths.h"
+#include "windows/StandardValueHelp.h"
 
 using ohmira::EntryVariant;
 using ohmira::RegulatorCalc;
+using ohmira::windows::CircuitKind;
 using ohmira::windows::FilterTypedKey;
 
 TChild3::TChild3(QMdiArea* frame)
     : CalculatorWindow(QStringLiteral("三端稳压计算器"), QStringLiteral("三端稳压电路计算")) {
     BuildControls();
     SetTabOrder({Edit2, Edit3, Edit1, Button2, Button3, Button1, Button5});
+    new ohmira::windows::StandardValueHelp(this, {CircuitKind::Regulator, Edit2, Edit3, Edit1});
     Present(frame, Edit2);
 }
 

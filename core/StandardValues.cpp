@@ -1,0 +1,266 @@
+#include "core/StandardValues.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "core/CheckedMath.h"
+#include "core/NumberRules.h"
+
+namespace ohmira {
+
+namespace {
+
+// IEC 60063. E6 and E12 take every fourth and every second value of E24,
+// which keeps its historic values (2.7, 3.0 ... 8.2) rather than those of
+// the formula 10^(i/24). E48 takes every second value of E96. E192 holds
+// 920 where the formula gives 919.
+constexpr std::array<int, 6> kE6 = {10, 15, 22, 33, 47, 68};
+constexpr std::array<int, 12> kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr std::array<int, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                      33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+constexpr std::array<int, 48> kE48 = {
+    100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
+    215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
+    464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr std::array<int, 96> kE96 = {
+    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+    147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+    215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+    464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+constexpr std::array<int, 192> kE192 = {
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120,
+    121, 123, 124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145,
+    147, 149, 150, 152, 154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176,
+    178, 180, 182, 184, 187, 189, 191, 193, 196, 198, 200, 203, 205, 208, 210, 213,
+    215, 218, 221, 223, 226, 229, 232, 234, 237, 240, 243, 246, 249, 252, 255, 258,
+    261, 264, 267, 271, 274, 277, 280, 284, 287, 291, 294, 298, 301, 305, 309, 312,
+    316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361, 365, 370, 374, 379,
+    383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448, 453, 459,
+    464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673,
+    681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816,
+    825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+// Significand digits of a series: 10..91 has two, 100..988 three.
+int DigitsOf(ESeries series) {
+    return SeriesSignificands(series).front() < 100 ? 2 : 3;
+}
+
+// 10^e, exact for |e| <= 22, so that a standard value is one correctly
+// rounded operation away from its significand.
+double PowerOfTen(int e) {
+    static constexpr std::array<double, 23> kExact = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (e >= 0 && e < int(kExact.size())) return kExact[std::size_t(e)];
+    if (e < 0 && -e < int(kExact.size())) return 1.0 / kExact[std::size_t(-e)];
+    return std::pow(10.0, e);
+}
+
+// The value of a significand in the decade [10^decade, 10^(decade+1)).
+double ValueIn(ESeries series, int significand, int decade) {
+    const int exponent = decade - (DigitsOf(series) - 1);
+    if (exponent >= 0 && exponent <= 22) return significand * PowerOfTen(exponent);
+    if (exponent < 0 && exponent >= -22) return significand / PowerOfTen(-exponent);
+    return significand * PowerOfTen(exponent);
+}
+
+Candidate CandidateFor(double value, double wanted) {
+    return {value, (value - wanted) / wanted};
+}
+
+// The decade whose first standard value is at or below the resistance and
+// whose successor's first value lies above it.
+int DecadeOf(ESeries series, double resistance) {
+    const int first = SeriesSignificands(series).front();
+    int decade = int(std::floor(std::log10(resistance)));
+    while (ValueIn(series, first, decade) > resistance) --decade;
+    while (ValueIn(series, first, decade + 1) <= resistance) ++decade;
+    return decade;
+}
+
+}  // namespace
+
+std::string_view SeriesName(ESeries series) {
+    switch (series) {
+        case ESeries::E6: return "E6";
+        case ESeries::E12: return "E12";
+        case ESeries::E24: return "E24";
+        case ESeries::E48: return "E48";
+        case ESeries::E96: return "E96";
+        case ESeries::E192: return "E192";
+    }
+    return {};
+}
+
+std::span<const int> SeriesSignificands(ESeries series) {
+    switch (series) {
+        case ESeries::E6: return kE6;
+        case ESeries::E12: return kE12;
+        case ESeries::E24: return kE24;
+        case ESeries::E48: return kE48;
+        case ESeries::E96: return kE96;
+        case ESeries::E192: return kE192;
+    }
+    return {};
+}
+
+Neighbours NearestStandardValues(ESeries series, double resistance) {
+    const std::span<const int> significands = SeriesSignificands(series);
+    const int decade = DecadeOf(series, resistance);
+    double below = ValueIn(series, significands.front(), decade);
+    double above = ValueIn(series, significands.front(), decade + 1);
+    for (const int significand : significands) {
+        const double value = ValueIn(series, significand, decade);
+        if (value <= resistance) below = value;
+        if (value >= resistance) {
+            above = value;
+            break;
+        }
+    }
+    return {CandidateFor(below, resistance), CandidateFor(above, resistance)};
+}
+
+Candidate NearestStandardValue(ESeries series, double resistance) {
+    const Neighbours n = NearestStandardValues(series, resistance);
+    return std::abs(n.above.relativeError) < std::abs(n.below.relativeError) ? n.above : n.below;
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
+    try {
+        const double value = ToDouble(ParseNumber(text));
+        if (std::isfinite(value)) return value;
+    } catch (const CalcFault&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ReadPositive(std::string_view text) {
+    const std::optional<double> value = ReadNumber(text);
+    if (value && *value > 0) return value;
+    return std::nullopt;
+}
+
+double DividerVout(double vin, double r1, double r2) { return (vin / (r1 + r2)) * r2; }
+double DividerVin(double vout, double r1, double r2) { return ((r1 + r2) * vout) / r2; }
+double ParallelTotal(double r1, double r2) { return (r1 * r2) / (r1 + r2); }
+double RegulatorVout(double r1, double r2) {
+    return (((r2 / r1) + 1) * kRegulatorReference) + (kRegulatorAdjustCurrent * r2);
+}
+double RegulatorR1Current(double r1) { return kRegulatorReference / r1; }
+
+// ------------------------------------------------------------ best pairs
+
+namespace {
+
+constexpr double kLowestPairValue = 10;
+constexpr double kHighestPairValue = 1e6;
+// Errors closer than this count as equal, so that the same ratio reached at
+// two sizes is ordered by size and not by a rounding in the last bit.
+constexpr double kErrorResolution = 1e9;
+
+long long ErrorRank(double relativeError) {
+    return std::llround(std::min(std::abs(relativeError), 1e6) * kErrorResolution);
+}
+
+// The best pairs seen so far, kept in order and cut at the wanted count.
+class BestList {
+public:
+    explicit BestList(std::size_t count) : count_(count) {}
+    // Whether the pair made it into the list.
+    bool Offer(const StandardPair& pair) {
+        if (count_ == 0 || (pairs_.size() == count_ && !RanksBefore(pair, pairs_.back()))) return false;
+        pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, RanksBefore), pair);
+        if (pairs_.size() > count_) pairs_.pop_back();
+        return true;
+    }
+    std::vector<StandardPair> Take() { return std::move(pairs_); }
+
+private:
+    std::size_t count_;
+    std::vector<StandardPair> pairs_;
+};
+
+// A circuit as the search sees it: its result grows with R2 for a fixed R1,
+// and idealR2 gives the R2 that would hit the wanted result exactly
+// (infinity when none does).
+template <class Result, class IdealR2>
+std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, bool r1NotAboveR2,
+                                      Result result, IdealR2 idealR2) {
+    const std::vector<double> values = PairValues(search.series);
+    const std::ptrdiff_t reach = std::ptrdiff_t(search.count);
+    BestList best(search.count);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double r1 = values[i];
+        // R2 indices allowed for this R1: a contiguous run, since R1 + R2 grows with R2.
+        auto first = std::lower_bound(values.begin(), values.end(), search.minTotal - r1);
+        if (r1NotAboveR2) first = std::max(first, values.begin() + std::ptrdiff_t(i));
+        const auto last = std::upper_bound(values.begin(), values.end(), search.maxTotal - r1);
+        if (first >= last) continue;
+        // The error grows on both sides of the ideal partner, so the best
+        // R2s are the nearest ones on each side, and a side ends at the first
+        // R2 that no longer makes the list.
+        const auto ideal = std::lower_bound(first, last, idealR2(r1));
+        const auto offer = [&](auto r2) {
+            const double value = result(r1, *r2);
+            return best.Offer({r1, *r2, value, (value - wanted) / wanted});
+        };
+        for (auto r2 = ideal; r2 != first && ideal - r2 < reach;)
+            if (!offer(--r2)) break;
+        for (auto r2 = ideal; r2 != last && r2 - ideal < reach; ++r2)
+            if (!offer(r2)) break;
+    }
+    return best.Take();
+}
+
+constexpr double kNoPartner = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+bool RanksBefore(const StandardPair& a, const StandardPair& b) {
+    const long long rankA = ErrorRank(a.relativeError), rankB = ErrorRank(b.relativeError);
+    if (rankA != rankB) return rankA < rankB;
+    const double totalA = a.r1 + a.r2, totalB = b.r1 + b.r2;
+    if (totalA != totalB) return totalA < totalB;
+    return a.r1 < b.r1;
+}
+
+std::vector<double> PairValues(ESeries series) {
+    std::vector<double> values;
+    for (int decade = 1; ValueIn(series, SeriesSignificands(series).front(), decade) < kHighestPairValue;
+         ++decade) {
+        for (const int significand : SeriesSignificands(series)) {
+            const double value = ValueIn(series, significand, decade);
+            if (value >= kLowestPairValue) values.push_back(value);
+        }
+    }
+    values.push_back(kHighestPairValue);
+    return values;
+}
+
+std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search) {
+    if (!(vout > 0 && vout < vin && std::isfinite(vin))) return {};
+    return SearchPairs(
+        vout, search, false, [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
+        [&](double r1) { return r1 * vout / (vin - vout); });
+}
+
+std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search) {
+    if (!(total > 0 && std::isfinite(total))) return {};
+    return SearchPairs(total, search, true, ParallelTotal, [total](double r1) {
+        return r1 > total ? total * r1 / (r1 - total) : kNoPartner;
+    });
+}
+
+std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& search) {
+    if (!(vout > kRegulatorReference && std::isfinite(vout))) return {};
+    return SearchPairs(vout, search, false, RegulatorVout, [vout](double r1) {
+        return (vout - kRegulatorReference) * r1 / (kRegulatorAdjustCurrent * r1 + kRegulatorReference);
+    });
+}
+
+}  // namespace ohmira

@@ -1,0 +1,92 @@
+#pragma once
+// Standard resistor values (IEC 60063 E series): the neighbours of a computed
+// resistance, what each would give in the three circuits, and the best pairs
+// of standard values for a wanted result. Plain doubles throughout: these are
+// suggestions read from the fields, not solve commands.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ohmira {
+
+enum class ESeries { E6, E12, E24, E48, E96, E192 };
+
+std::string_view SeriesName(ESeries series);  // "E24"
+// The series' significands in one decade, ascending: two digits (10..91) for
+// E6 to E24, three (100..988) for E48 to E192, as the standard's table has them.
+std::span<const int> SeriesSignificands(ESeries series);
+
+// One standard value and how far it lies from the wanted resistance:
+// relativeError = (value - wanted) / wanted.
+struct Candidate {
+    double value = 0;
+    double relativeError = 0;
+};
+
+// The nearest standard values at or below and at or above a resistance; both
+// are the resistance itself when it is a standard value.
+struct Neighbours {
+    Candidate below;
+    Candidate above;
+};
+
+// resistance: finite and positive.
+Neighbours NearestStandardValues(ESeries series, double resistance);
+// The one of the two neighbours with the smaller relative error; the lower on a tie.
+Candidate NearestStandardValue(ESeries series, double resistance);
+
+// A field text read as a positive number, or nothing when it is empty,
+// unreadable, not positive or beyond a double.
+std::optional<double> ReadPositive(std::string_view text);
+// A field text read as a number, or nothing when it is empty or unreadable.
+std::optional<double> ReadNumber(std::string_view text);
+
+// The three circuits' formulas, grouped as the solve commands group them.
+double DividerVout(double vin, double r1, double r2);
+double DividerVin(double vout, double r1, double r2);
+double ParallelTotal(double r1, double r2);
+double RegulatorVout(double r1, double r2);  // 1.25 V across R1, 50 uA through R2
+inline constexpr double kRegulatorReference = 1.25;
+inline constexpr double kRegulatorAdjustCurrent = 0.00005;
+// Current through a regulator's R1 in amperes; below this the regulator may
+// not regulate (a typical minimum load).
+double RegulatorR1Current(double r1);
+inline constexpr double kRegulatorMinimumLoad = 0.005;
+
+// ------------------------------------------------------------ best pairs
+
+struct PairSearch {
+    ESeries series = ESeries::E96;
+    // Every value lies within 10 ohms .. 1 megohm; the pair's R1 + R2 within these.
+    double minTotal = 1e3;
+    double maxTotal = 1e6;
+    std::size_t count = 8;
+};
+
+struct StandardPair {
+    double r1 = 0;
+    double r2 = 0;
+    double result = 0;         // the circuit's quantity with this pair
+    double relativeError = 0;  // (result - wanted) / wanted
+};
+
+// The order of the best pairs: smaller error of the result first, then the
+// lower R1 + R2. Errors that differ by less than a part in 10^9 count as equal.
+bool RanksBefore(const StandardPair& a, const StandardPair& b);
+
+// The values a pair may use: the series from 10 ohms to 1 megohm.
+std::vector<double> PairValues(ESeries series);
+
+// Each returns at most search.count pairs in RanksBefore order; none when the
+// wanted result cannot be reached (Vout not between 0 and Vin, a total not
+// positive, a regulator output not above 1.25 V).
+std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
+// R1 <= R2: the two ways round are the same pair.
+std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search);
+std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& search);
+
+}  // namespace ohmira

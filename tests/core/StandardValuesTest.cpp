@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/StandardValues.h"
+
+namespace ohmira {
+namespace {
+
+using enum ESeries;
+
+const ESeries kAllSeries[] = {E6, E12, E24, E48, E96, E192};
+
+// ------------------------------------------------------------ the tables
+
+TEST(SeriesTable, SizesAndOrder) {
+    const std::size_t sizes[] = {6, 12, 24, 48, 96, 192};
+    for (std::size_t i = 0; i < std::size(kAllSeries); ++i) {
+        const auto significands = SeriesSignificands(kAllSeries[i]);
+        EXPECT_EQ(significands.size(), sizes[i]) << SeriesName(kAllSeries[i]);
+        EXPECT_TRUE(std::is_sorted(significands.begin(), significands.end()));
+        EXPECT_EQ(SeriesName(kAllSeries[i]), "E" + std::to_string(sizes[i]));
+    }
+}
+
+// Each smaller series takes every second (or fourth) value of a larger one.
+TEST(SeriesTable, SmallerSeriesAreSubsets) {
+    struct Subset { ESeries small, large; std::size_t step; };
+    for (const Subset s : {Subset{E6, E24, 4}, Subset{E12, E24, 2}, Subset{E48, E96, 2},
+                           Subset{E96, E192, 2}}) {
+        const auto small = SeriesSignificands(s.small);
+        const auto large = SeriesSignificands(s.large);
+        for (std::size_t i = 0; i < small.size(); ++i)
+            EXPECT_EQ(small[i], large[i * s.step]) << SeriesName(s.small) << " #" << i;
+    }
+}
+
+// The standard's table, not the formula: where they part is fixed.
+TEST(SeriesTable, DepartsFromTheFormulaOnlyWhereTheStandardDoes) {
+    struct Departures { ESeries series; int scale; std::vector<int> values; };
+    const Departures cases[] = {
+        {E24, 10, {27, 30, 33, 36, 39, 43, 47, 82}},
+        {E48, 100, {}},
+        {E96, 100, {}},
+        {E192, 100, {920}},
+    };
+    for (const auto& c : cases) {
+        const auto significands = SeriesSignificands(c.series);
+        std::vector<int> departures;
+        for (std::size_t i = 0; i < significands.size(); ++i) {
+            const double formula = std::pow(10.0, double(i) / double(significands.size())) * c.scale;
+            if (significands[i] != int(std::lround(formula))) departures.push_back(significands[i]);
+        }
+        EXPECT_EQ(departures, c.values) << SeriesName(c.series);
+    }
+}
+
+// ------------------------------------------------------------ neighbours
+
+struct NeighbourCase {
+    ESeries series;
+    double resistance;
+    double below;
+    double above;
+};
+
+void PrintTo(const NeighbourCase& c, std::ostream* os) {
+    *os << SeriesName(c.series) << " " << c.resistance;
+}
+
+class Neighbour : public ::testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(Neighbour, AtOrBelowAndAtOrAbove) {
+    const NeighbourCase& c = GetParam();
+    const Neighbours n = NearestStandardValues(c.series, c.resistance);
+    EXPECT_EQ(n.below.value, c.below);
+    EXPECT_EQ(n.above.value, c.above);
+    EXPECT_DOUBLE_EQ(n.below.relativeError, (c.below - c.resistance) / c.resistance);
+    EXPECT_DOUBLE_EQ(n.above.relativeError, (c.above - c.resistance) / c.resistance);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossDecades, Neighbour, ::testing::Values(
+    NeighbourCase{E6, 4000, 3300, 4700},
+    NeighbourCase{E6, 0.5, 0.47, 0.68},
+    NeighbourCase{E6, 700, 680, 1000},          // up into the next decade
+    NeighbourCase{E6, 1000.1, 1000, 1500},
+    NeighbourCase{E6, 9.9e-3, 6.8e-3, 1e-2},
+    NeighbourCase{E12, 714.29, 680, 820},
+    NeighbourCase{E12, 85, 82, 100},
+    NeighbourCase{E12, 1.1, 1.0, 1.2},
+    NeighbourCase{E24, 714.29, 680, 750},
+    NeighbourCase{E24, 95, 91, 100},
+    NeighbourCase{E24, 0.999, 0.91, 1.0},       // below from the previous decade
+    NeighbourCase{E24, 2.8e6, 2.7e6, 3.0e6},
+    NeighbourCase{E48, 714.29, 681, 715},
+    NeighbourCase{E48, 960, 953, 1000},
+    NeighbourCase{E96, 714.29, 698, 715},
+    NeighbourCase{E96, 9.8, 9.76, 10},
+    NeighbourCase{E96, 100100, 100000, 102000},
+    NeighbourCase{E96, 0.0333, 0.0332, 0.034},
+    NeighbourCase{E192, 9190, 9090, 9200},
+    NeighbourCase{E192, 99, 98.8, 100},
+    NeighbourCase{E192, 1.505e9, 1.5e9, 1.52e9}));
+
+// Every standard value, in decades from milliohms to gigaohms, is its own
+// neighbour on both sides with no error.
+TEST(Neighbour, ExactStandardValuesOfEverySeries) {
+    for (const ESeries series : kAllSeries) {
+        const auto significands = SeriesSignificands(series);
+        const int digits = significands.front() < 100 ? 2 : 3;
+        for (int decade = -3; decade <= 9; ++decade) {
+            for (const int significand : significands) {
+                const std::string text =
+                    std::to_string(significand) + "e" + std::to_string(decade - digits + 1);
+                const double value = std::stod(text);
+                const Neighbours n = NearestStandardValues(series, value);
+                EXPECT_EQ(n.below.value, value) << SeriesName(series) << " " << text;
+                EXPECT_EQ(n.above.value, value) << SeriesName(series) << " " << text;
+                EXPECT_EQ(n.below.relativeError, 0);
+                EXPECT_EQ(NearestStandardValue(series, value).value, value);
+            }
+        }
+    }
+}
+
+TEST(Neighbour, NearestIsTheSmallerRelativeErrorAndTheLowerOnATie) {
+    EXPECT_EQ(NearestStandardValue(E24, 714.29).value, 680);  // -4.8% against +5.0%
+    EXPECT_EQ(NearestStandardValue(E24, 730).value, 750);
+    EXPECT_EQ(NearestStandardValue(E96, 714.29).value, 715);
+    EXPECT_EQ(NearestStandardValue(E6, 1.25).value, 1.0);     // -20% against +20%
+}
+
+// ------------------------------------------------------------ field texts
+
+TEST(ReadField, PositiveNumbersOnly) {
+    EXPECT_EQ(ReadPositive("714.29"), 714.29);
+    EXPECT_EQ(ReadPositive("1e3"), 1000.0);
+    for (const char* text : {"", "abc", "1-2", "0", "-5", "1e400"})
+        EXPECT_EQ(ReadPositive(text), std::nullopt) << '"' << text << '"';
+    EXPECT_EQ(ReadNumber("-5"), -5.0);
+    EXPECT_EQ(ReadNumber("0"), 0.0);
+    EXPECT_EQ(ReadNumber("1-2"), std::nullopt);
+}
+
+// ------------------------------------------------------------ resulting quantities
+
+struct QuantityCase {
+    const char* name;
+    double computed;
+    double byHand;
+};
+
+void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
+
+class Quantity : public ::testing::TestWithParam<QuantityCase> {};
+
+TEST_P(Quantity, AgreesWithTheHandComputedValue) {
+    EXPECT_NEAR(GetParam().computed, GetParam().byHand, std::abs(GetParam().byHand) * 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(PerCircuit, Quantity, ::testing::Values(
+    QuantityCase{"DividerVout", DividerVout(12, 1000, 2000), 8},
+    QuantityCase{"DividerVoutWithE24Below", DividerVout(12, 1000, 680), 12.0 * 680 / 1680},
+    QuantityCase{"DividerVoutWithE24Above", DividerVout(12, 1000, 750), 12.0 * 750 / 1750},
+    QuantityCase{"DividerVoutNegativeVin", DividerVout(-12, 1000, 2000), -8},
+    QuantityCase{"DividerVin", DividerVin(5, 1000, 2000), 7.5},
+    QuantityCase{"DividerVinWithE96", DividerVin(5, 1000, 715), 5.0 * 1715 / 715},
+    QuantityCase{"ParallelEqual", ParallelTotal(1000, 1000), 500},
+    QuantityCase{"ParallelThird", ParallelTotal(100, 200), 200.0 / 3},
+    QuantityCase{"RegulatorClassic", RegulatorVout(240, 720), 5.036},
+    QuantityCase{"RegulatorEqual", RegulatorVout(240, 240), 2.512},
+    QuantityCase{"RegulatorNoR2", RegulatorVout(1000, 0), 1.25},
+    QuantityCase{"RegulatorR1Current240", RegulatorR1Current(240), 1.25 / 240},
+    QuantityCase{"RegulatorR1Current500", RegulatorR1Current(500), 0.0025}));
+
+// ------------------------------------------------------------ best pairs
+
+StandardPair Pair(double r1, double r2, double error) { return {r1, r2, 0, error}; }
+
+TEST(PairOrder, ErrorFirstThenLowerTotalThenLowerR1) {
+    EXPECT_TRUE(RanksBefore(Pair(1e5, 1e5, 0.001), Pair(100, 100, 0.002)));
+    EXPECT_TRUE(RanksBefore(Pair(100, 100, -0.001), Pair(10, 10, 0.002)));  // by size of error
+    EXPECT_TRUE(RanksBefore(Pair(100, 100, 0.001), Pair(1000, 1000, -0.001)));
+    EXPECT_TRUE(RanksBefore(Pair(100, 200, 0.001), Pair(200, 100, 0.001)));
+    // A last-bit difference in the error is a tie, decided by size.
+    EXPECT_TRUE(RanksBefore(Pair(100, 100, 1e-16), Pair(1000, 1000, 0)));
+    EXPECT_FALSE(RanksBefore(Pair(100, 100, 0.001), Pair(100, 100, 0.001)));
+}
+
+using Circuit = std::vector<StandardPair> (*)(double, const PairSearch&);
+
+// Every pair of the series within the range, ranked: the reference the
+// ideal-partner search must agree with.
+template <class Result>
+std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bool r1NotAboveR2,
+                                     Result result) {
+    const std::vector<double> values = PairValues(search.series);
+    std::vector<StandardPair> all;
+    for (const double r1 : values)
+        for (const double r2 : values) {
+            if (r1 + r2 < search.minTotal || r1 + r2 > search.maxTotal) continue;
+            if (r1NotAboveR2 && r1 > r2) continue;
+            const double value = result(r1, r2);
+            all.push_back({r1, r2, value, (value - wanted) / wanted});
+        }
+    const std::size_t count = std::min(search.count, all.size());
+    std::partial_sort(all.begin(), all.begin() + std::ptrdiff_t(count), all.end(), RanksBefore);
+    all.resize(count);
+    return all;
+}
+
+void ExpectSamePairs(const std::vector<StandardPair>& found, const std::vector<StandardPair>& reference,
+                     const std::string& label) {
+    ASSERT_EQ(found.size(), reference.size()) << label;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].r1, reference[i].r1) << label << " #" << i;
+        EXPECT_EQ(found[i].r2, reference[i].r2) << label << " #" << i;
+        EXPECT_EQ(found[i].result, reference[i].result) << label << " #" << i;
+    }
+}
+
+struct SearchCase {
+    ESeries series;
+    double minTotal;
+    double maxTotal;
+    std::size_t count;
+};
+
+const SearchCase kSearches[] = {
+    {E12, 1e3, 1e6, 8}, {E24, 1e3, 1e6, 8}, {E96, 1e3, 1e6, 8},
+    {E24, 1e4, 2e4, 12}, {E96, 20, 500, 5}, {E12, 1e3, 1e6, 1000},
+};
+
+std::string Label(const char* circuit, double wanted, const SearchCase& s) {
+    return std::string(circuit) + " " + std::to_string(wanted) + " " +
+           std::string(SeriesName(s.series)) + " [" + std::to_string(s.minTotal) + ", " +
+           std::to_string(s.maxTotal) + "] x" + std::to_string(s.count);
+}
+
+TEST(BestPairs, DividerAgreesWithBruteForce) {
+    const double vin = 12;
+    for (const SearchCase& s : kSearches)
+        for (const double vout : {5.0, 3.3, 0.1, 11.9, 6.0}) {
+            const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
+            ExpectSamePairs(BestDividerPairs(vin, vout, search),
+                            BruteForce(vout, search, false,
+                                       [&](double r1, double r2) { return DividerVout(vin, r1, r2); }),
+                            Label("divider", vout, s));
+        }
+}
+
+TEST(BestPairs, ParallelAgreesWithBruteForce) {
+    for (const SearchCase& s : kSearches)
+        for (const double total : {714.29, 50.0, 5.0, 33000.0, 2e6}) {
+            const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
+            ExpectSamePairs(BestParallelPairs(total, search),
+                            BruteForce(total, search, true, ParallelTotal), Label("parallel", total, s));
+        }
+}
+
+TEST(BestPairs, RegulatorAgreesWithBruteForce) {
+    for (const SearchCase& s : kSearches)
+        for (const double vout : {5.0, 3.3, 12.0, 1.3, 40.0}) {
+            const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
+            ExpectSamePairs(BestRegulatorPairs(vout, search),
+                            BruteForce(vout, search, false, RegulatorVout), Label("regulator", vout, s));
+        }
+}
+
+// Half of 12 V is hit exactly by every R1 = R2; the smallest such pair
+// inside the range comes first, then the next sizes up.
+TEST(BestPairs, ExactRatiosComeSmallestFirst) {
+    const auto pairs = BestDividerPairs(12, 6, {E12, 1e3, 1e6, 4});
+    ASSERT_EQ(pairs.size(), 4u);
+    const double sizes[] = {560, 680, 820, 1000};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(pairs[i].r1, sizes[i]);
+        EXPECT_EQ(pairs[i].r2, sizes[i]);
+        EXPECT_NEAR(pairs[i].relativeError, 0, 1e-15);
+    }
+}
+
+// A pair of the series is found again from the output it gives.
+TEST(BestPairs, FindsThePairBehindAnOutput) {
+    const double vout = RegulatorVout(240, 750);
+    const auto pairs = BestRegulatorPairs(vout, {E24, 900, 1e6, 3});
+    ASSERT_FALSE(pairs.empty());
+    EXPECT_EQ(pairs.front().r1, 240);
+    EXPECT_EQ(pairs.front().r2, 750);
+    EXPECT_EQ(pairs.front().result, vout);
+    EXPECT_EQ(pairs.front().relativeError, 0);
+}
+
+TEST(BestPairs, UnreachableResultsGiveNoPairs) {
+    const PairSearch search;
+    EXPECT_TRUE(BestDividerPairs(12, 12, search).empty());
+    EXPECT_TRUE(BestDividerPairs(12, 0, search).empty());
+    EXPECT_TRUE(BestDividerPairs(12, 13, search).empty());
+    EXPECT_TRUE(BestDividerPairs(-12, -5, search).empty());
+    EXPECT_TRUE(BestParallelPairs(0, search).empty());
+    EXPECT_TRUE(BestRegulatorPairs(1.25, search).empty());
+    EXPECT_TRUE(BestRegulatorPairs(1.0, search).empty());
+    EXPECT_TRUE(BestDividerPairs(12, 5, {E96, 1e6, 1e3, 8}).empty());  // an empty range
+}
+
+TEST(BestPairs, ValuesSpanTenOhmsToOneMegohm) {
+    for (const ESeries series : {E12, E24, E96}) {
+        const auto values = PairValues(series);
+        EXPECT_EQ(values.front(), 10);
+        EXPECT_EQ(values.back(), 1e6);
+        EXPECT_EQ(values.size(), SeriesSignificands(series).size() * 5 + 1);
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    }
+}
+
+}  // namespace
+}  // namespace ohmira

@@ -1,0 +1,311 @@
+#include "StandardValueHelpTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include "TestFrame.h"
+#include "core/StandardValues.h"
+#include "tests/support/TestSuites.h"
+
+namespace {
+
+const QString kUseE24 = QStringLiteral("使用最接近的E24标准值");
+const QString kUseE96 = QStringLiteral("使用最接近的E96标准值");
+const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
+
+QLineEdit* Field(QWidget* window, const QString& name) {
+    return ControlOf<QLineEdit>(window, name);
+}
+
+// Texts are put in as a paste would, so that any text can be set up.
+void PasteAll(QWidget* window, const QStringList& assignments) {
+    for (const QString& assignment : assignments) {
+        const QStringList parts = assignment.split(QLatin1Char('='));
+        Field(window, parts.at(0))->setText(parts.at(1));
+    }
+}
+
+void WaitForNoTooltip() {
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// What the mouse resting on the field brings up.
+void Hover(QLineEdit* field) {
+    const QPoint inside(5, 5);
+    QHelpEvent event(QEvent::ToolTip, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &event);
+}
+
+struct MenuChoice {
+    bool found = false;
+    bool enabled = false;
+};
+
+// Opens the field's context menu as the context-menu key does, and picks the
+// action with the keyboard; a disabled action is left with Escape.
+MenuChoice ChooseFromContextMenu(QLineEdit* field, const QString& actionText) {
+    MenuChoice choice;
+    field->setFocus(Qt::OtherFocusReason);
+    const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return choice;
+    QPointer<QMenu> shown = menu;
+    for (QAction* action : menu->actions()) {
+        if (action->text() != actionText) continue;
+        choice = {true, action->isEnabled()};
+        if (action->isEnabled()) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            break;
+        }
+    }
+    if (shown && shown->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return shown.isNull(); })) return {};  // freed once closed
+    return choice;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ tooltips
+
+void StandardValueHelpTest::init() {
+    frame_ = std::make_unique<TestFrame>();
+}
+
+void StandardValueHelpTest::cleanup() {
+    frame_.reset();
+}
+
+void StandardValueHelpTest::tooltip_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("hovered");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("series R2 gives Vout")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000", "Edit4=714.29"}
+        << "Edit4"
+        << QStringLiteral("E24: 680 Ω (−4.8%) → Vout 4.86 V；750 Ω (+5.0%) → Vout 5.14 V\n"
+                          "E96: 698 Ω (−2.3%) → Vout 4.93 V；715 Ω (+0.1%) → Vout 5.00 V");
+    QTest::newRow("series R1 gives Vin without Vin")
+        << Kind::Series << QStringList{"Edit2=5", "Edit3=1400", "Edit4=1000"} << "Edit3"
+        << QStringLiteral("E24: 1.3 kΩ (−7.1%) → Vin 11.50 V；1.5 kΩ (+7.1%) → Vin 12.50 V\n"
+                          "E96: 1.4 kΩ (0.0%) → Vin 12 V");
+    QTest::newRow("parallel R1 gives the total")
+        << Kind::Parallel << QStringList{"Edit2=1400", "Edit3=1000"} << "Edit2"
+        << QStringLiteral("E24: 1.3 kΩ (−7.1%) → R总 565.22 Ω；1.5 kΩ (+7.1%) → R总 600 Ω\n"
+                          "E96: 1.4 kΩ (0.0%) → R总 583.33 Ω");
+    QTest::newRow("parallel R2 alone")
+        << Kind::Parallel << QStringList{"Edit3=47000"} << "Edit3"
+        << QStringLiteral("E24: 47 kΩ (0.0%)\nE96: 46.4 kΩ (−1.3%)；47.5 kΩ (+1.1%)");
+    QTest::newRow("regulator R1 with the load warning")
+        << Kind::Regulator << QStringList{"Edit2=330", "Edit3=1000"} << "Edit2"
+        << QStringLiteral("E24: 330 Ω (0.0%) → Vout 5.09 V\n"
+                          "E96: 324 Ω (−1.8%) → Vout 5.16 V；332 Ω (+0.6%) → Vout 5.07 V\n"
+                          "提示：R1 电流 3.79 mA，低于常见最小负载电流 5 mA");
+    QTest::newRow("regulator R1 drawing just 5 mA")
+        << Kind::Regulator << QStringList{"Edit2=250", "Edit3=720"} << "Edit2"
+        << QStringLiteral("E24: 240 Ω (−4.0%) → Vout 5.04 V；270 Ω (+8.0%) → Vout 4.62 V\n"
+                          "E96: 249 Ω (−0.4%) → Vout 4.90 V；255 Ω (+2.0%) → Vout 4.82 V");
+}
+
+void StandardValueHelpTest::tooltip() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, hovered);
+    QFETCH(QString, tip);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, texts);
+    WaitForNoTooltip();
+
+    Hover(Field(window, hovered));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+}
+
+void StandardValueHelpTest::noTooltip_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("hovered");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << Kind::Series << "Edit3" << "";
+    QTest::newRow("unreadable") << Kind::Parallel << "Edit2" << "1-2";
+    QTest::newRow("blanks") << Kind::Regulator << "Edit3" << "  ";
+    QTest::newRow("zero") << Kind::Series << "Edit4" << "0";
+    QTest::newRow("negative") << Kind::Regulator << "Edit2" << "-240";
+    QTest::newRow("a voltage field") << Kind::Series << "Edit1" << "12";
+    QTest::newRow("the total") << Kind::Parallel << "Edit1" << "500";
+}
+
+void StandardValueHelpTest::noTooltip() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, hovered);
+    QFETCH(QString, text);
+    QMdiSubWindow* window = frame_->Open(kind);
+    Field(window, hovered)->setText(text);
+    WaitForNoTooltip();
+
+    Hover(Field(window, hovered));
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// ------------------------------------------------------------ context menu
+
+void StandardValueHelpTest::nearestValueAction_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("solveButton");  // run first, so that the markers hold texts
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("series R2, E24") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"}
+                                    << "Button4" << "Edit4" << kUseE24 << "680";
+    QTest::newRow("series R2, E96") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"}
+                                    << "Button4" << "Edit4" << kUseE96 << "715";
+    QTest::newRow("series R1, E24") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit4=1000"}
+                                    << "Button3" << "Edit3" << kUseE24 << "1300";
+    QTest::newRow("parallel R1, E24") << Kind::Parallel << QStringList{"Edit1=600", "Edit3=2000"}
+                                      << "Button2" << "Edit2" << kUseE24 << "820";
+    QTest::newRow("parallel R2, E96") << Kind::Parallel << QStringList{"Edit1=40", "Edit2=100"}
+                                      << "Button3" << "Edit3" << kUseE96 << "66.5";
+    QTest::newRow("regulator R2, E24") << Kind::Regulator << QStringList{"Edit1=5", "Edit2=240"}
+                                       << "Button3" << "Edit3" << kUseE24 << "680";
+    QTest::newRow("regulator R1, E96") << Kind::Regulator << QStringList{"Edit1=5", "Edit3=720"}
+                                       << "Button2" << "Edit2" << kUseE96 << "243";
+}
+
+void StandardValueHelpTest::nearestValueAction() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, solveButton);
+    QFETCH(QString, field);
+    QFETCH(QString, action);
+    QFETCH(QString, written);
+    QMdiSubWindow* window = frame_->Open(kind);
+    TypeAll(window, typed);
+    ClickButton(window, solveButton);
+    QStringList fields = FieldTexts(window);
+    const QStringList markers = MarkerTexts(window);
+
+    const MenuChoice choice = ChooseFromContextMenu(Field(window, field), action);
+    QVERIFY(choice.found);
+    QVERIFY(choice.enabled);
+    fields[field.mid(4).toInt() - 1] = written;
+    QCOMPARE(FieldTexts(window), fields);
+    QCOMPARE(MarkerTexts(window), markers);
+}
+
+void StandardValueHelpTest::nearestValueActionNeedsAValue() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    const MenuChoice choice = ChooseFromContextMenu(Field(window, "Edit3"), kUseE24);
+    QVERIFY(choice.found);
+    QVERIFY(!choice.enabled);
+    QCOMPARE(FieldTexts(window), QStringList(4, QString()));
+    // A voltage field has no standard values.
+    QVERIFY(!ChooseFromContextMenu(Field(window, "Edit1"), kUseE24).found);
+}
+
+// ------------------------------------------------------------ pair finder
+
+void StandardValueHelpTest::pairFinder_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("r2");
+    QTest::addColumn<QList<double>>("expectedR1R2");  // the second best pair of E24, 1 kΩ..1 MΩ
+
+    const ohmira::PairSearch e24{ohmira::ESeries::E24};
+    const auto divider = ohmira::BestDividerPairs(12, 5, e24);
+    const auto parallel = ohmira::BestParallelPairs(714.29, e24);
+    const auto regulator = ohmira::BestRegulatorPairs(5, e24);
+    QTest::newRow("series Vout") << Kind::Series << QStringList{"Edit1=12", "Edit2=5"} << "Edit2"
+                                 << "Edit3" << "Edit4"
+                                 << QList<double>{divider.at(1).r1, divider.at(1).r2};
+    QTest::newRow("parallel total") << Kind::Parallel << QStringList{"Edit1=714.29"} << "Edit1"
+                                    << "Edit2" << "Edit3"
+                                    << QList<double>{parallel.at(1).r1, parallel.at(1).r2};
+    QTest::newRow("regulator Vout") << Kind::Regulator << QStringList{"Edit1=5"} << "Edit1"
+                                    << "Edit2" << "Edit3"
+                                    << QList<double>{regulator.at(1).r1, regulator.at(1).r2};
+}
+
+// Opened from the goal field's menu by keyboard; the second row, picked with
+// the arrow and Enter keys, fills R1 and R2 and nothing else.
+void StandardValueHelpTest::pairFinder() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, goal);
+    QFETCH(QString, r1);
+    QFETCH(QString, r2);
+    QFETCH(QList<double>, expectedR1R2);
+    QMdiSubWindow* window = frame_->Open(kind);
+    TypeAll(window, typed);
+    const QStringList markers = MarkerTexts(window);
+    QStringList fields = FieldTexts(window);
+
+    QVERIFY(ChooseFromContextMenu(Field(window, goal), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder);
+    QVERIFY(finder->isVisible());
+    QVERIFY(finder->isWindow());
+    auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), int(ohmira::PairSearch{}.count));
+
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Return);
+    fields[r1.mid(4).toInt() - 1] = QString::number(expectedR1R2[0], 'g', 15);
+    fields[r2.mid(4).toInt() - 1] = QString::number(expectedR1R2[1], 'g', 15);
+    QCOMPARE(FieldTexts(window), fields);
+    QCOMPARE(MarkerTexts(window), markers);
+}
+
+void StandardValueHelpTest::pairFinderClosesWithItsCalculator() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    TypeAll(window, {"Edit1=12"});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
+    QPointer<QWidget> finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder);
+    // Asking again brings up the same window.
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
+    QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("PairFinder")).size(), 1);
+
+    window->close();
+    QTRY_VERIFY(finder.isNull());
+}
+
+void StandardValueHelpTest::pairFinderStepsAsideForAnotherCalculator() {
+    QMdiSubWindow* regulator = frame_->Open(Kind::Regulator);
+    TypeAll(regulator, {"Edit1=12"});
+    QVERIFY(ChooseFromContextMenu(Field(regulator, "Edit1"), kFindPairs).enabled);
+    QPointer<QWidget> finder = regulator->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder && finder->isVisible());
+
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    QTRY_VERIFY(!finder->isVisible());
+    frame_->Area().setActiveSubWindow(regulator);
+    QTRY_VERIFY(finder->isVisible());
+    frame_->Area().setActiveSubWindow(series);
+    QTRY_VERIFY(!finder->isVisible());
+    // Closed while aside, it stays closed.
+    finder->close();
+    frame_->Area().setActiveSubWindow(regulator);
+    QTRY_VERIFY(finder.isNull());
+}
+
+OHMIRA_TEST_SUITE(StandardValueHelpTest);

@@ -1,0 +1,123 @@
+#include "windows/CircuitFields.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "core/NumberRules.h"
+
+namespace ohmira::windows {
+namespace {
+
+const QString kVolt = QStringLiteral("V");
+const QString kOhm = QStringLiteral("Ω");
+
+QString FromCore(const std::string& text) { return QString::fromStdString(text); }
+
+// Qt writes numbers locale-free with a point; the fields use the
+// calculators' decimal separator.
+QString WithSeparator(QString text) {
+    return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+}
+
+// The divider's resistor beside the candidate gives Vout when Vin is known,
+// otherwise Vin when Vout is.
+std::optional<Effect> DividerEffect(const CircuitFields& fields, double r1, double r2) {
+    if (const auto vin = ReadNumberField(fields.vin))
+        return Effect{QStringLiteral("Vout"), DividerVout(*vin, r1, r2), kVolt};
+    if (const auto vout = ReadNumberField(fields.goal))
+        return Effect{QStringLiteral("Vin"), DividerVin(vout.value(), r1, r2), kVolt};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ReadNumberField(const QLineEdit* field) {
+    return field ? ReadNumber(field->text().toStdString()) : std::nullopt;
+}
+
+std::optional<double> ReadPositiveField(const QLineEdit* field) {
+    return field ? ReadPositive(field->text().toStdString()) : std::nullopt;
+}
+
+std::optional<Effect> EffectOf(const CircuitFields& fields, const QLineEdit* resistor,
+                               double candidate) {
+    const bool isR1 = resistor == fields.r1;
+    const auto other = ReadPositiveField(isR1 ? fields.r2 : fields.r1);
+    if (!other) return std::nullopt;
+    const double r1 = isR1 ? candidate : *other;
+    const double r2 = isR1 ? *other : candidate;
+    switch (fields.kind) {
+        case CircuitKind::Divider: return DividerEffect(fields, r1, r2);
+        case CircuitKind::Parallel: return Effect{QStringLiteral("R总"), ParallelTotal(r1, r2), kOhm};
+        case CircuitKind::Regulator: return Effect{QStringLiteral("Vout"), RegulatorVout(r1, r2), kVolt};
+    }
+    return std::nullopt;
+}
+
+QString GoalName(CircuitKind kind) {
+    return kind == CircuitKind::Parallel ? QStringLiteral("R总") : QStringLiteral("Vout");
+}
+
+QString GoalUnit(CircuitKind kind) { return kind == CircuitKind::Parallel ? kOhm : kVolt; }
+
+std::vector<StandardPair> BestPairsFor(const CircuitFields& fields, const PairSearch& search) {
+    const auto goal = ReadNumberField(fields.goal);
+    if (!goal) return {};
+    switch (fields.kind) {
+        case CircuitKind::Divider: {
+            const auto vin = ReadNumberField(fields.vin);
+            return vin ? BestDividerPairs(*vin, *goal, search) : std::vector<StandardPair>{};
+        }
+        case CircuitKind::Parallel: return BestParallelPairs(*goal, search);
+        case CircuitKind::Regulator: return BestRegulatorPairs(*goal, search);
+    }
+    return {};
+}
+
+QString GoalProblem(const CircuitFields& fields) {
+    const auto goal = ReadNumberField(fields.goal);
+    switch (fields.kind) {
+        case CircuitKind::Divider: {
+            const auto vin = ReadNumberField(fields.vin);
+            if (vin && goal && *goal > 0 && *goal < *vin) return {};
+            return QStringLiteral("请先输入输入电压和输出电压（0 < Vout < Vin）");
+        }
+        case CircuitKind::Parallel:
+            if (goal && *goal > 0) return {};
+            return QStringLiteral("请先输入大于0的总阻值");
+        case CircuitKind::Regulator:
+            if (goal && *goal > kRegulatorReference) return {};
+            return QStringLiteral("请先输入大于1.25V的输出电压");
+    }
+    return {};
+}
+
+QString ResistanceText(double ohms) {
+    struct Prefix { double scale; const char* unit; };
+    static const Prefix kPrefixes[] = {{1e9, "GΩ"}, {1e6, "MΩ"}, {1e3, "kΩ"}};
+    for (const Prefix& prefix : kPrefixes)
+        if (ohms >= prefix.scale)
+            return FromCore(FormatGeneral(ohms / prefix.scale)) + QLatin1Char(' ') +
+                   QString::fromUtf8(prefix.unit);
+    return FromCore(FormatGeneral(ohms)) + QLatin1Char(' ') + kOhm;
+}
+
+QString PercentText(double relativeError, int decimals) {
+    const QString magnitude = QString::number(std::abs(relativeError) * 100, 'f', decimals);
+    const bool zero = magnitude.toDouble() == 0;  // as shown, after rounding
+    const QString sign = zero ? QString() : relativeError < 0 ? QStringLiteral("−") : QStringLiteral("+");
+    return sign + WithSeparator(magnitude) + QLatin1Char('%');
+}
+
+QString QuantityText(const Effect& effect) {
+    return FromCore(FormatResult(effect.value)) + QLatin1Char(' ') + effect.unit;
+}
+
+QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
+
+void WriteLikePaste(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    field->insert(text);  // one undo step, as an edit of the user's
+}
+
+}  // namespace ohmira::windows

@@ -1,0 +1,47 @@
+#pragma once
+// A small tool window over a calculator that lists the best pairs of
+// standard resistors for the calculator's goal (the divider's or the
+// regulator's Vout, the parallel total). Activating a row puts its pair into
+// the R1 and R2 fields, as typing would, and changes nothing else.
+
+#include <QWidget>
+#include <vector>
+
+#include "windows/CircuitFields.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMdiSubWindow;
+class QTableWidget;
+
+namespace ohmira::windows {
+
+class PairFinder : public QWidget {
+    Q_OBJECT
+public:
+    // A child of the calculator window, so that it closes with it.
+    PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields);
+
+    void ShowBesideGoal();
+
+private:
+    void BuildControls();
+    PairSearch Search() const;
+    void Refresh();
+    void FillTable();
+    void UsePair(int row);
+    void FollowCalculator(QMdiSubWindow* active);
+
+    QMdiSubWindow* calculator_;
+    CircuitFields fields_;
+    bool steppedAside_ = false;
+    QLabel* goal_ = nullptr;
+    QComboBox* series_ = nullptr;
+    QDoubleSpinBox* minTotal_ = nullptr;
+    QDoubleSpinBox* maxTotal_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    std::vector<StandardPair> pairs_;
+};
+
+}  // namespace ohmira::windows
