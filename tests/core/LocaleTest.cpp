@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(UnderDecimalCommaLocale, ReadingAndDisplayAreUnchanged) {
-    EXPECT_EQ(ParseNumber("2.5"), 2.5L);
-    EXPECT_EQ(ParseNumber("1.5e-3"), 1.5e-3L);
+    EXPECT_EQ(ParseNumber("2.5"), 2.5);
+    EXPECT_TRUE(ParseNumber("1.5e-3").SameBits(Extended::FromEncoding(false, 0x3FF5, 0xC49BA5E353F7CED9ULL)));
     EXPECT_THROW(ParseNumber("2,5"), CalcFault);
     EXPECT_EQ(FormatResult(2.5), "2.50");
     EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");
