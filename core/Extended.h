@@ -82,7 +82,8 @@ private:
 
 // The operations of the x87 unit at 64-bit precision with its faults masked:
 // overflow gives an infinity, a non-zero value over zero an infinity, zero
-// over zero the default NaN. Operands are finite.
+// over zero the default NaN. Operands are finite and canonically encoded, as
+// every value the core makes is.
 Extended Add(Extended a, Extended b);
 Extended Subtract(Extended a, Extended b);
 Extended Multiply(Extended a, Extended b);

@@ -20,6 +20,20 @@ PACKAGES=(
   locales
 )
 
+# Cross-checking the core for other targets (scripts/cross-check.sh) needs
+# these instead, and only then: scripts/install-deps.sh cross
+CROSS_PACKAGES=(
+  # build, and GoogleTest's sources, which are built for each target
+  cmake ninja-build libgtest-dev
+  # arm64 Linux: the cross compiler, and qemu-user to run its programs
+  g++-aarch64-linux-gnu qemu-user
+  # Windows x86-64: MinGW-w64 with POSIX threads, and Wine to run its programs
+  g++-mingw-w64-x86-64-posix wine wine64
+)
+if [ "${1:-}" = cross ]; then
+  PACKAGES=("${CROSS_PACKAGES[@]}")
+fi
+
 # The locale the tests switch to; generated once.
 TEST_LOCALE=de_DE.UTF-8
 

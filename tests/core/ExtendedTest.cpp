@@ -28,6 +28,10 @@ using test::Bits;
 
 constexpr std::uint32_t kSeed = 20261216;
 
+#if defined(OHMIRA_NATIVE_X87)
+using test::FromNative;
+using test::ToNative;
+
 std::uint64_t TrailingZeros(std::mt19937_64& rng, std::uint64_t significand) {
     const auto zeros = static_cast<int>(rng() % 64);
     return zeros == 0 ? significand : significand & ~((1ULL << zeros) - 1);
@@ -65,9 +69,6 @@ Extended RandomOperand(std::mt19937_64& rng, int near) {
     return negative ? (x.Negative() ? x : -x) : (x.Negative() ? -x : x);
 }
 
-#if defined(OHMIRA_NATIVE_X87)
-using test::FromNative;
-using test::ToNative;
 
 TEST(ExtendedArithmetic, AgreesWithTheX87UnitBitForBit) {
     std::mt19937_64 rng(kSeed);
