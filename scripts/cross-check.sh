@@ -17,9 +17,13 @@ for preset in "${targets[@]}"; do
   cmake --build --preset "$preset"
   if [ "$preset" = windows-x64 ]; then
     # One persistent Wine server for the run saves its start-up per program.
+    # The prefix is made before ctest starts: Wine's service processes would
+    # otherwise inherit ctest's output pipe and keep it waiting.
     export WINEPREFIX="$PWD/build-windows-x64/wine-prefix" WINEDEBUG=-all
+    mkdir -p "$WINEPREFIX"
     wineserver -p
     trap 'wineserver -k || true' EXIT
+    wineboot -i >/dev/null 2>&1
   fi
   ctest --preset "$preset"
 done

@@ -12,11 +12,17 @@ namespace {
 
 // The window toolkit calls setlocale(LC_ALL, ""), after which the C library
 // reads and writes numbers with the user's decimal comma. The core must not.
+#if defined(_WIN32)
+constexpr const char* kDecimalCommaLocale = "German_Germany.1252";
+#else
+constexpr const char* kDecimalCommaLocale = "de_DE.UTF-8";
+#endif
+
 class UnderDecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-            << "the de_DE.UTF-8 locale is missing; scripts/install-deps.sh generates it";
+        ASSERT_NE(std::setlocale(LC_ALL, kDecimalCommaLocale), nullptr)
+            << "the locale " << kDecimalCommaLocale << " is missing; scripts/install-deps.sh generates it";
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
