@@ -76,7 +76,7 @@ bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
     return a.lsb < b.lsb || (a.lsb == b.lsb && a.significand < b.significand);
 }
 
-// Two's headroom bits keep a sum within 128 bits; 62 bits below the
+// Two bits of headroom keep a sum within 128 bits; 62 bits below the
 // significand still decide every rounding after a cancellation.
 constexpr int kAddGuardBits = 62;
 
@@ -87,7 +87,10 @@ Extended AddMagnitudes(bool negative, Unpacked larger, Unpacked smaller, bool su
     const bool sticky = distance >= 128 ? true : LowBitsNonZero(aligned, distance);
     const Wide small = ShiftRight(aligned, distance);
     const int exponent = larger.lsb - kAddGuardBits;
-    if (!subtract) return RoundToExtended(negative, Sum(big, small).high, Sum(big, small).low, sticky, exponent);
+    if (!subtract) {
+        const Wide sum = Sum(big, small);
+        return RoundToExtended(negative, sum.high, sum.low, sticky, exponent);
+    }
     // Taking one more unit leaves a positive fraction in place of the one lost.
     Wide difference = Difference(big, small);
     if (sticky) difference = Difference(difference, Wide{0, 1});
