@@ -17,6 +17,8 @@
 namespace {
 
 const std::string kNumberText = "1234.5678";
+// Beyond the exact fast path: the core's big-integer reading.
+const std::string kLongNumberText = "3.14159265358979323846264338327950288419716939937510e-300";
 constexpr double kValue = 5000.0 / 7;
 
 locale_t CLocale() {
@@ -33,6 +35,16 @@ void BM_Floor_strtold_l(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(strtold_l(kNumberText.c_str(), nullptr, CLocale()));
 }
 BENCHMARK(BM_Floor_strtold_l);
+
+void BM_ParseNumber_LongText(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::ParseNumber(kLongNumberText));
+}
+BENCHMARK(BM_ParseNumber_LongText);
+
+void BM_Floor_strtold_l_LongText(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(strtold_l(kLongNumberText.c_str(), nullptr, CLocale()));
+}
+BENCHMARK(BM_Floor_strtold_l_LongText);
 
 void BM_FormatResult(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ohmira::FormatResult(kValue));

@@ -11,7 +11,7 @@ namespace {
 // The solvers' operands are always finite, so an infinite result can only
 // come from an overflow in the operation itself.
 Extended CheckFinite(Extended result) {
-    if (std::isinf(result)) RaiseOverflow();
+    if (result.IsInfinite()) RaiseOverflow();
     return result;
 }
 
@@ -26,21 +26,21 @@ void RaiseInvalidOperation() { throw CalcFault(std::string(kInvalidOperationMess
 void RaiseDivisionByZero() { throw CalcFault(std::string(kDivisionByZeroMessage)); }
 void RaiseOverflow() { throw CalcFault(std::string(kOverflowMessage)); }
 
-Extended CheckedAdd(Extended a, Extended b) { return CheckFinite(a + b); }
-Extended CheckedSub(Extended a, Extended b) { return CheckFinite(a - b); }
-Extended CheckedMul(Extended a, Extended b) { return CheckFinite(a * b); }
+Extended CheckedAdd(Extended a, Extended b) { return CheckFinite(Add(a, b)); }
+Extended CheckedSub(Extended a, Extended b) { return CheckFinite(Subtract(a, b)); }
+Extended CheckedMul(Extended a, Extended b) { return CheckFinite(Multiply(a, b)); }
 
 Extended CheckedDiv(Extended dividend, Extended divisor) {
-    if (divisor == 0) {
-        if (dividend == 0) RaiseInvalidOperation();
+    if (divisor.IsZero()) {
+        if (dividend.IsZero()) RaiseInvalidOperation();
         RaiseDivisionByZero();
     }
-    return CheckFinite(dividend / divisor);
+    return CheckFinite(Divide(dividend, divisor));
 }
 
 double ToDouble(Extended x) {
-    const double rounded = static_cast<double>(x);
-    if (std::isinf(rounded) && !std::isinf(x)) RaiseOverflow();
+    const double rounded = RoundToDouble(x);
+    if (std::isinf(rounded) && x.IsFinite()) RaiseOverflow();
     return rounded;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // Arithmetic on extended values in which every fault is raised as a CalcFault
-// before a result is returned. GCC does not honour FENV_ACCESS, so the faults
-// are found by checking each operation rather than by reading the FPU flags.
+// before a result is returned. The operations are the core's own (Extended),
+// so the faults are found by checking each result, never through FPU flags.
 
 #include "core/NumberRules.h"
 
 namespace ohmira {
 
-// Rounding to nearest with 64-bit significands; underflow and inexact results
-// pass silently. Called at start-up; the checks below need no flags.
+// Resets the processor's floating-point environment to rounding to nearest
+// with every exception masked, for the double arithmetic of the display
+// rules. The extended arithmetic below depends on no processor state.
 void EstablishArithmeticEnvironment();
 
 [[noreturn]] void RaiseInvalidOperation();

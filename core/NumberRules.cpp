@@ -4,11 +4,11 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <algorithm>
 #include <string>
 
 #include "core/DecimalImage.h"
+#include "core/DecimalToExtended.h"
 
 namespace ohmira {
 
@@ -86,38 +86,15 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Any M below 10^19 fits the 64-bit significand exactly, and so does 10^27
-// (5^27 < 2^64): one multiplication or division of exact operands is then
-// already the correctly rounded result.
-bool ScaleExactly(const NumberText& number, Extended& value) {
-    constexpr std::size_t kExactDigits = 19;
-    constexpr long long kExactPowerOfTen = 27;
-    if (number.significand.size() > kExactDigits || number.scale > kExactPowerOfTen ||
-        number.scale < -kExactPowerOfTen)
-        return false;
-    unsigned long long m = 0;
-    for (char c : number.significand) m = m * 10 + static_cast<unsigned>(c - '0');
-    Extended power = 1;
-    for (long long i = 0; i < (number.scale < 0 ? -number.scale : number.scale); ++i) power *= 10;
-    value = number.scale < 0 ? static_cast<Extended>(m) / power : static_cast<Extended>(m) * power;
-    return true;
-}
-
-// M x 10^scale rounded once to the nearest extended value. The canonical
-// text has no radix character, so strtold reads it alike in every locale.
+// M x 10^scale rounded once to the nearest extended value. M alone too large
+// for the format is unreadable even when the scale would bring it back.
 bool ScaleToExtended(const NumberText& number, Extended& value) {
-    if (number.significand.empty()) {
-        value = 0;
-        return true;
-    }
-    if (ScaleExactly(number, value)) return true;
     if (number.significand.size() > kMostSignificantDigitsOfM) return false;
     if (number.significand.size() == kMostSignificantDigitsOfM &&
-        std::isinf(std::strtold(number.significand.c_str(), nullptr)))
+        DecimalToExtended(number.significand, 0).IsInfinite())
         return false;
-    const std::string canonical = number.significand + 'e' + std::to_string(number.scale);
-    value = std::strtold(canonical.c_str(), nullptr);
-    return !std::isinf(value);  // below the range gives a subnormal or zero, no fault
+    value = DecimalToExtended(number.significand, number.scale);
+    return !value.IsInfinite();  // below the range gives a subnormal or zero, no fault
 }
 
 // d1 ... dcount, with zeros added where the digits run out.
@@ -205,7 +182,7 @@ std::string UnreadableNumberMessage(std::string_view text) {
 
 Extended ParseNumber(std::string_view text) {
     NumberText number;
-    Extended magnitude = 0;
+    Extended magnitude;
     if (!NumberScanner(text).Scan(number) || !ScaleToExtended(number, magnitude))
         throw CalcFault(UnreadableNumberMessage(text));
     return number.negative ? -magnitude : magnitude;

@@ -1,18 +1,16 @@
 #pragma once
 // Reading field texts into numbers, turning numbers into display texts, the
-// entry filter's decision, and the arithmetic environment with its faults.
+// entry filter's decision, and the fault every calculator raises. The
+// arithmetic in which the solvers compute is in core/CheckedMath.h.
 // Everything here is locale-free and toolkit-free.
 
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace ohmira {
+#include "core/Extended.h"
 
-using Extended = long double;  // x87 80-bit
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "Ohmira computes with the 64-bit-significand extended format");
+namespace ohmira {
 
 // The one error of the calculators: an unreadable number or an arithmetic fault.
 class CalcFault : public std::runtime_error {

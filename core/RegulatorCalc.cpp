@@ -12,10 +12,10 @@ constexpr Field kVout = Field::Edit1;
 constexpr Field kR1 = Field::Edit2;
 constexpr Field kR2 = Field::Edit3;
 
-constexpr Extended kReference = 1.25L;
-constexpr Extended kOne = 1.0L;
+constexpr Extended kReference = 1.25;
+constexpr Extended kOne = 1.0;
 // The extended value nearest 50 uA, not the double nearest it.
-constexpr Extended kAdjustCurrent = 0.00005L;
+constexpr Extended kAdjustCurrent = Extended::FromEncoding(false, 0x3FF0, 0xD1B71758E219652CULL);
 
 constexpr std::string_view kVoutBelowReference = "输出电压不能小于1.25V";
 

@@ -1,8 +1,8 @@
 #include "fuzz/ReferenceNumber.h"
 
-#include <cstring>
-#include <mpfr.h>
 #include <optional>
+
+#include "fuzz/ExtendedMpfr.h"
 
 namespace ohmira::fuzz {
 
@@ -12,12 +12,6 @@ namespace {
 constexpr long long kExponentStop = 500;
 // 10^4933 is above the largest extended value, so a longer M is too large.
 constexpr std::size_t kLongestReadableM = 4933;
-
-// The x87 extended format in MPFR's terms (significand in [1/2, 1)): the
-// smallest subnormal is 2^-16445 = 0.5 x 2^-16444, the largest value is below 2^16384.
-constexpr int kSignificandBits = 64;
-constexpr mpfr_exp_t kExtendedEmin = -16444;
-constexpr mpfr_exp_t kExtendedEmax = 16384;
 
 struct AcceptedText {
     bool negative = false;
@@ -85,51 +79,26 @@ std::optional<AcceptedText> Accept(std::string_view text) {
     return accepted;
 }
 
-struct Rounded {
-    bool overflow = false;
-    long double value = 0;
-};
-
-// Correctly rounded to 64 bits within the extended exponent range; the
-// subnormal step rounds again to the bits a subnormal has, without double rounding.
-Rounded RoundToExtended(const std::string& decimal) {
-    mpfr_set_emin(kExtendedEmin);
-    mpfr_set_emax(kExtendedEmax);
-    mpfr_t x;
-    mpfr_init2(x, kSignificandBits);
-    const int ternary = mpfr_strtofr(x, decimal.c_str(), nullptr, 10, MPFR_RNDN);
-    mpfr_subnormalize(x, ternary, MPFR_RNDN);
-    const Rounded rounded{mpfr_inf_p(x) != 0, mpfr_get_ld(x, MPFR_RNDN)};
-    mpfr_clear(x);
-    return rounded;
-}
-
 ReferenceReading Evaluate(const AcceptedText& accepted) {
-    const long double zero = accepted.negative ? -0.0L : 0.0L;
-    if (accepted.m.empty()) return {Verdict::Readable, zero};
-    if (accepted.m.size() > kLongestReadableM || RoundToExtended(accepted.m).overflow) return {Verdict::TooLarge};
+    if (accepted.m.empty()) return {Verdict::Readable, Extended::FromEncoding(accepted.negative, 0, 0)};
+    if (accepted.m.size() > kLongestReadableM || RoundText(accepted.m.c_str()).IsInfinite()) return {Verdict::TooLarge, {}};
     const std::string canonical = (accepted.negative ? "-" : "") + accepted.m + "e" + std::to_string(accepted.scale);
-    const Rounded rounded = RoundToExtended(canonical);
-    if (rounded.overflow) return {Verdict::TooLarge};
-    return {Verdict::Readable, rounded.value};
+    const Extended rounded = RoundText(canonical.c_str());
+    if (rounded.IsInfinite()) return {Verdict::TooLarge, {}};
+    return {Verdict::Readable, rounded};
 }
 
 }  // namespace
 
 ReferenceReading ReadReference(std::string_view text) {
     const auto accepted = Accept(text);
-    if (!accepted) return {Verdict::Rejected};
+    if (!accepted) return {Verdict::Rejected, {}};
     return Evaluate(*accepted);
 }
 
 std::string UnreadableMessageAsThrown(std::string_view text) {
     const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
     return message.substr(0, message.find('\0'));
-}
-
-bool SameExtended(long double a, long double b) {
-    constexpr std::size_t kValueBytes = 10;  // the x87 format; the rest is padding
-    return std::memcmp(&a, &b, kValueBytes) == 0;
 }
 
 }  // namespace ohmira::fuzz

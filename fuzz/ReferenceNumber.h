@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/Extended.h"
+
 namespace ohmira::fuzz {
 
 enum class Verdict { Rejected, TooLarge, Readable };
 
 struct ReferenceReading {
     Verdict verdict = Verdict::Rejected;
-    long double value = 0;  // only for Readable
+    Extended value;  // only for Readable
 };
 
 ReferenceReading ReadReference(std::string_view text);
@@ -23,7 +25,7 @@ inline bool IsReadable(std::string_view text) { return ReadReference(text).verdi
 // string, so the text is cut at its first NUL byte.
 std::string UnreadableMessageAsThrown(std::string_view text);
 
-// Sign, exponent and significand equal; the padding bytes are ignored.
-bool SameExtended(long double a, long double b);
+// Sign, exponent and significand equal.
+inline bool SameExtended(Extended a, Extended b) { return a.SameBits(b); }
 
 }  // namespace ohmira::fuzz

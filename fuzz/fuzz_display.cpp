@@ -12,6 +12,7 @@
 
 #include "core/NumberRules.h"
 #include "fuzz/DisplayGrammar.h"
+#include "fuzz/ExtendedMpfr.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {
@@ -39,9 +40,9 @@ std::string Describe(double v, const std::string& text) {
     return bits + Quoted(text);
 }
 
-Extended ReadBack(double v, const std::string& text) {
+long double ReadBack(double v, const std::string& text) {
     try {
-        return ParseNumber(text);
+        return ToLongDouble(ParseNumber(text));
     } catch (const CalcFault&) {
         Fail("a display text reads back", Describe(v, text));
     }
@@ -56,8 +57,8 @@ void CheckGeneral(double v, const std::string& general) {
     }
     Require(*form != GeneralForm::Zero, "a non-zero value keeps a digit", Describe(v, general));
     Require((general.front() == '-') == std::signbit(v), "the general text carries the sign", Describe(v, general));
-    const Extended shown = ReadBack(v, general);
-    const Extended magnitude = std::fabs(static_cast<Extended>(v));
+    const long double shown = ReadBack(v, general);
+    const long double magnitude = std::fabs(static_cast<long double>(v));
     Require(std::fabs(shown - v) <= kGeneralRelativeError * magnitude, "the general text is v cut to 15 digits",
             Describe(v, general));
     const bool positional = std::fabs(shown) >= kPositionalFrom && std::fabs(shown) < kPositionalBelow;
@@ -73,8 +74,8 @@ void CheckTwoDecimals(double v, const std::string& general, const std::string& t
     }
     Require(IsTwoDecimalsText(twoDecimals), "the two-decimal text has exactly two decimals",
             Describe(v, twoDecimals));
-    const Extended shown = ReadBack(v, twoDecimals);
-    const Extended magnitude = std::fabs(static_cast<Extended>(v));
+    const long double shown = ReadBack(v, twoDecimals);
+    const long double magnitude = std::fabs(static_cast<long double>(v));
     Require(std::fabs(shown - v) <= kTwoDecimalsAbsoluteError + kTwoDecimalsRelativeError * magnitude,
             "the two-decimal text is v rounded to two decimals", Describe(v, twoDecimals));
     Require((twoDecimals.front() == '-') == (std::signbit(v) && shown != 0),

@@ -57,7 +57,7 @@ struct Command {
     std::optional<Plausibility> plausibility;
 };
 
-long double ReferenceValue(const Fields& fields, Field field) {
+Extended ReferenceValue(const Fields& fields, Field field) {
     const ReferenceReading reading = ReadReference(fields[IndexOf(field)]);
     Require(reading.verdict == Verdict::Readable, "a value the command compared is readable",
             Quoted(fields[IndexOf(field)]));
@@ -84,7 +84,7 @@ const Calculator kRegulator{3, {}, {"请输入R1阻值！", "请输入R2阻值�
 
 // Vout above Vin, compared as the doubles the formulas use.
 bool VoutAboveVin(const Fields& f) {
-    return static_cast<double>(ReferenceValue(f, Field::Edit2)) > static_cast<double>(ReferenceValue(f, Field::Edit1));
+    return RoundToDouble(ReferenceValue(f, Field::Edit2)) > RoundToDouble(ReferenceValue(f, Field::Edit1));
 }
 // The total above the given resistor, at full precision.
 bool TotalAboveR1(const Fields& f) { return ReferenceValue(f, Field::Edit1) > ReferenceValue(f, Field::Edit2); }
@@ -215,14 +215,14 @@ private:
     void CheckResultText(const std::string& text) const {
         const bool twoDecimals = IsTwoDecimalsText(text);
         Require(twoDecimals || GeneralShape(text), "the result text has a display shape", Context(text));
-        Extended read = 0;
+        Extended read;
         try {
             read = ParseNumber(text);
         } catch (const CalcFault&) {
             Fail("the result text reads back", Context(text));
         }
-        Require(std::isfinite(read), "the result text reads back to a finite value", Context(text));
-        const double shown = static_cast<double>(read);
+        Require(read.IsFinite(), "the result text reads back to a finite value", Context(text));
+        const double shown = RoundToDouble(read);
         if (!std::isfinite(shown)) return;
         const std::string again = twoDecimals ? FormatTwoDecimals(shown) : FormatResult(shown);
         Require(again == text, "the result text shows its own value again", Context(text) + " became " + Quoted(again));

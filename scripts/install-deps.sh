@@ -4,6 +4,8 @@
 #   scripts/install-deps.sh run     what building and running the program need (run.sh)
 #   scripts/install-deps.sh check   that, plus what the tests, benchmarks and
 #                                   fuzzing need (test.sh, .ci/run)
+#   scripts/install-deps.sh cross   what cross-checking the core for arm64 and
+#                                   Windows needs (scripts/cross-check.sh)
 #
 # Only what is missing is installed.
 set -euo pipefail
@@ -28,12 +30,23 @@ CHECK_PACKAGES=(
   locales
 )
 
+# Cross-checking the core for other targets (scripts/cross-check.sh) needs
+# these instead, and only then.
+CROSS_PACKAGES=(
+  # build, and GoogleTest's sources, which are built for each target
+  cmake ninja-build libgtest-dev
+  # arm64 Linux: the cross compiler, and qemu-user to run its programs
+  g++-aarch64-linux-gnu qemu-user
+  # Windows x86-64: MinGW-w64 with POSIX threads, and Wine to run its programs
+  g++-mingw-w64-x86-64-posix wine wine64
+)
+
 # The locale the tests switch to. Generated here when we may; otherwise the
 # locale test builds it in a folder of its own.
 TEST_LOCALE=de_DE.UTF-8
 
 usage() {
-  echo "usage: $0 run|check" >&2
+  echo "usage: $0 run|check|cross" >&2
   exit 2
 }
 
@@ -85,6 +98,9 @@ case "${1:-}" in
   check)
     install_missing "${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
     ensure_test_locale
+    ;;
+  cross)
+    install_missing "${CROSS_PACKAGES[@]}"
     ;;
   *) usage ;;
 esac

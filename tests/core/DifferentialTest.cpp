@@ -14,12 +14,15 @@
 
 #include "core/DecimalImage.h"
 #include "core/NumberRules.h"
+#include "NativeExtended.h"
+#include "TestSupport.h"
 
 namespace ohmira {
 namespace {
 
 constexpr std::uint32_t kSeed = 20261216;
 
+#if defined(OHMIRA_NATIVE_X87) && defined(__GLIBC__)
 std::string RandomDigits(std::mt19937_64& rng, int count) {
     std::string digits;
     for (int i = 0; i < count; ++i) digits.push_back(static_cast<char>('0' + rng() % 10));
@@ -58,12 +61,13 @@ TEST(Differential, ParseNumberAgreesWithCorrectlyRoundedStrtold) {
             EXPECT_THROW(ParseNumber(number.text), CalcFault) << number.text;
             continue;
         }
-        const long double value = ParseNumber(number.text);
-        ASSERT_TRUE(value == reference && std::signbit(value) == std::signbit(reference))
-            << "seed " << kSeed << " text '" << number.text << "': " << static_cast<double>(value);
+        const Extended value = ParseNumber(number.text);
+        ASSERT_TRUE(value.SameBits(test::FromNative(reference)))
+            << "seed " << kSeed << " text '" << number.text << "': " << testing::PrintToString(value);
     }
     freelocale(c);
 }
+#endif
 
 // Non-negative big integer in base 10^9, enough for m x 5^1074.
 class BigDecimal {

@@ -15,6 +15,11 @@ namespace {
 
 // The window toolkit calls setlocale(LC_ALL, ""), after which the C library
 // reads and writes numbers with the user's decimal comma. The core must not.
+#if defined(_WIN32)
+// Windows carries its locales with it.
+constexpr const char* kCommaLocale = "German_Germany.1252";
+bool BuildLocaleInto(const std::filesystem::path&) { return false; }
+#else
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
 // Without the locale on the system (it takes root to generate it there),
@@ -25,6 +30,7 @@ bool BuildLocaleInto(const std::filesystem::path& folder) {
                                 "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0 && setenv("LOCPATH", folder.c_str(), 1) == 0;
 }
+#endif
 
 class UnderDecimalCommaLocale : public ::testing::Test {
 protected:
@@ -43,8 +49,8 @@ protected:
 };
 
 TEST_F(UnderDecimalCommaLocale, ReadingAndDisplayAreUnchanged) {
-    EXPECT_EQ(ParseNumber("2.5"), 2.5L);
-    EXPECT_EQ(ParseNumber("1.5e-3"), 1.5e-3L);
+    EXPECT_EQ(ParseNumber("2.5"), 2.5);
+    EXPECT_TRUE(ParseNumber("1.5e-3").SameBits(Extended::FromEncoding(false, 0x3FF5, 0xC49BA5E353F7CED9ULL)));
     EXPECT_THROW(ParseNumber("2,5"), CalcFault);
     EXPECT_EQ(FormatResult(2.5), "2.50");
     EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");

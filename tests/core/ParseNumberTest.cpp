@@ -10,11 +10,12 @@
 namespace ohmira {
 namespace {
 
+using test::Bits;
 using test::FaultOf;
 
 struct ReadCase {
     std::string text;
-    Extended value;
+    Extended magnitude;  // inexact ones by their x87 encoding
     bool negative;
 };
 
@@ -25,27 +26,26 @@ class ReadsAs : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadsAs, Value) {
     const auto& c = GetParam();
     const Extended v = ParseNumber(c.text);
-    EXPECT_EQ(v, c.value) << c.text;
-    EXPECT_EQ(std::signbit(v), c.negative) << c.text;
+    EXPECT_TRUE(v.SameBits(c.negative ? -c.magnitude : c.magnitude)) << c.text << ": " << testing::PrintToString(v);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ReadsAs,
-    ::testing::Values(ReadCase{"12", 12, false}, ReadCase{"0.5", 0.5L, false}, ReadCase{".5", 0.5L, false},
+    ::testing::Values(ReadCase{"12", 12, false}, ReadCase{"0.5", 0.5, false}, ReadCase{".5", 0.5, false},
                       ReadCase{"5.", 5, false}, ReadCase{".", 0, false}, ReadCase{"-.", 0, true},
                       ReadCase{"-0", 0, true}, ReadCase{"+7", 7, false}, ReadCase{" 12 ", 12, false},
-                      ReadCase{"   -3.25   ", -3.25L, true}, ReadCase{"1e3", 1000, false},
+                      ReadCase{"   -3.25   ", 3.25, true}, ReadCase{"1e3", 1000, false},
                       ReadCase{"1E+3", 1000, false}, ReadCase{"1E", 1, false}, ReadCase{"1e-", 1, false},
-                      ReadCase{"2.5e-3", 2.5e-3L, false}, ReadCase{"0.1", 0.1L, false},
-                      ReadCase{"00012.50", 12.5L, false}, ReadCase{"1e0000000000003", 1000, false},
-                      ReadCase{"1e499", 1e499L, false}, ReadCase{"1e0500", 1e500L, false}, ReadCase{"1e-499", 1e-499L, false},
+                      ReadCase{"2.5e-3", Bits(false, 0x3FF6, 0xA3D70A3D70A3D70AULL), false}, ReadCase{"0.1", Bits(false, 0x3FFB, 0xCCCCCCCCCCCCCCCDULL), false},
+                      ReadCase{"00012.50", 12.5, false}, ReadCase{"1e0000000000003", 1000, false},
+                      ReadCase{"1e499", Bits(false, 0x4678, 0xC7C265EA160544ACULL), false}, ReadCase{"1e0500", Bits(false, 0x467B, 0xF9B2FF649B8695D7ULL), false}, ReadCase{"1e-499", Bits(false, 0x3985, 0xA40990A804D2811FULL), false},
                       // Below the normal range: subnormal or zero, never a fault.
-                      ReadCase{"1e-4940", 1e-4940L, false}, ReadCase{"1e-4999", 0, false},
+                      ReadCase{"1e-4940", Bits(false, 0, 0x0000000663278E62ULL), false}, ReadCase{"1e-4999", 0, false},
                       ReadCase{"-1e-4999", 0, true}));
 
 TEST(ParseNumber, ValueBeyondDoubleIsReadAndOverflowsOnlyWhenRounded) {
     const Extended big = ParseNumber("1e400");
-    EXPECT_EQ(big, 1e400L);
+    EXPECT_TRUE(big.SameBits(Bits(false, 0x452F, 0xDA763FC8CB9FF9E6ULL)));
     EXPECT_EQ(FaultOf([&] { ToDouble(big); }), test::kOverflow);
     const std::string digits310 = "1" + std::string(309, '0');
     EXPECT_EQ(FaultOf([&] { ToDouble(ParseNumber(digits310)); }), test::kOverflow);
@@ -80,7 +80,7 @@ TEST(ParseNumber, SignificandTooLargeForExtendedIsUnreadableWhateverTheExponent)
     // M = 10^5000 does not fit although M x 10^-4990 would.
     EXPECT_THROW(ParseNumber("1" + std::string(5000, '0') + "e-4990"), CalcFault);
     // Leading zeros are not part of M's size.
-    EXPECT_EQ(ParseNumber(std::string(6000, '0') + "25e-1"), 2.5L);
+    EXPECT_EQ(ParseNumber(std::string(6000, '0') + "25e-1"), 2.5);
     // 310 significant digits fit the extended format easily.
     EXPECT_NO_THROW(ParseNumber(std::string(310, '7')));
 }
@@ -98,7 +98,7 @@ TEST(ParseNumber, UsesTheDecimalSeparatorSetting) {
     const Extended comma = ParseNumber("1,5");
     const std::string dotFault = FaultOf([] { ParseNumber("1.5"); });
     SetDecimalSeparator('.');
-    EXPECT_EQ(comma, 1.5L);
+    EXPECT_EQ(comma, 1.5);
     EXPECT_EQ(dotFault, "'1.5' is not a valid floating point value");
 }
 

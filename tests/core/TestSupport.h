@@ -3,12 +3,29 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <ios>
+#include <ostream>
 #include <variant>
 
 #include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
 
+namespace ohmira {
+
+// Failures show the exact encoding: sign, biased exponent, significand.
+inline void PrintTo(Extended x, std::ostream* os) {
+    *os << (x.Negative() ? '-' : '+') << std::hex << "0x" << x.BiasedExponent() << ":0x" << x.Significand()
+        << std::dec << " (~" << RoundToDouble(x) << ')';
+}
+
+}  // namespace ohmira
+
 namespace ohmira::test {
+
+inline Extended Bits(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
+    return Extended::FromEncoding(negative, biasedExponent, significand);
+}
 
 // The message of the CalcFault a call raises, or "no fault".
 template <class Call>

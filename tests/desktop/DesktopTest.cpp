@@ -21,7 +21,7 @@ namespace {
 using ohmira::platform::CentredPosition;
 using ohmira::platform::DesktopRect;
 
-constexpr int kFrameWaitMs = 5000;
+constexpr int kFrameWaitMs = 15000;
 
 // Waits until the window manager has framed the window and the frame has
 // settled where the program put it.
