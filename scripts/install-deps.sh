@@ -18,6 +18,13 @@ PACKAGES=(
   xvfb xauth
   # a decimal-comma locale, to show the numbers do not follow it
   locales
+  # the About links are handed to xdg-open
+  xdg-utils
+  # checking the install and the Debian package: the desktop-entry and
+  # AppStream validators, lintian, and screenshots of the started program
+  desktop-file-utils appstream lintian imagemagick
+  # Qt's private switch that stands in for a screen reader in the tests
+  qt6-base-private-dev
 )
 
 # The locale the tests switch to; generated once.
