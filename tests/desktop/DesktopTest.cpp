@@ -17,6 +17,9 @@
 #include <QSet>
 #include <QTest>
 #include <QUrl>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include "about/About.h"
 #include "platform/JpegImage.h"
@@ -39,6 +42,14 @@ struct ValueChange {
     QString value;
 };
 QList<ValueChange> g_valueChanges;
+
+// Qt passes events on only while an assistive tool listens; the platform's
+// switch is how Qt's own tests stand in for one.
+void SetAssistiveToolListening(bool listening) {
+    if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        platform->setActive(listening);
+    }
+}
 
 void RecordValueChange(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ValueChanged) {
@@ -212,9 +223,9 @@ void DesktopTest::solutionAnnouncesTheTargetValue() {
     auto* target = control<QLineEdit>("Edit2");
     g_valueChanges.clear();
     QAccessible::installUpdateHandler(RecordValueChange);
-    QAccessible::setActive(true);
+    SetAssistiveToolListening(true);
     control<QPushButton>("Button2")->click();
-    QAccessible::setActive(false);
+    SetAssistiveToolListening(false);
     QAccessible::installUpdateHandler(nullptr);
     QCOMPARE(target->text(), QStringLiteral("8"));
     const auto announced = std::find_if(g_valueChanges.begin(), g_valueChanges.end(),
