@@ -17,13 +17,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== building the package"
+cmake --build "$build" --target Ohmira ohmira_package_docs >/dev/null
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/ohmira_*.deb)
 echo "built $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb -f "$deb" Depends Recommends
 
 echo "== lintian"
-# Kept warnings are listed in packaging/README.md.
+# Errors fail the check; warnings are shown (there were none when this was written).
 lintian --fail-on error --tag-display-limit 0 "$deb"
 
 echo "== dependencies on an empty system"
