@@ -18,10 +18,10 @@ namespace {
 
 using namespace ohmira::generator;
 
-// Qt's painting and libjpeg-turbo pick vector code by the processor, and the
-// variants round a few pixels differently. Both settings are read when the
-// libraries load, so the generator starts itself again with them in place:
-// the output is then the same on every x86-64 machine.
+// Qt's painting and libjpeg-turbo choose vector code by the processor, and
+// nothing promises that the variants round alike. Both settings below are
+// read when the libraries load, so the generator starts itself again with
+// the plain variants in place, whatever machine draws the files.
 constexpr char kQtWithoutExtensions[] =
     "sse3 ssse3 sse4.1 sse4.2 avx avx2 fma f16c avx512f avx512bw avx512vl avx512vbmi2";
 // Qt cuts its copy of the setting into words where it lies, so a marker of
