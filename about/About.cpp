@@ -15,6 +15,7 @@
 #include "platform/Placement.h"
 #include "platform/ShellOpen.h"
 #include "platform/ToolTipTiming.h"
+#include "resources/PictureVariants.h"
 #include "resources/ResourcePaths.h"
 
 TF_About* F_About = nullptr;
@@ -84,6 +85,12 @@ TF_About::TF_About(QWidget* parent)
     createLogo();
     connectLinks();
     setTabOrder(Memo1, BitBtn1);
+    // The links after the memo and the button, top to bottom.
+    setTabOrder(BitBtn1, Label3);
+    setTabOrder(Label3, Label9);
+    setTabOrder(Label9, Label5);
+    setTabOrder(Label5, label1);
+    setTabOrder(label1, Label2);
     Memo1->setFocus();
 }
 
@@ -150,7 +157,7 @@ void TF_About::createLogo()
     Image1 = new ohmira::about::PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 84, 125, 118);
-    Image1->setPicture(ohmira::platform::LoadJpeg(ohmira::resources::kAboutLogo));
+    Image1->setPicture(ohmira::platform::LoadJpeg(ohmira::resources::PictureFile(ohmira::resources::kAboutLogo)));
     connect(Image1, &ohmira::about::PictureBox::clicked, this, &TF_About::Image1Click);
 }
 

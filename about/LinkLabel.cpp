@@ -1,5 +1,9 @@
 #include "about/LinkLabel.h"
 
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
 #include "about/Click.h"
 
 namespace ohmira::about {
@@ -11,6 +15,12 @@ void StyleLabel(QLabel* label, const QColor& colour, const QFont& font)
     label->setPalette(palette);
     label->setFont(font);
     label->adjustSize();
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleDescription(QStringLiteral("链接：按空格键或回车键打开"));
 }
 
 void LinkLabel::showHovered()
@@ -54,6 +64,29 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (EndsClick(*this, *event))
         emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 }  // namespace ohmira::about

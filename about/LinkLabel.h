@@ -10,7 +10,9 @@ namespace ohmira::about {
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // Reached by Tab only: a click does not take the focus, so the mouse
+    // sees the label exactly as before.
+    LinkLabel(const QString& text, QWidget* parent);
 
     // Red, hand pointer, underlined, not bold.
     void showHovered();
@@ -27,6 +29,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space and Enter open the link, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A focus rectangle while the keyboard is on the label.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void restyle(const QColor& colour, bool underlined);

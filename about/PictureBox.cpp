@@ -17,7 +17,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     // The painter clips to the widget, so an oversized picture is cut off.
     QPainter painter(this);
-    painter.drawImage(ohmira::platform::CentredOrigin(size(), picture_.size()), picture_);
+    painter.drawImage(ohmira::platform::CentredOrigin(size(), picture_.deviceIndependentSize().toSize()), picture_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

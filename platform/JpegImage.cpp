@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <QFile>
+#include <QFileInfo>
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -96,7 +97,12 @@ QImage LoadJpeg(const QString& path, QString* error) {
         SetError(error, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return {};
     }
-    return DecodeJpeg(file.readAll(), error);
+    QImage image = DecodeJpeg(file.readAll(), error);
+    // A double-resolution variant keeps the size of its 96-dpi picture.
+    if (QFileInfo(path).completeBaseName().endsWith(QLatin1String("@2x"))) {
+        image.setDevicePixelRatio(2);
+    }
+    return image;
 }
 
 }  // namespace ohmira::platform

@@ -17,6 +17,8 @@ RUN_PACKAGES=(
   qt6-base-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
   # Chinese texts and the omega sign must render
   fonts-wqy-microhei fonts-liberation2
+  # the About links are handed to xdg-open
+  xdg-utils
 )
 
 CHECK_PACKAGES=(
@@ -28,6 +30,11 @@ CHECK_PACKAGES=(
   xvfb xauth openbox x11-utils
   # a decimal-comma locale, to show the numbers do not follow it
   locales
+  # checking the install and the Debian package: the desktop-entry and
+  # AppStream validators, lintian, and screenshots of the started program
+  desktop-file-utils appstream lintian imagemagick
+  # Qt's private switch that stands in for a screen reader in the tests
+  qt6-base-private-dev
 )
 
 # Cross-checking the core for other targets (scripts/cross-check.sh) needs

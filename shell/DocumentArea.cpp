@@ -8,6 +8,7 @@
 
 #include "platform/JpegImage.h"
 #include "platform/Placement.h"
+#include "resources/PictureVariants.h"
 #include "resources/ResourcePaths.h"
 
 namespace ohmira::shell {
@@ -19,7 +20,7 @@ constexpr QRect kBackdropBox(-8, -8, 473, 409);
 }  // namespace
 
 DocumentArea::DocumentArea(QWidget* parent)
-    : QMdiArea(parent), backdrop_(platform::LoadJpeg(QString::fromLatin1(resources::kBackdropLogo))) {
+    : QMdiArea(parent), backdrop_(platform::LoadJpeg(resources::PictureFile(resources::kBackdropLogo))) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Bringing a document forward must not maximise it because another one is.
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
@@ -104,7 +105,7 @@ void DocumentArea::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().button());
     // The viewport starts inside the sunken edge; the box counts from the area's corner.
-    painter.drawImage(backdropOrigin(backdrop_.size()) - viewport()->pos(), backdrop_);
+    painter.drawImage(backdropOrigin(backdrop_.deviceIndependentSize().toSize()) - viewport()->pos(), backdrop_);
 }
 
 }  // namespace ohmira::shell

@@ -6,6 +6,7 @@
 #include <qdrawutil.h>
 
 #include "platform/ButtonFace.h"
+#include "shell/StatusPanelsAccessible.h"
 
 namespace ohmira::shell {
 namespace {
@@ -25,10 +26,11 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     platform::PaintInButtonFace(*this);
     setAutoFillBackground(true);
+    InstallStatusPanelsAccessible();
 }
 
 void StatusPanels::addPanel(int width, Qt::Alignment alignment, const QString& text) {
-    panels_.append({width, alignment, text});
+    panels_.append({width, alignment, text, {}, {}});
     update();
 }
 
@@ -53,6 +55,19 @@ QRect StatusPanels::panelRect(int index) const {
 
 int StatusPanels::panelCount() const {
     return int(panels_.size());
+}
+
+void StatusPanels::describePanel(int index, const QString& name, const QString& description) {
+    panels_[index].accessibleName = name;
+    panels_[index].accessibleDescription = description;
+}
+
+QString StatusPanels::panelAccessibleName(int index) const {
+    return panels_.at(index).accessibleName;
+}
+
+QString StatusPanels::panelAccessibleDescription(int index) const {
+    return panels_.at(index).accessibleDescription;
 }
 
 void StatusPanels::paintEvent(QPaintEvent*) {

@@ -19,6 +19,10 @@ public:
     QString panelText(int index) const;
     QRect panelRect(int index) const;
     int panelCount() const;
+    // What assistive tools call the panel and say about it.
+    void describePanel(int index, const QString& name, const QString& description);
+    QString panelAccessibleName(int index) const;
+    QString panelAccessibleDescription(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +32,8 @@ private:
         int width;
         Qt::Alignment alignment;
         QString text;
+        QString accessibleName;
+        QString accessibleDescription;
     };
 
     void paintPanel(QPainter& painter, int index) const;

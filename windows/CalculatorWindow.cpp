@@ -14,6 +14,8 @@
 #include "platform/ButtonFace.h"
 #include "platform/MessageBoxes.h"
 #include "resources/Icons.h"
+#include "resources/PictureVariants.h"
+#include "windows/AccessibleNames.h"
 #include "windows/TextStyles.h"
 
 namespace ohmira::windows {
@@ -132,7 +134,7 @@ void CalculatorWindow::focusInEvent(QFocusEvent* event) {
 
 PictureArea* CalculatorWindow::AddPicture(const QRect& geometry, const char* picturePath,
                                           PictureFit fit) {
-    auto* picture = new PictureArea(GroupBox1, QPixmap(QString::fromLatin1(picturePath)), fit);
+    auto* picture = new PictureArea(GroupBox1, QPixmap(resources::PictureFile(picturePath)), fit);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(geometry);
     return picture;
@@ -236,7 +238,9 @@ void CalculatorWindow::ShowRefusal(const Refusal& refusal, FieldList fields) {
 void CalculatorWindow::ShowSolution(const Solution& solution, FieldList fields,
                                     MarkerList markers) {
     Q_ASSERT(solution.markers.size() == markers.size());
-    FieldAt(fields, solution.target)->setText(QString::fromStdString(solution.text));
+    EntryField* target = FieldAt(fields, solution.target);
+    target->setText(QString::fromStdString(solution.text));
+    AnnounceValue(*target, target->text());
     for (std::size_t i = 0; i < markers.size() && i < solution.markers.size(); ++i) {
         markers[i]->SetText(QString::fromStdString(solution.markers[i]));
     }

@@ -3,6 +3,7 @@
 #include "core/SeriesDividerCalc.h"
 #include "resources/ResourcePaths.h"
 #include "windows/StandardValueHelp.h"
+#include "windows/AccessibleNames.h"
 
 using ohmira::EntryVariant;
 using ohmira::SeriesDividerCalc;
@@ -12,6 +13,7 @@ using ohmira::windows::FilterTypedKey;
 TChild1::TChild1(QMdiArea* frame)
     : CalculatorWindow(QStringLiteral("电阻串联分压计算器"), QStringLiteral("电阻串联分压计算")) {
     BuildControls();
+    DescribeControls();
     SetTabOrder({Edit1, Edit3, Edit4, Edit2, Button1, Button3, Button4, Button2, Button5});
     new ohmira::windows::StandardValueHelp(this, {CircuitKind::Divider, Edit3, Edit4, Edit2, Edit1});
     Present(frame, Edit1);
@@ -42,6 +44,16 @@ void TChild1::BuildControls() {
         AddButton("Button2", {220, 224, 62, 33}, QStringLiteral("V&out:"), &TChild1::Button2Click);
     Button5 = AddButton("Button5", {248, 280, 145, 33}, QStringLiteral("重置(&C)"),
                         &TChild1::Button5Click);
+}
+
+// What a screen reader says for each control.
+void TChild1::DescribeControls() {
+    using namespace ohmira::windows;
+    DescribeRow(kInputVoltage, *Edit1, *Button1, StaticText1);
+    DescribeRow(kOutputVoltage, *Edit2, *Button2, StaticText2);
+    DescribeRow(kResistorR1, *Edit3, *Button3, StaticText3);
+    DescribeRow(kResistorR2, *Edit4, *Button4, StaticText4);
+    DescribeResetButton(*Button5);
 }
 
 std::array<ohmira::windows::EntryField*, 4> TChild1::Fields() const {

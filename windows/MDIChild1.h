@@ -24,6 +24,7 @@ private slots:
 
 private:
     void BuildControls();
+    void DescribeControls();
     std::array<ohmira::windows::EntryField*, 4> Fields() const;
     std::array<ohmira::windows::Marker*, 4> Markers() const;
 

@@ -3,6 +3,7 @@
 #include "core/ParallelCalc.h"
 #include "resources/ResourcePaths.h"
 #include "windows/StandardValueHelp.h"
+#include "windows/AccessibleNames.h"
 
 using ohmira::EntryVariant;
 using ohmira::ParallelCalc;
@@ -12,6 +13,7 @@ using ohmira::windows::FilterTypedKey;
 TChild2::TChild2(QMdiArea* frame)
     : CalculatorWindow(QStringLiteral("电阻并联计算器"), QStringLiteral("电阻并联阻值计算")) {
     BuildControls();
+    DescribeControls();
     SetTabOrder({Edit2, Edit3, Edit1, Button2, Button3, Button1, Button5});
     new ohmira::windows::StandardValueHelp(this, {CircuitKind::Parallel, Edit2, Edit3, Edit1});
     Present(frame, Edit2);
@@ -37,6 +39,15 @@ void TChild2::BuildControls() {
         AddButton("Button2", {220, 56, 62, 33}, QStringLiteral("R&1:"), &TChild2::Button2Click);
     Button5 = AddButton("Button5", {248, 280, 145, 33}, QStringLiteral("重置(&C)"),
                         &TChild2::Button5Click);
+}
+
+// What a screen reader says for each control.
+void TChild2::DescribeControls() {
+    using namespace ohmira::windows;
+    DescribeRow(kTotalResistance, *Edit1, *Button1, StaticText3);
+    DescribeRow(kResistorR1, *Edit2, *Button2, StaticText1);
+    DescribeRow(kResistorR2, *Edit3, *Button3, StaticText2);
+    DescribeResetButton(*Button5);
 }
 
 std::array<ohmira::windows::EntryField*, 3> TChild2::Fields() const {

@@ -22,6 +22,7 @@ private slots:
 
 private:
     void BuildControls();
+    void DescribeControls();
     std::array<ohmira::windows::EntryField*, 3> Fields() const;
     std::array<ohmira::windows::Marker*, 3> Markers() const;
 

@@ -3,6 +3,7 @@
 #include "core/RegulatorCalc.h"
 #include "resources/ResourcePaths.h"
 #include "windows/StandardValueHelp.h"
+#include "windows/AccessibleNames.h"
 
 using ohmira::EntryVariant;
 using ohmira::RegulatorCalc;
@@ -12,6 +13,7 @@ using ohmira::windows::FilterTypedKey;
 TChild3::TChild3(QMdiArea* frame)
     : CalculatorWindow(QStringLiteral("三端稳压计算器"), QStringLiteral("三端稳压电路计算")) {
     BuildControls();
+    DescribeControls();
     SetTabOrder({Edit2, Edit3, Edit1, Button2, Button3, Button1, Button5});
     new ohmira::windows::StandardValueHelp(this, {CircuitKind::Regulator, Edit2, Edit3, Edit1});
     Present(frame, Edit2);
@@ -34,6 +36,15 @@ void TChild3::BuildControls() {
         AddButton("Button2", {244, 64, 62, 33}, QStringLiteral("R&1:"), &TChild3::Button2Click);
     Button5 = AddButton("Button5", {264, 264, 145, 33}, QStringLiteral("重置(&C)"),
                         &TChild3::Button5Click);
+}
+
+// What a screen reader says for each control.
+void TChild3::DescribeControls() {
+    using namespace ohmira::windows;
+    DescribeRow(kOutputVoltage, *Edit1, *Button1);
+    DescribeRow(kResistorR1, *Edit2, *Button2);
+    DescribeRow(kResistorR2, *Edit3, *Button3);
+    DescribeResetButton(*Button5);
 }
 
 std::array<ohmira::windows::EntryField*, 3> TChild3::Fields() const {

@@ -20,6 +20,7 @@ private slots:
 
 private:
     void BuildControls();
+    void DescribeControls();
     std::array<ohmira::windows::EntryField*, 3> Fields() const;
     static std::array<ohmira::windows::Marker*, 0> Markers() { return {}; }
 

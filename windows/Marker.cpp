@@ -1,5 +1,6 @@
 #include "windows/Marker.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
@@ -14,9 +15,38 @@ constexpr int kEdge = 1;
 constexpr int kInnerMargin = 1;
 constexpr int kSizingMargin = 2 * (kEdge + kInnerMargin);
 
+// A marker reads as static text whose value is the text it shows.
+class MarkerAccessible : public QAccessibleWidget {
+public:
+    explicit MarkerAccessible(Marker* marker) : QAccessibleWidget(marker, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return static_cast<const Marker*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* MarkerAccessibleFactory(const QString&, QObject* object) {
+    if (auto* marker = qobject_cast<Marker*>(object)) {
+        return new MarkerAccessible(marker);
+    }
+    return nullptr;
+}
+
+void InstallMarkerAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(MarkerAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 }  // namespace
 
 Marker::Marker(QWidget* parent, QPoint corner, const QColor& colour) : QLabel(parent) {
+    InstallMarkerAccessibleFactory();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kEdge);
     setMargin(kInnerMargin);
@@ -37,6 +67,8 @@ Marker::Marker(QWidget* parent, QPoint corner, const QColor& colour) : QLabel(pa
 void Marker::SetText(const QString& text) {
     setText(text);
     FitToText();
+    QAccessibleValueChangeEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize Marker::SizeFor(const QString& text) const {

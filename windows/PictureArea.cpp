@@ -45,7 +45,9 @@ void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setClipRect(rect());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(PicturePlacement(size(), picture_.size(), fit_), picture_);
+    // Placed by its size at 96 dpi, whichever variant was loaded.
+    const QSize pictureSize = picture_.deviceIndependentSize().toSize();
+    painter.drawPixmap(PicturePlacement(size(), pictureSize, fit_), picture_);
 }
 
 }  // namespace ohmira::windows

@@ -49,8 +49,9 @@ QRect Span(int x0, int y0, int x1, int y1) {
   return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-QImage NewCanvas(int width, int height, QColor background) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewCanvas(int width, int height, QColor background, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
   image.fill(background);
   return image;
 }

@@ -23,7 +23,9 @@ struct TextRun {
 
 QRect Span(int x0, int y0, int x1, int y1);
 
-QImage NewCanvas(int width, int height, QColor background);
+// A canvas of the given size in logical pixels, drawn at scale device pixels
+// to each: a painter on it draws in logical pixels.
+QImage NewCanvas(int width, int height, QColor background, int scale);
 void FillSpan(QPainter& painter, int x0, int y0, int x1, int y1, QColor color);
 void DrawGrid(QPainter& painter, QSize size, int step, QColor color);
 

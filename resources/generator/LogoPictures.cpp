@@ -99,10 +99,10 @@ QImage ToSixteenColours(const QImage& drawn) {
 
 }  // namespace
 
-QImage DrawBackdropLogo() {
-  QImage logo = NewCanvas(465, 401, Qt::white);
+QImage DrawBackdropLogo(int scale) {
+  QImage logo = NewCanvas(465, 401, Qt::white, scale);
   QPainter painter(&logo);
-  DrawCalmBackground(painter, logo.size());
+  DrawCalmBackground(painter, logo.deviceIndependentSize().toSize());
   DrawTrace(painter, ResistorTrace(0, 465, 292, 96, 10), 3);
   DrawMark(painter, QRectF(162, 64, 140, 140));
   DrawTextInBox(painter, QStringLiteral("Ohmira"), SerifFont(true), Span(137, 220, 327, 264),
@@ -112,10 +112,10 @@ QImage DrawBackdropLogo() {
   return logo;
 }
 
-QImage DrawAboutLogo() {
-  QImage logo = NewCanvas(131, 113, Qt::white);
+QImage DrawAboutLogo(int scale) {
+  QImage logo = NewCanvas(131, 113, Qt::white, scale);
   QPainter painter(&logo);
-  DrawCalmBackground(painter, logo.size());
+  DrawCalmBackground(painter, logo.deviceIndependentSize().toSize());
   DrawMark(painter, QRectF(38, 8, 55, 55));
   DrawTextInBox(painter, QStringLiteral("Ohmira"), SerifFont(true), Span(21, 72, 109, 91),
                 kWordColour);
@@ -123,9 +123,8 @@ QImage DrawAboutLogo() {
   return logo;
 }
 
-QImage DrawMainIcon() {
-  QImage icon(32, 32, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
+QImage DrawMainIcon(int scale) {
+  QImage icon = NewCanvas(32, 32, Qt::transparent, scale);
   {
     QPainter painter(&icon);
     DrawMark(painter, QRectF(1, 1, 30, 30));

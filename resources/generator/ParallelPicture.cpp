@@ -36,8 +36,8 @@ void DrawTotalLabel(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawParallelPicture() {
-  QImage picture = NewSheet(QSize(200, 280));
+QImage DrawParallelPicture(int scale) {
+  QImage picture = NewSheet(QSize(200, 280), scale);
   QPainter painter(&picture);
   DrawInnerLoop(painter);
   DrawOuterLoop(painter);

@@ -120,8 +120,8 @@ void DrawLabels(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawRegulatorPicture() {
-  QImage picture = NewCanvas(284, 280, Qt::white);
+QImage DrawRegulatorPicture(int scale) {
+  QImage picture = NewCanvas(284, 280, Qt::white, scale);
   QPainter painter(&picture);
   DrawTab(painter);
   DrawBody(painter);

@@ -13,8 +13,8 @@ const QColor kTagOutline(132, 0, 0);
 
 }  // namespace
 
-QImage NewSheet(QSize size) {
-  QImage sheet = NewCanvas(size.width(), size.height(), kPaper);
+QImage NewSheet(QSize size, int scale) {
+  QImage sheet = NewCanvas(size.width(), size.height(), kPaper, scale);
   QPainter painter(&sheet);
   DrawGrid(painter, size, kGridStep, kGridLine);
   return sheet;

@@ -17,7 +17,7 @@ inline const QColor kJunction(132, 0, 0);
 inline const QColor kGround(255, 0, 0);
 constexpr int kGridStep = 21;
 
-QImage NewSheet(QSize size);
+QImage NewSheet(QSize size, int scale);
 // Wires are 2 px wide; a vertical one covers x and x + 1.
 void VerticalWire(QPainter& painter, int x, int y0, int y1, QColor color = kWire);
 void HorizontalWire(QPainter& painter, int x0, int x1, int y, QColor color = kWire);

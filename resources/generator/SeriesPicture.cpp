@@ -23,8 +23,8 @@ void DrawGround(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawSeriesPicture() {
-  QImage picture = NewSheet(QSize(200, 280));
+QImage DrawSeriesPicture(int scale) {
+  QImage picture = NewSheet(QSize(200, 280), scale);
   QPainter painter(&picture);
   VerticalWire(painter, kMainWireX, 20, 230);
   NetTag(painter, Span(21, 11, 103, 30), QStringLiteral("Vin"));

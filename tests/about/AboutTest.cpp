@@ -83,7 +83,7 @@ private slots:
     void cleanupTestCase();
 
     void memoHasTheFocusAndTakesTyping();
-    void tabVisitsOnlyMemoAndButton();
+    void tabVisitsMemoAndButtonThenTheLinks();
     void closesOnlyByTheCloseCommands_data();
     void closesOnlyByTheCloseCommands();
     void linkLabelsHighlightWhileHovered_data();
@@ -162,13 +162,15 @@ void AboutTest::memoHasTheFocusAndTakesTyping()
     QVERIFY(memo->toPlainText().contains(QStringLiteral("x\n")));
 }
 
-void AboutTest::tabVisitsOnlyMemoAndButton()
+// The memo and the button come first, as the dialog was made; then the links,
+// top to bottom, for keyboard users; then the memo again.
+void AboutTest::tabVisitsMemoAndButtonThenTheLinks()
 {
     TF_About& dialog = openDialog();
-    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control("BitBtn1"));
-    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control("Memo1"));
+    for (const char* next : {"BitBtn1", "Label3", "Label9", "Label5", "label1", "Label2", "Memo1"}) {
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(next));
+    }
 }
 
 void AboutTest::closesOnlyByTheCloseCommands_data()
