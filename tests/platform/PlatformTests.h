@@ -11,3 +11,4 @@ std::unique_ptr<QObject> MakeShellOpenTest();
 std::unique_ptr<QObject> MakeJpegImageTest();
 std::unique_ptr<QObject> MakeRegionalSettingsTest();
 std::unique_ptr<QObject> MakeFontsTest();
+std::unique_ptr<QObject> MakeQuotedTextTest();

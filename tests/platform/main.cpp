@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto makers = {MakeTypedCharacterTest, MakeMessageBoxesTest, MakeShellOpenTest,
-                         MakeJpegImageTest,      MakeRegionalSettingsTest, MakeFontsTest};
+                         MakeJpegImageTest,      MakeRegionalSettingsTest, MakeFontsTest,
+                         MakeQuotedTextTest};
     const QByteArray onlyClass = argc > 1 && argv[1][0] != '-' ? QByteArray(argv[1]) : QByteArray();
     QStringList arguments = QCoreApplication::arguments();
     if (!onlyClass.isEmpty()) {

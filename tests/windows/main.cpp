@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "ControlsTest.h"
+#include "LongTextTest.h"
 #include "WindowsTest.h"
 #include "platform/Fonts.h"
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
     failures += QTest::qExec(&controls, argc, argv);
     WindowsTest windows;
     failures += QTest::qExec(&windows, argc, argv);
+    LongTextTest longTexts;
+    failures += QTest::qExec(&longTexts, argc, argv);
     return failures;
 }
