@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/NumberRules.h"
 
@@ -77,6 +78,33 @@ QString Isolated(QStringView piece) {
     return shown;
 }
 
+QString FromUtf8(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+bool ContinuesACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The quoted bytes as text. Of a long one only its two ends are converted,
+// which is all that its shortened display keeps: a window of 4 bytes per
+// character holds at least that many characters, cut before a lead byte.
+QString QuotedTextFromUtf8(std::string_view bytes) {
+    constexpr std::size_t kWindow = 4 * (kQuoteEndLength + kCutSlack + 1);
+    if (bytes.size() <= 2 * kWindow) {
+        return FromUtf8(bytes);
+    }
+    std::size_t headEnd = kWindow;
+    while (headEnd > 0 && ContinuesACharacter(bytes[headEnd])) {
+        --headEnd;
+    }
+    std::size_t tailStart = bytes.size() - kWindow;
+    while (tailStart < bytes.size() && ContinuesACharacter(bytes[tailStart])) {
+        ++tailStart;
+    }
+    return FromUtf8(bytes.substr(0, headEnd)) + FromUtf8(bytes.substr(tailStart));
+}
+
 }  // namespace
 
 TextEnds EndsOf(QStringView text, qsizetype endLength) {
@@ -114,17 +142,19 @@ QString QuotedForDisplay(QStringView text) {
 }
 
 QString ErrorBoxDisplayText(const CalcFault& fault) {
-    const std::string text = ErrorBoxText(fault.message());
+    const std::string_view message = fault.message();
     const auto quoted = fault.quoted();
-    if (!quoted || quoted->offset > text.size() || quoted->length > text.size() - quoted->offset) {
-        return QString::fromStdString(text);
+    if (message.empty() || !quoted || quoted->offset > message.size() ||
+        quoted->length > message.size() - quoted->offset) {
+        return QString::fromStdString(ErrorBoxText(message));
     }
-    const auto part = [&text](std::size_t from, std::size_t length) {
-        return QString::fromUtf8(text.data() + from, qsizetype(length));
-    };
-    const std::size_t end = quoted->offset + quoted->length;
-    return part(0, quoted->offset) + QuotedForDisplay(part(quoted->offset, quoted->length)) +
-           part(end, text.size() - end);
+    // The full-stop rule looks at the last character alone; the message
+    // itself may be megabytes long and is not copied for it.
+    const std::string_view last = message.substr(message.size() - 1);
+    const std::string fullStop = ErrorBoxText(last).substr(last.size());
+    return FromUtf8(message.substr(0, quoted->offset)) +
+           QuotedForDisplay(QuotedTextFromUtf8(message.substr(quoted->offset, quoted->length))) +
+           FromUtf8(message.substr(quoted->offset + quoted->length)) + FromUtf8(fullStop);
 }
 
 }  // namespace ohmira::platform

@@ -18,8 +18,9 @@ namespace ohmira::windows {
 // Marks a typed character as dropped by a key handler.
 inline constexpr char32_t kDroppedKey = 0;
 
-// A text longer than twice this many characters is shown shortened.
-inline constexpr qsizetype kFieldEndLength = 4096;
+// A text longer than twice this many characters is shown shortened: the
+// line edit measures its whole text at every paint, caret blinks included.
+inline constexpr qsizetype kFieldEndLength = 1024;
 
 class EntryField : public QLineEdit {
     Q_OBJECT
