@@ -156,6 +156,64 @@ void LongTextTest::hugeTextInAMarkerStaysWhole() {
     QCOMPARE(r1Marker->height(), metrics.height() + 4);
 }
 
+enum class Edit { TypeAtStart, BackspaceAfterCut, BackspaceAtEnd, SelectAllAndType, PasteAtEnd };
+Q_DECLARE_METATYPE(Edit)
+
+// The cut mark stands for the hidden middle: an edit next to it or over it
+// is the same edit of the whole text.
+void LongTextTest::editsOfAShortenedFieldReachTheWholeText_data() {
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("whole");  // the field's text after the edit
+
+    const QString text = QStringLiteral("A") + QString(5000, u'x') + QStringLiteral("Z");
+    const qsizetype end = ohmira::windows::kFieldEndLength;
+    QTest::newRow("typed at the start") << Edit::TypeAtStart << QStringLiteral("7") + text;
+    QTest::newRow("Backspace after the cut mark takes the middle")
+        << Edit::BackspaceAfterCut << text.left(end) + text.right(end);
+    QTest::newRow("Backspace at the end") << Edit::BackspaceAtEnd << text.chopped(1);
+    QTest::newRow("all selected, then typed over") << Edit::SelectAllAndType << QStringLiteral("5");
+    QTest::newRow("Shift+Insert at the end") << Edit::PasteAtEnd << text + QStringLiteral("9");
+}
+
+void LongTextTest::editsOfAShortenedFieldReachTheWholeText() {
+    QFETCH(Edit, edit);
+    QFETCH(QString, whole);
+    const QString text = QStringLiteral("A") + QString(5000, u'x') + QStringLiteral("Z");
+    ohmira::tests::ModalBoxWatcher watcher;
+    SeriesWithPastedR1 series(text);
+    QVERIFY(series.r1->ShowsShortened());
+    QCOMPARE(series.r1->displayText().size(), 2 * ohmira::windows::kFieldEndLength + 1);
+
+    switch (edit) {
+        case Edit::TypeAtStart:
+            PressKey(Qt::Key_Home, Qt::NoModifier);
+            PressKey(Qt::Key_7, Qt::NoModifier);
+            break;
+        case Edit::BackspaceAfterCut:
+            series.r1->setCursorPosition(int(ohmira::windows::kFieldEndLength + 1));
+            PressKey(Qt::Key_Backspace, Qt::NoModifier);
+            break;
+        case Edit::BackspaceAtEnd:
+            PressKey(Qt::Key_End, Qt::NoModifier);
+            PressKey(Qt::Key_Backspace, Qt::NoModifier);
+            break;
+        case Edit::SelectAllAndType:
+            series.r1->selectAll();
+            PressKey(Qt::Key_5, Qt::NoModifier);
+            break;
+        case Edit::PasteAtEnd:
+            PressKey(Qt::Key_End, Qt::NoModifier);
+            QApplication::clipboard()->setText(QStringLiteral("9"));
+            PressKey(Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+    }
+
+    QVERIFY2(series.r1->text() == whole,
+             qPrintable(series.r1->text().left(20) + "..." + series.r1->text().right(20)));
+    QCOMPARE(series.r1->ShowsShortened(), whole.size() > 2 * ohmira::windows::kFieldEndLength + 1);
+    QCOMPARE(watcher.boxesSeen(), 0);
+}
+
 void LongTextTest::resetEmptiesAHugeField() {
     ohmira::tests::ModalBoxWatcher watcher;
     SeriesWithPastedR1 series(Megabytes(10, "x", "y"));

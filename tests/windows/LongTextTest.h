@@ -12,4 +12,6 @@ private slots:
     void hostileTextInTheErrorBox();
     void hugeTextInAMarkerStaysWhole();
     void resetEmptiesAHugeField();
+    void editsOfAShortenedFieldReachTheWholeText_data();
+    void editsOfAShortenedFieldReachTheWholeText();
 };
