@@ -173,10 +173,18 @@ std::string TwoDecimalsFromImage(double v, const DecimalDigits& image) {
 
 }  // namespace
 
+namespace {
+constexpr std::string_view kUnreadableOpening = "'";
+constexpr std::string_view kUnreadableClosing = "' is not a valid floating point value";
+}  // namespace
+
+CalcFault::CalcFault(std::string message, std::optional<QuotedSpan> quoted)
+    : std::runtime_error(message), message_(std::move(message)), quoted_(quoted) {}
+
 std::string UnreadableNumberMessage(std::string_view text) {
-    std::string message = "'";
-    message.append(text);
-    message += "' is not a valid floating point value";
+    std::string message;
+    message.reserve(kUnreadableOpening.size() + text.size() + kUnreadableClosing.size());
+    message.append(kUnreadableOpening).append(text).append(kUnreadableClosing);
     return message;
 }
 
@@ -184,7 +192,8 @@ Extended ParseNumber(std::string_view text) {
     NumberText number;
     Extended magnitude;
     if (!NumberScanner(text).Scan(number) || !ScaleToExtended(number, magnitude))
-        throw CalcFault(UnreadableNumberMessage(text));
+        throw CalcFault(UnreadableNumberMessage(text),
+                        QuotedSpan{kUnreadableOpening.size(), text.size()});
     return number.negative ? -magnitude : magnitude;
 }
 

@@ -4,6 +4,8 @@
 // arithmetic in which the solvers compute is in core/CheckedMath.h.
 // Everything here is locale-free and toolkit-free.
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,10 +14,27 @@
 
 namespace ohmira {
 
+// Where a fault's message quotes a field text, in bytes of the message.
+struct QuotedSpan {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
 // The one error of the calculators: an unreadable number or an arithmetic fault.
+// The message is kept whole, NUL bytes included; what() is the C-string view
+// of it, for logging only.
 class CalcFault : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcFault(std::string message, std::optional<QuotedSpan> quoted = std::nullopt);
+
+    const std::string& message() const noexcept { return message_; }
+    // The field text the message quotes, if it quotes one; a display may
+    // treat that part apart (shorten it, isolate its writing direction).
+    std::optional<QuotedSpan> quoted() const noexcept { return quoted_; }
+
+private:
+    std::string message_;
+    std::optional<QuotedSpan> quoted_;
 };
 
 inline constexpr std::string_view kInvalidOperationMessage = "Invalid floating point operation";

@@ -97,8 +97,7 @@ ReferenceReading ReadReference(std::string_view text) {
 }
 
 std::string UnreadableMessageAsThrown(std::string_view text) {
-    const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
-    return message.substr(0, message.find('\0'));
+    return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
 }  // namespace ohmira::fuzz

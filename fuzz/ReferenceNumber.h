@@ -21,8 +21,8 @@ ReferenceReading ReadReference(std::string_view text);
 
 inline bool IsReadable(std::string_view text) { return ReadReference(text).verdict == Verdict::Readable; }
 
-// The unreadable-number message as what() gives it: runtime_error keeps a C
-// string, so the text is cut at its first NUL byte.
+// The unreadable-number message as the fault carries it: the text whole, NUL
+// bytes included.
 std::string UnreadableMessageAsThrown(std::string_view text);
 
 // Sign, exponent and significand equal.

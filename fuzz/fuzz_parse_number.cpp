@@ -27,8 +27,8 @@ void CheckReading(std::string_view text) {
     } catch (const CalcFault& fault) {
         Require(expected.verdict != Verdict::Readable, "ParseNumber refuses only what the reference refuses",
                 Quoted(text));
-        Require(fault.what() == UnreadableMessageAsThrown(text), "the unreadable-number message names the text",
-                Quoted(text) + " gave " + Quoted(fault.what()));
+        Require(fault.message() == UnreadableMessageAsThrown(text), "the unreadable-number message names the text",
+                Quoted(text) + " gave " + Quoted(fault.message()));
     }
 }
 

@@ -128,7 +128,7 @@ Observed Observe(const Command& command, const Fields& fields) {
         const auto& solution = std::get<Solution>(outcome);
         return {Observed::Kind::Solved, solution.text, solution.target, solution.markers};
     } catch (const CalcFault& fault) {
-        return {Observed::Kind::Faulted, fault.what(), Field::Edit1, {}};
+        return {Observed::Kind::Faulted, fault.message(), Field::Edit1, {}};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/NumberRules.h"
+#include "platform/QuotedText.h"
 
 namespace ohmira::platform {
 namespace {
@@ -32,6 +33,8 @@ struct FocusMemory {
 
 // The one way every box of the application is shown: owned by no window,
 // modal to the whole application, a single OK button.
+// The box's text is bounded before it gets here (a quoted field text is
+// shortened), so the box fits the screen with its button on it.
 void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);  // messages quote field texts, which may look like markup
@@ -56,8 +59,7 @@ void ShowRefusalBox(const QString& message) {
 }
 
 void ReportFault(const CalcFault& fault) {
-    const std::string text = ErrorBoxText(fault.what());
-    ShowModalBox(QMessageBox::Critical, ApplicationTitleText(), QString::fromStdString(text));
+    ShowModalBox(QMessageBox::Critical, ApplicationTitleText(), ErrorBoxDisplayText(fault));
 }
 
 void ShowNoticeBox(const QString& caption, const QString& message) {

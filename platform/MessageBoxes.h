@@ -21,7 +21,8 @@ int ExecModal(QDialog& dialog);
 
 // Caption "错误提示:", the message, OK only, no icon.
 void ShowRefusalBox(const QString& message);
-// Caption = application title, the message with the full-stop rule, stop icon.
+// Caption = application title, the message with the full-stop rule, stop
+// icon; a quoted field text is shown as ErrorBoxDisplayText says.
 void ReportFault(const CalcFault& fault);
 // Caption and message as given, OK only, no icon (e.g. "提示").
 void ShowNoticeBox(const QString& caption, const QString& message);

@@ -6,6 +6,7 @@
 #include "core/NumberRules.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
+#include "platform/MemoryRelease.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
@@ -14,6 +15,7 @@
 namespace ohmira::shell {
 
 OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    platform::ReturnLargeBlocksWhenFreed();
     // Not the display name: Qt would append that to every window's caption.
     platform::SetApplicationTitle(QString::fromStdString(
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));

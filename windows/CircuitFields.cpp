@@ -1,3 +1,4 @@
+#include "windows/EntryField.h"
 #include "windows/CircuitFields.h"
 
 #include <QLineEdit>
@@ -31,15 +32,15 @@ std::optional<Effect> DividerEffect(const CircuitFields& fields, double r1, doub
 
 }  // namespace
 
-std::optional<double> ReadNumberField(const QLineEdit* field) {
+std::optional<double> ReadNumberField(const EntryField* field) {
     return field ? ReadNumber(field->text().toStdString()) : std::nullopt;
 }
 
-std::optional<double> ReadPositiveField(const QLineEdit* field) {
+std::optional<double> ReadPositiveField(const EntryField* field) {
     return field ? ReadPositive(field->text().toStdString()) : std::nullopt;
 }
 
-std::optional<Effect> EffectOf(const CircuitFields& fields, const QLineEdit* resistor,
+std::optional<Effect> EffectOf(const CircuitFields& fields, const EntryField* resistor,
                                double candidate) {
     const bool isR1 = resistor == fields.r1;
     const auto other = ReadPositiveField(isR1 ? fields.r2 : fields.r1);
@@ -115,7 +116,7 @@ QString QuantityText(const Effect& effect) {
 
 QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
 
-void WriteLikePaste(QLineEdit* field, const QString& text) {
+void WriteLikePaste(EntryField* field, const QString& text) {
     field->selectAll();
     field->insert(text);  // one undo step, as an edit of the user's
 }

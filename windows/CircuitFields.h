@@ -8,20 +8,20 @@
 
 #include "core/StandardValues.h"
 
-class QLineEdit;
-
 namespace ohmira::windows {
+
+class EntryField;
 
 enum class CircuitKind { Divider, Parallel, Regulator };
 
 struct CircuitFields {
     CircuitKind kind;
-    QLineEdit* r1;
-    QLineEdit* r2;
+    EntryField* r1;
+    EntryField* r2;
     // The quantity the pair finder aims at: the divider's and the
     // regulator's Vout, the parallel pair's total.
-    QLineEdit* goal;
-    QLineEdit* vin = nullptr;  // the divider only
+    EntryField* goal;
+    EntryField* vin = nullptr;  // the divider only
 };
 
 // A quantity a pair of resistors gives, named and with its unit.
@@ -33,7 +33,7 @@ struct Effect {
 
 // What the circuit gives when the resistor field holds the candidate and
 // every other field keeps its text; nothing when a needed text is unreadable.
-std::optional<Effect> EffectOf(const CircuitFields& fields, const QLineEdit* resistor,
+std::optional<Effect> EffectOf(const CircuitFields& fields, const EntryField* resistor,
                                double candidate);
 
 // The goal the pair finder aims at, as its fields stand.
@@ -43,8 +43,8 @@ std::vector<StandardPair> BestPairsFor(const CircuitFields& fields, const PairSe
 // Why the fields give no pair search; empty when they do.
 QString GoalProblem(const CircuitFields& fields);
 
-std::optional<double> ReadPositiveField(const QLineEdit* field);
-std::optional<double> ReadNumberField(const QLineEdit* field);
+std::optional<double> ReadPositiveField(const EntryField* field);
+std::optional<double> ReadNumberField(const EntryField* field);
 
 // "680 Ω", "4.7 kΩ", "1 MΩ".
 QString ResistanceText(double ohms);
@@ -55,6 +55,6 @@ QString QuantityText(const Effect& effect);
 // A number as a field holds it: "680", "4700", "0.47".
 QString FieldText(double value);
 // Replaces the field's text as a paste would: no other field, no marker.
-void WriteLikePaste(QLineEdit* field, const QString& text);
+void WriteLikePaste(EntryField* field, const QString& text);
 
 }  // namespace ohmira::windows

@@ -1,10 +1,16 @@
 #include "windows/EntryField.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include "core/ControlCodes.h"
 #include "platform/CommandGuard.h"
@@ -23,11 +29,192 @@ const QWidget* FormOf(const QWidget* widget) {
     return widget;
 }
 
+// The text with its characters from start to end replaced.
+QString Replaced(QStringView text, qsizetype start, qsizetype end, QStringView inserted) {
+    QString result;
+    result.reserve(text.size() - (end - start) + inserted.size());
+    result.append(text.first(start)).append(inserted).append(text.sliced(end));
+    return result;
+}
+
+// One of the line edit's menu actions, known by its name where Qt gives one
+// and otherwise by the shortcut shown after its text; it is given the name.
+QAction* StandardAction(QMenu& menu, const char* name, QKeySequence::StandardKey key) {
+    const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String(name) || action->text().endsWith(shortcut)) {
+            action->setObjectName(QLatin1String(name));
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// Points one of the line edit's menu actions at the field's own command.
+template <class Command>
+void Reroute(QMenu& menu, const char* name, QKeySequence::StandardKey key, Command command) {
+    if (QAction* action = StandardAction(menu, name, key)) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, &menu, command);
+    }
+}
+
 }  // namespace
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
     // A field has no length limit; Qt's default would cut long pasted text.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &EntryField::FollowShownText);
+}
+
+QString EntryField::text() const {
+    return ends_.cut ? whole_ : QLineEdit::text();
+}
+
+void EntryField::setText(const QString& text) {
+    Show(text, text.size());
+}
+
+// The line edit lays out and measures its whole text at every paint, so a
+// text of megabytes would freeze the window; it is given the two ends only.
+void EntryField::Show(const QString& whole, qsizetype cursor) {
+    ends_ = platform::EndsOf(whole, kFieldEndLength);
+    whole_ = ends_.cut ? whole : QString();
+    const QString shown = ends_.cut ? platform::ShownByEnds(whole, ends_) : whole;
+    showing_ = true;
+    QLineEdit::setText(shown);
+    showing_ = false;
+    shown_ = shown;
+    setCursorPosition(int(ToShown(cursor)));
+}
+
+qsizetype EntryField::ToWhole(qsizetype shownPosition) const {
+    if (!ends_.cut || shownPosition <= ends_.headLength) {
+        return shownPosition;
+    }
+    return shownPosition - ends_.headLength - 1 + whole_.size() - ends_.tailLength;
+}
+
+qsizetype EntryField::ToShown(qsizetype wholePosition) const {
+    if (!ends_.cut || wholePosition <= ends_.headLength) {
+        return wholePosition;
+    }
+    const qsizetype tailStart = whole_.size() - ends_.tailLength;
+    return ends_.headLength + 1 + std::max<qsizetype>(0, wholePosition - tailStart);
+}
+
+// An edit of the shown text (typing, Backspace, Delete, a menu command) is
+// the same edit of the whole text; the cut mark stands for the hidden middle.
+// The edit is found as what lies between the unchanged start and end, the
+// end taken no further left than the caret, which follows inserted text.
+void EntryField::FollowShownText(const QString& shown) {
+    if (showing_) {
+        return;
+    }
+    const QString before = std::exchange(shown_, shown);
+    const qsizetype cursor = cursorPosition();
+    if (!ends_.cut) {
+        if (platform::EndsOf(shown, kFieldEndLength).cut) {
+            Show(shown, cursor);  // a long text that came in another way (dropped, say)
+        }
+        return;
+    }
+    const qsizetype common = std::min(before.size(), shown.size());
+    qsizetype suffix = 0;
+    const qsizetype suffixLimit = std::clamp<qsizetype>(shown.size() - cursor, 0, common);
+    while (suffix < suffixLimit &&
+           before[before.size() - 1 - suffix] == shown[shown.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    qsizetype prefix = 0;
+    while (prefix < common - suffix && before[prefix] == shown[prefix]) {
+        ++prefix;
+    }
+    const qsizetype start = ToWhole(prefix);
+    const qsizetype end = ToWhole(before.size() - suffix);
+    const QStringView inserted = QStringView(shown).sliced(prefix, shown.size() - suffix - prefix);
+    Show(Replaced(whole_, start, end, inserted), start + std::clamp<qsizetype>(cursor - prefix, 0, inserted.size()));
+}
+
+EntryField::Span EntryField::SelectionInWhole() const {
+    if (!hasSelectedText()) {
+        const qsizetype cursor = ToWhole(cursorPosition());
+        return {cursor, cursor};
+    }
+    return {ToWhole(selectionStart()), ToWhole(selectionEnd())};
+}
+
+void EntryField::Paste(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (isReadOnly() || (pasted.isEmpty() && !hasSelectedText())) {
+        return;
+    }
+    const Span selection = SelectionInWhole();
+    const QString whole = text();
+    const qsizetype length = whole.size() - (selection.end - selection.start) + pasted.size();
+    if (!ends_.cut && length <= 2 * kFieldEndLength + 1) {
+        insert(pasted);  // the line edit's own way, which its Undo can take back
+        return;
+    }
+    // Straight to the whole text: the line edit would first take all of it in.
+    Show(Replaced(whole, selection.start, selection.end, pasted), selection.start + pasted.size());
+}
+
+void EntryField::CopyToClipboard() {
+    const Span selection = SelectionInWhole();
+    if (echoMode() == QLineEdit::Normal && selection.end > selection.start) {
+        QGuiApplication::clipboard()->setText(
+            text().sliced(selection.start, selection.end - selection.start));
+    }
+}
+
+void EntryField::CutToClipboard() {
+    CopyToClipboard();
+    if (!isReadOnly() && hasSelectedText()) {
+        del();
+    }
+}
+
+QMenu* EntryField::CreateContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    Reroute(*menu, "edit-paste", QKeySequence::Paste, [this] { Paste(); });
+    Reroute(*menu, "edit-copy", QKeySequence::Copy, [this] { CopyToClipboard(); });
+    Reroute(*menu, "edit-cut", QKeySequence::Cut, [this] { CutToClipboard(); });
+    return menu;
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection, as the line edit would.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The keys that paste, copy and cut without typing a character (Shift+Insert,
+// Ctrl+Insert, Shift+Delete) act on the whole text.
+bool EntryField::HandleClipboardKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        Paste();
+    } else if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+    } else if (event->matches(QKeySequence::Cut)) {
+        CutToClipboard();
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
 }
 
 bool EntryField::event(QEvent* event) {
@@ -49,7 +236,9 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     const std::optional<char32_t> typed = platform::TypedCharacter(*event);
     if (!typed) {
-        QLineEdit::keyPressEvent(event);  // arrows, Home, End, Delete, Shift+Insert...
+        if (!HandleClipboardKey(event)) {
+            QLineEdit::keyPressEvent(event);  // arrows, Home, End, Delete...
+        }
         return;
     }
     event->accept();

@@ -1,20 +1,45 @@
 #pragma once
 // A single-line entry field whose typed characters pass a key handler
-// before the field acts on them.
+// before the field acts on them. It takes texts of any length: one too long
+// for the line edit to lay out at every paint is kept whole by the field and
+// shown by its two ends around a cut mark, which stands for the hidden middle
+// when the user edits around it.
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include "core/NumberRules.h"
+#include "platform/QuotedText.h"
+
+class QMenu;
 
 namespace ohmira::windows {
 
 // Marks a typed character as dropped by a key handler.
 inline constexpr char32_t kDroppedKey = 0;
 
+// A text longer than twice this many characters is shown shortened: the
+// line edit measures its whole text at every paint, caret blinks included.
+inline constexpr qsizetype kFieldEndLength = 1024;
+
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
     explicit EntryField(QWidget* parent);
+
+    // The field's whole text, whatever is shown (these hide QLineEdit's own,
+    // which holds what is shown).
+    QString text() const;
+    void setText(const QString& text);
+    bool ShowsShortened() const { return ends_.cut; }
+
+    // The line edit's standard menu, with Paste, Copy and Cut (named
+    // "edit-paste", "edit-copy", "edit-cut") acting on the whole text. Any
+    // menu offered for the field starts from this one.
+    QMenu* CreateContextMenu();
+    void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    void CopyToClipboard();
+    void CutToClipboard();
 
 signals:
     // Every character typed into the field, before the field inserts it. A
@@ -26,10 +51,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void Type(char32_t key);
+    struct Span {
+        qsizetype start;
+        qsizetype end;
+    };
 
+    void Type(char32_t key);
+    bool HandleClipboardKey(QKeyEvent* event);
+    // Shows the whole text (shortened if long) with the caret at the given place in it.
+    void Show(const QString& whole, qsizetype cursor);
+    // Carries a change of the shown text over to the whole one.
+    void FollowShownText(const QString& shown);
+    qsizetype ToWhole(qsizetype shownPosition) const;
+    qsizetype ToShown(qsizetype wholePosition) const;
+    Span SelectionInWhole() const;
+
+    QString whole_;    // the whole text while it is shown shortened
+    QString shown_;    // what the line edit showed after the last change
+    platform::TextEnds ends_;
+    bool showing_ = false;
     // Whether this field was the last to hold its window's focus; the text
     // is selected only when the focus comes to it afresh.
     bool holdsWindowFocus_ = false;

@@ -3,8 +3,11 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
+#include "platform/QuotedText.h"
 #include "windows/TextStyles.h"
 
 namespace ohmira::windows {
@@ -75,8 +78,30 @@ QSize Marker::SizeFor(const QString& text) const {
     // An empty text measures nothing, so a new marker is a 4 x 4 square.
     const QFontMetrics metrics(font());
     const QSize textSize =
-        text.isEmpty() ? QSize(0, 0) : QSize(metrics.horizontalAdvance(text), metrics.height());
+        text.isEmpty() ? QSize(0, 0)
+                       : QSize(metrics.horizontalAdvance(platform::ShortenedForDisplay(text)),
+                               metrics.height());
     return textSize + QSize(kSizingMargin, kSizingMargin);
+}
+
+QString Marker::ShownText() const {
+    return platform::ShortenedForDisplay(text());
+}
+
+QSize Marker::sizeHint() const {
+    return SizeFor(text());
+}
+
+QSize Marker::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void Marker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect textArea = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&painter, textArea, int(alignment()) | Qt::TextSingleLine, palette(),
+                          isEnabled(), ShownText(), foregroundRole());
 }
 
 void Marker::changeEvent(QEvent* event) {

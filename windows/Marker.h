@@ -1,6 +1,8 @@
 #pragma once
 // A value marker over a circuit picture: the field's text with its unit,
-// black bold on its own colour, sized to its text, its corner fixed.
+// black bold on its own colour, sized to its text, its corner fixed. A text
+// too long to take in at a glance is kept whole (text()) but drawn and sized
+// as its two ends around a cut mark.
 
 #include <QColor>
 #include <QLabel>
@@ -16,11 +18,19 @@ public:
     // Shows the text and refits the marker to it.
     void SetText(const QString& text);
 
-    // The marker's size for a text: one line of it plus the 2-px edge on each side.
+    // The marker's size for a text: one line of it as drawn plus the 2-px
+    // edge on each side.
     QSize SizeFor(const QString& text) const;
+    // What the marker draws for its text.
+    QString ShownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Draws only the shown text: QLabel would lay out the whole one.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitToText();

@@ -1,3 +1,4 @@
+#include "windows/EntryField.h"
 #include "windows/PairFinder.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("标准阻值组合"));
     BuildControls();
-    for (QLineEdit* source : {fields_.goal, fields_.vin})
+    for (EntryField* source : {fields_.goal, fields_.vin})
         if (source) connect(source, &QLineEdit::textChanged, this, &PairFinder::Refresh);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     if (QMdiArea* area = calculator->mdiArea())

@@ -1,5 +1,7 @@
 #include "windows/StandardValueHelp.h"
 
+#include "windows/EntryField.h"
+
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -17,7 +19,7 @@ namespace {
 const ESeries kTipSeries[] = {ESeries::E24, ESeries::E96};
 
 // "680 Ω (−4.8%) → Vout 4.86 V"
-QString CandidateLine(const CircuitFields& fields, const QLineEdit* resistor,
+QString CandidateLine(const CircuitFields& fields, const EntryField* resistor,
                       const Candidate& candidate) {
     QString line = ResistanceText(candidate.value) + QStringLiteral(" (") +
                    PercentText(candidate.relativeError, 1) + QLatin1Char(')');
@@ -27,7 +29,7 @@ QString CandidateLine(const CircuitFields& fields, const QLineEdit* resistor,
 }
 
 // "E24: <below>；<above>", or one candidate when the value is standard.
-QString SeriesLine(const CircuitFields& fields, const QLineEdit* resistor, ESeries series,
+QString SeriesLine(const CircuitFields& fields, const EntryField* resistor, ESeries series,
                    double value) {
     const Neighbours n = NearestStandardValues(series, value);
     QString line = QString::fromLatin1(SeriesName(series).data()) + QStringLiteral(": ") +
@@ -47,7 +49,7 @@ QString RegulatorWarning(double r1) {
 
 }  // namespace
 
-QString StandardValueTip(const CircuitFields& fields, const QLineEdit* resistor) {
+QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor) {
     const auto value = ReadPositiveField(resistor);
     if (!value) return {};
     QStringList lines;
@@ -60,7 +62,7 @@ QString StandardValueTip(const CircuitFields& fields, const QLineEdit* resistor)
 
 StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields)
     : QObject(window), window_(window), fields_(fields) {
-    for (QLineEdit* field : {fields_.r1, fields_.r2, fields_.goal}) field->installEventFilter(this);
+    for (EntryField* field : {fields_.r1, fields_.r2, fields_.goal}) field->installEventFilter(this);
 }
 
 bool StandardValueHelp::IsResistor(const QObject* watched) const {
@@ -68,7 +70,7 @@ bool StandardValueHelp::IsResistor(const QObject* watched) const {
 }
 
 bool StandardValueHelp::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
+    auto* field = qobject_cast<EntryField*>(watched);
     if (!field) return false;
     if (event->type() == QEvent::ToolTip && IsResistor(watched)) {
         ShowTip(field, static_cast<const QHelpEvent&>(*event));
@@ -81,7 +83,7 @@ bool StandardValueHelp::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void StandardValueHelp::ShowTip(QLineEdit* field, const QHelpEvent& event) const {
+void StandardValueHelp::ShowTip(EntryField* field, const QHelpEvent& event) const {
     const QString tip = StandardValueTip(fields_, field);
     if (tip.isEmpty()) {
         QToolTip::hideText();
@@ -92,8 +94,8 @@ void StandardValueHelp::ShowTip(QLineEdit* field, const QHelpEvent& event) const
 
 // The field's own menu, with the standard-value commands below it. Shown
 // the way the field shows its menu: without a nested loop, freed on closing.
-void StandardValueHelp::ShowMenu(QLineEdit* field, const QContextMenuEvent& event) {
-    QMenu* menu = field->createStandardContextMenu();
+void StandardValueHelp::ShowMenu(EntryField* field, const QContextMenuEvent& event) {
+    QMenu* menu = field->CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     if (IsResistor(field)) {
@@ -107,7 +109,7 @@ void StandardValueHelp::ShowMenu(QLineEdit* field, const QContextMenuEvent& even
 }
 
 // Writes the value as a paste would: the field's text and nothing else.
-void StandardValueHelp::AddNearestAction(QMenu& menu, QLineEdit* field, ESeries series,
+void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
                                          const QString& text) const {
     QAction* action = menu.addAction(text);
     const auto value = ReadPositiveField(field);

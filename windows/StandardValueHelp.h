@@ -25,7 +25,7 @@ inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 
 // The tooltip of a resistor field, from the texts as they stand now; empty
 // when the field holds no readable positive value.
-QString StandardValueTip(const CircuitFields& fields, const QLineEdit* resistor);
+QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor);
 
 class StandardValueHelp : public QObject {
     Q_OBJECT
@@ -38,9 +38,9 @@ protected:
 
 private:
     bool IsResistor(const QObject* watched) const;
-    void ShowTip(QLineEdit* field, const QHelpEvent& event) const;
-    void ShowMenu(QLineEdit* field, const QContextMenuEvent& event);
-    void AddNearestAction(QMenu& menu, QLineEdit* field, ESeries series, const QString& text) const;
+    void ShowTip(EntryField* field, const QHelpEvent& event) const;
+    void ShowMenu(EntryField* field, const QContextMenuEvent& event);
+    void AddNearestAction(QMenu& menu, EntryField* field, ESeries series, const QString& text) const;
     void OpenPairFinder();
 
     QMdiSubWindow* window_;

@@ -260,8 +260,8 @@ void DesktopIntegrationTest::statusPanelsAreExposed() {
 // After the memo and the close button, Tab reaches every link in reading
 // order, and Space or Enter opens it.
 void DesktopIntegrationTest::aboutLinksByKeyboard() {
-    QList<QUrl> opened;
-    ohmira::platform::SetLinkOpener([&](const QUrl& url) { opened.append(url); });
+    QList<QByteArray> opened;
+    ohmira::platform::SetLinkOpener([&](const QByteArray& link) { opened.append(link); });
     TF_About about;
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
@@ -286,8 +286,8 @@ void DesktopIntegrationTest::aboutLinksByKeyboard() {
         opened.clear();
         QTest::keyClick(about.focusWidget(), Qt::Key(stop.key));
         QCOMPARE(opened.size(), 1);
-        QVERIFY2(opened.first().toString().startsWith(QLatin1String(stop.linkStart)),
-                 qPrintable(opened.first().toString()));
+        QVERIFY2(opened.first().startsWith(stop.linkStart),
+                 opened.first().constData());
     }
     QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
     QCOMPARE(about.focusWidget()->objectName(), QStringLiteral("Memo1"));
@@ -296,8 +296,8 @@ void DesktopIntegrationTest::aboutLinksByKeyboard() {
 
 // A click opens the link and leaves the focus where it was.
 void DesktopIntegrationTest::aboutLinkClickKeepsTheFocus() {
-    QList<QUrl> opened;
-    ohmira::platform::SetLinkOpener([&](const QUrl& url) { opened.append(url); });
+    QList<QByteArray> opened;
+    ohmira::platform::SetLinkOpener([&](const QByteArray& link) { opened.append(link); });
     TF_About about;
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));

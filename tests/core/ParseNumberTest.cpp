@@ -71,9 +71,23 @@ TEST(ParseNumber, MessageKeepsFormatDirectivesAsPlainText) {
     EXPECT_EQ(FaultOf([] { ParseNumber("%s%n%d"); }), "'%s%n%d' is not a valid floating point value");
 }
 
-TEST(ParseNumber, NulByteIsUnreadable) {
-    const std::string text("1\0" "2", 3);
-    EXPECT_THROW(ParseNumber(text), CalcFault);
+TEST(ParseNumber, NulByteIsUnreadableAndQuotedWhole) {
+    using namespace std::string_literals;
+    const std::string text = "12\0garbage\0"s;
+    EXPECT_EQ(FaultOf([&] { ParseNumber(text); }),
+              "'12\0garbage\0' is not a valid floating point value"s);
+    try {
+        ParseNumber(text);
+    } catch (const CalcFault& fault) {
+        ASSERT_TRUE(fault.quoted().has_value());
+        EXPECT_EQ(fault.message().substr(fault.quoted()->offset, fault.quoted()->length), text);
+    }
+}
+
+TEST(CalcFault, AnArithmeticFaultQuotesNoText) {
+    const CalcFault fault{std::string(kOverflowMessage)};
+    EXPECT_EQ(fault.message(), kOverflowMessage);
+    EXPECT_FALSE(fault.quoted().has_value());
 }
 
 TEST(ParseNumber, SignificandTooLargeForExtendedIsUnreadableWhateverTheExponent) {

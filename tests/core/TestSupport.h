@@ -33,7 +33,7 @@ std::string FaultOf(Call&& call) {
     try {
         call();
     } catch (const CalcFault& fault) {
-        return fault.what();
+        return fault.message();
     }
     return "no fault";
 }

@@ -115,7 +115,7 @@ Prediction Predict(const SolveButton& button, const QStringList& fieldTexts) {
         }
         return {Prediction::Solved, std::get<Solution>(outcome), {}, {}};
     } catch (const CalcFault& fault) {
-        return {Prediction::Faulted, {}, {}, fault.what()};
+        return {Prediction::Faulted, {}, {}, fault};
     }
 }
 

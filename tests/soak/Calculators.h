@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ struct Prediction {
     enum Kind { Solved, Refused, Faulted } kind;
     Solution solution;
     Refusal refusal;
-    std::string faultMessage;
+    std::optional<CalcFault> fault;
 };
 Prediction Predict(const SolveButton& button, const QStringList& fieldTexts);
 

@@ -13,6 +13,7 @@
 #include "about/About.h"
 #include "core/NumberRules.h"
 #include "platform/MessageBoxes.h"
+#include "platform/QuotedText.h"
 #include "shell/MainMDI.h"
 
 namespace ohmira::soak {
@@ -347,7 +348,7 @@ void SoakSession::CheckSolve(const Prediction& prediction, const Snapshot& befor
             return;
         case Prediction::Faulted:
             ExpectOneBox(boxesBefore, ErrorBoxCaption(),
-                         QString::fromStdString(ErrorBoxText(prediction.faultMessage)));
+                         platform::ErrorBoxDisplayText(*prediction.fault));
             QCOMPARE(answerer_.lastBox().icon, QMessageBox::Critical);
             QCOMPARE(after.Describe(), before.Describe());
             ++tally_.faults;

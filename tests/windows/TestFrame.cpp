@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "windows/EntryField.h"
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
 #include "windows/MDIChild3.h"
@@ -91,7 +92,8 @@ QList<Control*> NumberedControls(QWidget* window, const QString& prefix) {
 
 QStringList FieldTexts(QWidget* window) {
     QStringList texts;
-    for (QLineEdit* field : NumberedControls<QLineEdit>(window, QStringLiteral("Edit"))) {
+    // The field's whole text, also when it shows a long one shortened.
+    for (auto* field : NumberedControls<ohmira::windows::EntryField>(window, QStringLiteral("Edit"))) {
         texts.append(field->text());
     }
     return texts;

@@ -16,12 +16,14 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 #include <QTest>
 
 #include "TestFrame.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
 #include "platform/MessageBoxes.h"
+#include "windows/EntryField.h"
 #include "resources/ResourcePaths.h"
 
 namespace {
@@ -337,7 +339,8 @@ void WindowsTest::faultChangesNothing_data() {
         << "Floating point division by zero.";
     QTest::newRow("series, unreadable")
         << Kind::Series << QStringList{"Edit1=12", "Edit3=1..5", "Edit4=2000"} << "Button2"
-        << "'1..5' is not a valid floating point value.";
+        // The quoted text is set apart by directional isolates.
+        << QStringLiteral("'\u20681..5\u2069' is not a valid floating point value.");
     QTest::newRow("parallel, 0 / 0")
         << Kind::Parallel << QStringList{"Edit2=0", "Edit3=0"} << "Button1"
         << "Invalid floating point operation.";
@@ -523,6 +526,8 @@ void WindowsTest::pasteIsNotFiltered_data() {
     // Fields have no length limit.
     QTest::newRow("series Vin, 40000 characters")
         << Kind::Series << "Edit1" << true << QStringLiteral("0.") + QString(39997, u'0') + QStringLiteral("1");
+    QTest::newRow("parallel total, 1 MB, context-menu paste")
+        << Kind::Parallel << "Edit1" << false << QStringLiteral("x").repeated(1 << 20) + QStringLiteral("y");
 }
 
 void WindowsTest::pasteIsNotFiltered() {
@@ -531,14 +536,18 @@ void WindowsTest::pasteIsNotFiltered() {
     QFETCH(bool, byKey);
     QFETCH(QString, pasted);
     QMdiSubWindow* window = frame_->Open(kind);
-    auto* edit = ControlOf<QLineEdit>(window, field);
+    auto* edit = ControlOf<ohmira::windows::EntryField>(window, field);
     edit->setFocus();
     QApplication::clipboard()->setText(pasted);
 
     if (byKey) {
         PressKey(Qt::Key_Insert, Qt::ShiftModifier);
     } else {
-        QMetaObject::invokeMethod(edit, "paste");  // what the context menu's Paste does
+        // The field's context menu, its Paste chosen.
+        const std::unique_ptr<QMenu> menu(edit->CreateContextMenu());
+        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
     }
 
     QCOMPARE(edit->text(), pasted);
