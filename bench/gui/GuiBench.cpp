@@ -21,6 +21,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "bench/gui/ResidentMemory.h"
 #include "core/SeriesDividerCalc.h"
 #include "shell/MainMDI.h"
 #include "shell/OhmiraApplication.h"
@@ -42,15 +43,7 @@ struct Memory {
 Memory MemoryNow() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return {usage.ru_maxrss / 1024.0, double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20)};
+    return {usage.ru_maxrss / 1024.0, ohmira::bench::ResidentMiB()};
 }
 
 // The main window with one series window whose fields hold kTexts.

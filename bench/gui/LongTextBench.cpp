@@ -31,6 +31,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/gui/ResidentMemory.h"
 #include "shell/MainMDI.h"
 #include "shell/OhmiraApplication.h"
 
@@ -38,17 +39,7 @@ namespace {
 
 int g_rounds = 3;
 
-double ResidentMiB() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
+using ohmira::bench::ResidentMiB;
 
 // Prose with Chinese and an omega in it, as pasted from a document: unreadable.
 QString ProseOfSize(qsizetype bytes) {
