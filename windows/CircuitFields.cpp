@@ -1,10 +1,9 @@
-#include "windows/EntryField.h"
 #include "windows/CircuitFields.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 #include "core/NumberRules.h"
+#include "windows/EntryField.h"
 
 namespace ohmira::windows {
 namespace {

@@ -20,7 +20,6 @@
 namespace ohmira::windows {
 namespace {
 
-
 // The document window (or top-level window) a widget belongs to.
 const QWidget* FormOf(const QWidget* widget) {
     while (widget && !widget->isWindow() && widget->windowType() != Qt::SubWindow) {

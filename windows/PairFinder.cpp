@@ -1,4 +1,3 @@
-#include "windows/EntryField.h"
 #include "windows/PairFinder.h"
 
 #include <QComboBox>
@@ -12,6 +11,8 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "windows/EntryField.h"
 
 namespace ohmira::windows {
 namespace {

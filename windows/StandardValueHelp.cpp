@@ -1,16 +1,14 @@
 #include "windows/StandardValueHelp.h"
 
-#include "windows/EntryField.h"
-
 #include <QContextMenuEvent>
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStringList>
 #include <QToolTip>
 
 #include "core/NumberRules.h"
+#include "windows/EntryField.h"
 #include "windows/PairFinder.h"
 
 namespace ohmira::windows {
