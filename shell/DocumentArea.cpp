@@ -22,29 +22,10 @@ constexpr QRect kBackdropBox(-8, -8, 473, 409);
 DocumentArea::DocumentArea(QWidget* parent)
     : QMdiArea(parent), backdrop_(platform::LoadJpeg(resources::PictureFile(resources::kBackdropLogo))) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    // Bringing a document forward must not maximise it because another one is.
-    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    connect(this, &QMdiArea::subWindowActivated, this, &DocumentArea::restoreHiddenMaximised);
-}
-
-// A maximised document lends the frame its caption and its buttons in the
-// menu bar. Once a document that is not maximised comes in front of it, the
-// maximised one is restored, so that they never act for a hidden window.
-void DocumentArea::restoreHiddenMaximised(QMdiSubWindow* activated) {
-    if (!activated || activated->isMaximized() || !activated->isVisible()) {
-        return;
-    }
-    bool restored = false;
-    for (QMdiSubWindow* document : subWindowList()) {
-        if (document != activated && document->isMaximized()) {
-            document->showNormal();
-            restored = true;
-        }
-    }
-    if (restored) {  // restoring a window activates it; the choice stands
-        setActiveSubWindow(activated);
-        activated->raise();
-    }
+    // Qt's own document rule stays in force: while the active document is
+    // maximised, the one activated next is shown maximised in its place, so
+    // the frame's caption and menu-bar buttons always belong to the window in
+    // front.
 }
 
 QMdiSubWindow* DocumentArea::findDocument(const QMetaObject& kind) const {
@@ -54,10 +35,13 @@ QMdiSubWindow* DocumentArea::findDocument(const QMetaObject& kind) const {
     return match == documents.end() ? nullptr : *match;
 }
 
-// Activation leaves a minimised document minimised; with the option set in
-// the constructor it does not maximise a restored one either.
+// Activation itself changes no state; a maximised document in front hands
+// its maximised state on, by the rule above, but not to a minimised one:
+// that stays minimised, its caption raised over the maximised document.
 void DocumentArea::bringToFront(QMdiSubWindow* document) {
+    setOption(DontMaximizeSubWindowOnActivation, document->isMinimized());
     setActiveSubWindow(document);
+    setOption(DontMaximizeSubWindowOnActivation, false);
     document->raise();
 }
 

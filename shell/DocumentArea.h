@@ -17,8 +17,9 @@ public:
     // The first document, in creation order, whose class is exactly `kind`
     // (a derived class does not count); nullptr when none is open.
     QMdiSubWindow* findDocument(const QMetaObject& kind) const;
-    // Raises and activates the document, leaving its place, size and state
-    // (minimised, restored, maximised) as they were.
+    // Raises and activates the document. Its place, size and state are left
+    // as they were, except that a restored one takes over the maximised
+    // state of the document it comes in front of.
     void bringToFront(QMdiSubWindow* document);
     // Full-width rows from top to bottom, one per document that is not
     // minimised; maximised ones are restored first, minimised ones keep
@@ -32,7 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void restoreHiddenMaximised(QMdiSubWindow* activated);
     QList<QMdiSubWindow*> restoredDocuments();
     int minimisedStripHeight() const;
 

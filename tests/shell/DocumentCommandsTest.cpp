@@ -40,7 +40,8 @@ private slots:
     void eachCommandActivatesItsOwnWindow();
     void minimisedWindowStaysMinimisedWhenBroughtForward();
     void restoredWindowIsNotMaximisedWhenBroughtForward();
-    void frameNeverActsForAHiddenWindow();
+    void frameActsForTheWindowInFront_data();
+    void frameActsForTheWindowInFront();
     void closedWindowIsReplacedByAnEmptyOne();
     void tileGivesFullWidthRows_data();
     void tileGivesFullWidthRows();
@@ -98,52 +99,63 @@ void DocumentCommandsTest::eachCommandActivatesItsOwnWindow() {
     QCOMPARE(documents(), opened);
 }
 
+// Minimised from its button in the menu bar, then brought forward while
+// another document is maximised: it stays minimised and becomes active.
 void DocumentCommandsTest::minimisedWindowStaysMinimisedWhenBroughtForward() {
     openAll();
-    QMdiSubWindow* series = documents().first();
-    series->showMinimized();
+    QMdiSubWindow* regulator = active();
+    regulator->showMinimized();
     choose("U1");
-    QVERIFY(active() != series);
-    choose("K1");
-    QCOMPARE(active(), series);
-    QVERIFY(series->isMinimized());
+    active()->showMaximized();
+    QVERIFY(active() != regulator);
+    choose("MenuWindow");
+    QCOMPARE(active(), regulator);
+    QVERIFY(regulator->isMinimized());
     QCOMPARE(documents().size(), 3);
 }
 
+// With no document maximised, bringing one forward keeps its place and size.
 void DocumentCommandsTest::restoredWindowIsNotMaximisedWhenBroughtForward() {
     openAll();
+    choose("MenuTile");
     QMdiSubWindow* series = documents().first();
-    series->showNormal();
     const QRect place = series->geometry();
     choose("MenuWindow");
-    QVERIFY(active()->isMaximized());
+    QVERIFY(!active()->isMaximized());
     choose("K1");
     QCOMPARE(active(), series);
     QVERIFY(!series->isMaximized());
     QCOMPARE(series->geometry(), place);
 }
 
-// The caption and the buttons in the menu bar belong to a maximised window;
-// when a restored one is brought in front of it, the maximised one is
-// restored too, so that neither speaks for a window the user cannot see.
-void DocumentCommandsTest::frameNeverActsForAHiddenWindow() {
-    choose("K1");
-    choose("U1");
-    choose("MenuTile");
-    QMdiSubWindow* series = documents().first();
-    choose("MenuWindow");
-    QMdiSubWindow* regulator = active();
-    QVERIFY(regulator->isMaximized());
-    QVERIFY(window()->windowTitle().contains(regulator->windowTitle()));
+// The caption and the buttons in the menu bar belong to the maximised
+// window. One brought in front of it takes over its maximised state, so
+// they always speak for the window the user sees.
+void DocumentCommandsTest::frameActsForTheWindowInFront_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("three opened, the first chosen again")
+        << QStringList{"K1", "U1", "MenuWindow", "K1"};
+    QTest::newRow("two tiled, the third opened, the first chosen")
+        << QStringList{"K1", "U1", "MenuTile", "MenuWindow", "K1"};
+    QTest::newRow("switching round twice")
+        << QStringList{"K1", "U1", "MenuWindow", "K1", "U1", "MenuWindow", "U1"};
+}
 
-    choose("K1");
-
-    QCOMPARE(active(), series);
-    QVERIFY(!series->isMaximized());
-    QVERIFY(!regulator->isMaximized());
-    QVERIFY(!window()->windowTitle().contains(regulator->windowTitle()));
-    QVERIFY(!window()->menuBar()->cornerWidget(Qt::TopRightCorner)
-             || !window()->menuBar()->cornerWidget(Qt::TopRightCorner)->isVisible());
+void DocumentCommandsTest::frameActsForTheWindowInFront() {
+    QFETCH(QStringList, steps);
+    for (const QString& step : steps) {
+        choose(qPrintable(step));
+    }
+    QMdiSubWindow* front = active();
+    QVERIFY(front);
+    QVERIFY(front->isMaximized());
+    for (QMdiSubWindow* other : documents()) {
+        QVERIFY2(other == front || !other->isMaximized(), qPrintable(other->windowTitle()));
+    }
+    QCOMPARE(window()->windowTitle(),
+             QStringLiteral("Ohmira  V1.0 - [%1]").arg(front->windowTitle()));
+    QWidget* buttons = window()->menuBar()->cornerWidget(Qt::TopRightCorner);
+    QVERIFY(buttons && buttons->isVisible());
 }
 
 void DocumentCommandsTest::closedWindowIsReplacedByAnEmptyOne() {
@@ -177,7 +189,8 @@ void DocumentCommandsTest::tileGivesFullWidthRows() {
         choose(kCommands[i].item);
     }
     for (int i = 0; i < minimised; ++i) {
-        documents()[i]->showMinimized();
+        choose(kCommands[i].item);  // minimised as a person does, in front
+        active()->showMinimized();
     }
     choose("MenuTile");
     const QSize space = window()->documentArea()->viewport()->size();
