@@ -109,7 +109,7 @@ void BM_Floor_EveryE96Pair(benchmark::State& state) {
     for (auto _ : state) {
         double best = 1e300;
         for (const double r1 : values)
-            for (const double r2 : values) best = std::min(best, std::abs(ohmira::DividerVout(12, r1, r2) - 5));
+            for (const double r2 : values) best = std::min(best, std::abs(*ohmira::DividerVout(12, r1, r2) - 5));
         benchmark::DoNotOptimize(best);
     }
 }

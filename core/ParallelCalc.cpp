@@ -1,5 +1,6 @@
 #include "core/ParallelCalc.h"
 
+#include "core/CircuitFormulas.h"
 #include "core/SolverSteps.h"
 
 namespace ohmira {
@@ -33,7 +34,7 @@ SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field g
     if (totalRead > givenRead) return Refusal{std::string(totalTooLarge), kTotal};
     const Extended total = ToDouble(totalRead);
     const Extended resistor = ToDouble(givenRead);
-    return Solved(texts, target, CheckedDiv(CheckedMul(total, resistor), CheckedSub(resistor, total)));
+    return Solved(texts, target, formulas::ParallelBranch(total, resistor));
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
     const Extended r2Read = ReadExtended(texts, kR2);
     const Extended r1 = ToDouble(r1Read);
     const Extended r2 = ToDouble(r2Read);
-    return Solved(texts, kTotal, CheckedDiv(CheckedMul(r1, r2), CheckedAdd(r1, r2)));
+    return Solved(texts, kTotal, formulas::ParallelTotal(r1, r2));
 }
 
 SolveOutcome ParallelCalc::SolveR1(const Texts& texts) {

@@ -1,5 +1,6 @@
 #include "core/RegulatorCalc.h"
 
+#include "core/CircuitFormulas.h"
 #include "core/SolverSteps.h"
 
 namespace ohmira {
@@ -12,10 +13,7 @@ constexpr Field kVout = Field::Edit1;
 constexpr Field kR1 = Field::Edit2;
 constexpr Field kR2 = Field::Edit3;
 
-constexpr Extended kReference = 1.25;
-constexpr Extended kOne = 1.0;
-// The extended value nearest 50 uA, not the double nearest it.
-constexpr Extended kAdjustCurrent = Extended::FromEncoding(false, 0x3FF0, 0xD1B71758E219652CULL);
+using formulas::kReference;
 
 constexpr std::string_view kVoutBelowReference = "输出电压不能小于1.25V";
 
@@ -37,8 +35,7 @@ SolveOutcome RegulatorCalc::SolveVout(const Texts& texts) {
         return *refusal;
     const Extended r1 = ReadRounded(texts, kR1);
     const Extended r2 = ReadRounded(texts, kR2);
-    return Solved(texts, kVout,
-                  CheckedAdd(CheckedMul(CheckedAdd(CheckedDiv(r2, r1), kOne), kReference), CheckedMul(kAdjustCurrent, r2)));
+    return Solved(texts, kVout, formulas::RegulatorVout(r1, r2));
 }
 
 SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
@@ -48,8 +45,7 @@ SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
     if (auto refusal = CheckVout(voutRead)) return *refusal;
     const Extended vout = ToDouble(voutRead);
     const Extended r2 = ReadRounded(texts, kR2);
-    return Solved(texts, kR1,
-                  CheckedDiv(CheckedMul(kReference, r2), CheckedSub(CheckedSub(vout, kReference), CheckedMul(kAdjustCurrent, r2))));
+    return Solved(texts, kR1, formulas::RegulatorR1(vout, r2));
 }
 
 SolveOutcome RegulatorCalc::SolveR2(const Texts& texts) {
@@ -59,8 +55,7 @@ SolveOutcome RegulatorCalc::SolveR2(const Texts& texts) {
     if (auto refusal = CheckVout(voutRead)) return *refusal;
     const Extended vout = ToDouble(voutRead);
     const Extended r1 = ReadRounded(texts, kR1);
-    return Solved(texts, kR2,
-                  CheckedDiv(CheckedMul(CheckedSub(vout, kReference), r1), CheckedAdd(CheckedMul(kAdjustCurrent, r1), kReference)));
+    return Solved(texts, kR2, formulas::RegulatorR2(vout, r1));
 }
 
 }  // namespace ohmira

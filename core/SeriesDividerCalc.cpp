@@ -1,5 +1,6 @@
 #include "core/SeriesDividerCalc.h"
 
+#include "core/CircuitFormulas.h"
 #include "core/SolverSteps.h"
 
 namespace ohmira {
@@ -35,7 +36,7 @@ SolveOutcome SeriesDividerCalc::SolveVin(const Texts& texts) {
     const Extended vout = ReadRounded(texts, kVout);
     const Extended r1 = ReadRounded(texts, kR1);
     const Extended r2 = ReadRounded(texts, kR2);
-    return Solved(texts, kVin, CheckedDiv(CheckedMul(CheckedAdd(r1, r2), vout), r2));
+    return Solved(texts, kVin, formulas::DividerVin(vout, r1, r2));
 }
 
 SolveOutcome SeriesDividerCalc::SolveVout(const Texts& texts) {
@@ -45,7 +46,7 @@ SolveOutcome SeriesDividerCalc::SolveVout(const Texts& texts) {
     const Extended vin = ReadRounded(texts, kVin);
     const Extended r1 = ReadRounded(texts, kR1);
     const Extended r2 = ReadRounded(texts, kR2);
-    return Solved(texts, kVout, CheckedMul(CheckedDiv(vin, CheckedAdd(r1, r2)), r2));
+    return Solved(texts, kVout, formulas::DividerVout(vin, r1, r2));
 }
 
 SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
@@ -56,7 +57,7 @@ SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
     const Extended vout = ReadRounded(texts, kVout);
     const Extended r2 = ReadRounded(texts, kR2);
     if (vout > vin) return Refusal{std::string(kVoutAboveVin), kVin};
-    return Solved(texts, kR1, CheckedDiv(CheckedMul(CheckedSub(vin, vout), r2), vout));
+    return Solved(texts, kR1, formulas::DividerR1(vin, vout, r2));
 }
 
 SolveOutcome SeriesDividerCalc::SolveR2(const Texts& texts) {
@@ -67,7 +68,7 @@ SolveOutcome SeriesDividerCalc::SolveR2(const Texts& texts) {
     const Extended vout = ReadRounded(texts, kVout);
     const Extended r1 = ReadRounded(texts, kR1);
     if (vout > vin) return Refusal{std::string(kVoutAboveVin), kVin};
-    return Solved(texts, kR2, CheckedDiv(CheckedMul(r1, vout), CheckedSub(vin, vout)));
+    return Solved(texts, kR2, formulas::DividerR2(vin, vout, r1));
 }
 
 }  // namespace ohmira

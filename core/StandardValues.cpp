@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/CheckedMath.h"
+#include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
 
 namespace ohmira {
@@ -83,7 +84,22 @@ int DecadeOf(ESeries series, double resistance) {
     return decade;
 }
 
+// A formula's result as the solve command would store it, or nothing where
+// the command would report a fault.
+template <class Formula>
+std::optional<double> AsSolved(Formula formula) {
+    try {
+        return ToDouble(formula());
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
+
+bool HasStandardValues(double resistance) {
+    return resistance >= kLowestStandardResistance && resistance <= kHighestStandardResistance;
+}
 
 std::string_view SeriesName(ESeries series) {
     switch (series) {
@@ -145,11 +161,17 @@ std::optional<double> ReadPositive(std::string_view text) {
     return std::nullopt;
 }
 
-double DividerVout(double vin, double r1, double r2) { return (vin / (r1 + r2)) * r2; }
-double DividerVin(double vout, double r1, double r2) { return ((r1 + r2) * vout) / r2; }
-double ParallelTotal(double r1, double r2) { return (r1 * r2) / (r1 + r2); }
-double RegulatorVout(double r1, double r2) {
-    return (((r2 / r1) + 1) * kRegulatorReference) + (kRegulatorAdjustCurrent * r2);
+std::optional<double> DividerVout(double vin, double r1, double r2) {
+    return AsSolved([=] { return formulas::DividerVout(vin, r1, r2); });
+}
+std::optional<double> DividerVin(double vout, double r1, double r2) {
+    return AsSolved([=] { return formulas::DividerVin(vout, r1, r2); });
+}
+std::optional<double> ParallelTotal(double r1, double r2) {
+    return AsSolved([=] { return formulas::ParallelTotal(r1, r2); });
+}
+std::optional<double> RegulatorVout(double r1, double r2) {
+    return AsSolved([=] { return formulas::RegulatorVout(r1, r2); });
 }
 double RegulatorR1Current(double r1) { return kRegulatorReference / r1; }
 
@@ -161,11 +183,9 @@ constexpr double kLowestPairValue = 10;
 constexpr double kHighestPairValue = 1e6;
 // Errors closer than this count as equal, so that the same ratio reached at
 // two sizes is ordered by size and not by a rounding in the last bit.
-constexpr double kErrorResolution = 1e9;
+constexpr double kErrorTolerance = 1e-9;
 
-long long ErrorRank(double relativeError) {
-    return std::llround(std::min(std::abs(relativeError), 1e6) * kErrorResolution);
-}
+constexpr double kNoPartner = std::numeric_limits<double>::infinity();
 
 // The best pairs seen so far, kept in order and cut at the wanted count.
 class BestList {
@@ -206,7 +226,9 @@ std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, b
         // R2 that no longer makes the list.
         const auto ideal = std::lower_bound(first, last, idealR2(r1));
         const auto offer = [&](auto r2) {
-            const double value = result(r1, *r2);
+            // Values of 10 ohms to 1 megohm give no fault; a pair that did
+            // would simply rank last.
+            const double value = result(r1, *r2).value_or(kNoPartner);
             return best.Offer({r1, *r2, value, (value - wanted) / wanted});
         };
         for (auto r2 = ideal; r2 != first && ideal - r2 < reach;)
@@ -217,13 +239,11 @@ std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, b
     return best.Take();
 }
 
-constexpr double kNoPartner = std::numeric_limits<double>::infinity();
-
 }  // namespace
 
 bool RanksBefore(const StandardPair& a, const StandardPair& b) {
-    const long long rankA = ErrorRank(a.relativeError), rankB = ErrorRank(b.relativeError);
-    if (rankA != rankB) return rankA < rankB;
+    const double errorA = std::abs(a.relativeError), errorB = std::abs(b.relativeError);
+    if (std::abs(errorA - errorB) >= kErrorTolerance) return errorA < errorB;
     const double totalA = a.r1 + a.r2, totalB = b.r1 + b.r2;
     if (totalA != totalB) return totalA < totalB;
     return a.r1 < b.r1;

@@ -1,8 +1,9 @@
 #pragma once
 // Standard resistor values (IEC 60063 E series): the neighbours of a computed
 // resistance, what each would give in the three circuits, and the best pairs
-// of standard values for a wanted result. Plain doubles throughout: these are
-// suggestions read from the fields, not solve commands.
+// of standard values for a wanted result. Values are doubles, as the solve
+// commands round their operands; what a circuit gives is computed in the
+// solve commands' own arithmetic, so a suggestion never disagrees with them.
 
 #include <cstddef>
 #include <optional>
@@ -34,7 +35,13 @@ struct Neighbours {
     Candidate above;
 };
 
-// resistance: finite and positive.
+// Standard values are offered from 1 milliohm to 1 teraohm: beyond that no
+// resistor is made, and a series there would mean nothing.
+inline constexpr double kLowestStandardResistance = 1e-3;
+inline constexpr double kHighestStandardResistance = 1e12;
+bool HasStandardValues(double resistance);
+
+// resistance: HasStandardValues.
 Neighbours NearestStandardValues(ESeries series, double resistance);
 // The one of the two neighbours with the smaller relative error; the lower on a tie.
 Candidate NearestStandardValue(ESeries series, double resistance);
@@ -45,11 +52,12 @@ std::optional<double> ReadPositive(std::string_view text);
 // A field text read as a number, or nothing when it is empty or unreadable.
 std::optional<double> ReadNumber(std::string_view text);
 
-// The three circuits' formulas, grouped as the solve commands group them.
-double DividerVout(double vin, double r1, double r2);
-double DividerVin(double vout, double r1, double r2);
-double ParallelTotal(double r1, double r2);
-double RegulatorVout(double r1, double r2);  // 1.25 V across R1, 50 uA through R2
+// What the solve commands give for these operands, or nothing where they
+// would report a fault (a division by zero, an overflow).
+std::optional<double> DividerVout(double vin, double r1, double r2);
+std::optional<double> DividerVin(double vout, double r1, double r2);
+std::optional<double> ParallelTotal(double r1, double r2);
+std::optional<double> RegulatorVout(double r1, double r2);  // 1.25 V across R1, 50 uA through R2
 inline constexpr double kRegulatorReference = 1.25;
 inline constexpr double kRegulatorAdjustCurrent = 0.00005;
 // Current through a regulator's R1 in amperes; below this the regulator may

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "core/NumberRules.h"
+#include "core/ParallelCalc.h"
+#include "core/RegulatorCalc.h"
+#include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
 
 namespace ohmira {
@@ -149,7 +156,7 @@ TEST(ReadField, PositiveNumbersOnly) {
 
 struct QuantityCase {
     const char* name;
-    double computed;
+    std::optional<double> computed;
     double byHand;
 };
 
@@ -158,7 +165,8 @@ void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
 class Quantity : public ::testing::TestWithParam<QuantityCase> {};
 
 TEST_P(Quantity, AgreesWithTheHandComputedValue) {
-    EXPECT_NEAR(GetParam().computed, GetParam().byHand, std::abs(GetParam().byHand) * 1e-12);
+    ASSERT_TRUE(GetParam().computed.has_value());
+    EXPECT_NEAR(*GetParam().computed, GetParam().byHand, std::abs(GetParam().byHand) * 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(PerCircuit, Quantity, ::testing::Values(
@@ -173,8 +181,78 @@ INSTANTIATE_TEST_SUITE_P(PerCircuit, Quantity, ::testing::Values(
     QuantityCase{"RegulatorClassic", RegulatorVout(240, 720), 5.036},
     QuantityCase{"RegulatorEqual", RegulatorVout(240, 240), 2.512},
     QuantityCase{"RegulatorNoR2", RegulatorVout(1000, 0), 1.25},
+    QuantityCase{"ParallelBeyondTheDoubleProduct", ParallelTotal(1e306, 1000), 1000},
+    QuantityCase{"DividerVoutBeyondTheDoubleSum", DividerVout(12, 1.7e308, 1.7e308), 6},
     QuantityCase{"RegulatorR1Current240", RegulatorR1Current(240), 1.25 / 240},
     QuantityCase{"RegulatorR1Current500", RegulatorR1Current(500), 0.0025}));
+
+// What the help predicts from the fields is what the solve command writes
+// for the same texts, to the last digit and beyond the double range; where
+// the command reports a fault the help predicts nothing.
+std::optional<std::string> Shown(std::optional<double> predicted) {
+    if (!predicted) return std::nullopt;
+    return FormatResult(*predicted);
+}
+
+template <class Texts>
+std::optional<std::string> Solved(SolveOutcome (*solve)(const Texts&), const Texts& texts) {
+    try {
+        const SolveOutcome outcome = solve(texts);
+        const auto* solution = std::get_if<Solution>(&outcome);
+        return solution ? solution->text : "refused: " + std::get<Refusal>(outcome).message;
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
+double Read(const std::string& text) { return ReadNumber(text).value(); }
+
+struct TextsCase {
+    std::string a, b, c;  // as each circuit's row below names them
+};
+
+const TextsCase kExtremeTexts[] = {
+    {"12", "1000", "2000"},       {"5", "1400", "1000"},         {"1e306", "1000", "1e306"},
+    {"1e308", "1000", "1e308"},   {"1000", "1e306", "1.7e308"},  {"1.7e308", "1.7e308", "1e-300"},
+    {"4.9e-324", "1000", "1e-310"}, {"1e-300", "1e300", "1e-300"}, {"0.001", "1e12", "4.9e-324"},
+};
+
+TEST(HelpAgreesWithSolvers, OnTheSameTexts) {
+    for (const TextsCase& t : kExtremeTexts) {
+        const std::string label = t.a + " / " + t.b + " / " + t.c;
+        // Parallel: R1 a, R2 b.
+        EXPECT_EQ(Shown(ParallelTotal(Read(t.a), Read(t.b))),
+                  Solved(&ParallelCalc::SolveRTotal, ParallelCalc::Texts{"", t.a, t.b}))
+            << "parallel " << label;
+        // Regulator: R1 a, R2 b.
+        EXPECT_EQ(Shown(RegulatorVout(Read(t.a), Read(t.b))),
+                  Solved(&RegulatorCalc::SolveVout, RegulatorCalc::Texts{"", t.a, t.b}))
+            << "regulator " << label;
+        // Divider: Vin (or Vout) a, R1 b, R2 c.
+        EXPECT_EQ(Shown(DividerVout(Read(t.a), Read(t.b), Read(t.c))),
+                  Solved(&SeriesDividerCalc::SolveVout, SeriesDividerCalc::Texts{t.a, "", t.b, t.c}))
+            << "divider Vout " << label;
+        EXPECT_EQ(Shown(DividerVin(Read(t.a), Read(t.b), Read(t.c))),
+                  Solved(&SeriesDividerCalc::SolveVin, SeriesDividerCalc::Texts{"", t.a, t.b, t.c}))
+            << "divider Vin " << label;
+    }
+}
+
+TEST(StandardRange, MilliohmToTeraohm) {
+    EXPECT_TRUE(HasStandardValues(1e-3));
+    EXPECT_TRUE(HasStandardValues(714.29));
+    EXPECT_TRUE(HasStandardValues(1e12));
+    EXPECT_FALSE(HasStandardValues(0.00099));
+    EXPECT_FALSE(HasStandardValues(1.01e12));
+    EXPECT_FALSE(HasStandardValues(4.9e-324));
+    EXPECT_FALSE(HasStandardValues(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(HasStandardValues(std::numeric_limits<double>::quiet_NaN()));
+    // The ends have neighbours of their own within the range.
+    for (const ESeries series : kAllSeries) {
+        EXPECT_EQ(NearestStandardValue(series, 1e-3).value, 1e-3);
+        EXPECT_EQ(NearestStandardValue(series, 1e12).value, 1e12);
+    }
+}
 
 // ------------------------------------------------------------ best pairs
 
@@ -188,6 +266,11 @@ TEST(PairOrder, ErrorFirstThenLowerTotalThenLowerR1) {
     // A last-bit difference in the error is a tie, decided by size.
     EXPECT_TRUE(RanksBefore(Pair(100, 100, 1e-16), Pair(1000, 1000, 0)));
     EXPECT_FALSE(RanksBefore(Pair(100, 100, 0.001), Pair(100, 100, 0.001)));
+    // Near a whole part in 10^9 no rounding step may split a tie.
+    EXPECT_TRUE(RanksBefore(Pair(59, 118, 5.0000000001e-10), Pair(187, 374, 4.9999999999e-10)));
+    // Errors far beyond every reachable result still rank by their size.
+    EXPECT_TRUE(RanksBefore(Pair(1e6, 10, 1.2e8), Pair(10, 10, 6e11)));
+    EXPECT_FALSE(RanksBefore(Pair(10, 10, 6e11), Pair(1e6, 10, 1.2e8)));
 }
 
 using Circuit = std::vector<StandardPair> (*)(double, const PairSearch&);
@@ -203,7 +286,7 @@ std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bo
         for (const double r2 : values) {
             if (r1 + r2 < search.minTotal || r1 + r2 > search.maxTotal) continue;
             if (r1NotAboveR2 && r1 > r2) continue;
-            const double value = result(r1, r2);
+            const double value = result(r1, r2).value_or(std::numeric_limits<double>::infinity());
             all.push_back({r1, r2, value, (value - wanted) / wanted});
         }
     const std::size_t count = std::min(search.count, all.size());
@@ -243,7 +326,7 @@ std::string Label(const char* circuit, double wanted, const SearchCase& s) {
 TEST(BestPairs, DividerAgreesWithBruteForce) {
     const double vin = 12;
     for (const SearchCase& s : kSearches)
-        for (const double vout : {5.0, 3.3, 0.1, 11.9, 6.0}) {
+        for (const double vout : {5.0, 3.3, 0.1, 11.9, 6.0, 1e-12}) {
             const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
             ExpectSamePairs(BestDividerPairs(vin, vout, search),
                             BruteForce(vout, search, false,
@@ -283,9 +366,32 @@ TEST(BestPairs, ExactRatiosComeSmallestFirst) {
     }
 }
 
+// The same ratio at several sizes: the errors differ only in their last bits,
+// so the pairs come by size, whichever way those bits fall.
+TEST(BestPairs, SameRatioJustOffTheGoalComesBySize) {
+    const auto pairs = BestDividerPairs(12, 7.999999996, {E96, 100, 2e6, 4});
+    ASSERT_EQ(pairs.size(), 4u);
+    const double r1s[] = {59, 66.5, 71.5, 75};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(pairs[i].r1, r1s[i]) << "#" << i;
+        EXPECT_EQ(pairs[i].r2, 2 * r1s[i]) << "#" << i;
+    }
+}
+
+// A goal far below every result the values reach: the nearest result first.
+TEST(BestPairs, GoalFarOutOfReachRanksByError) {
+    const auto pairs = BestDividerPairs(12, 1e-12, {E24, 10, 2e6, 3});
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[0].r1, 1e6);
+    EXPECT_EQ(pairs[0].r2, 10);
+    EXPECT_EQ(pairs[1].r1, 910e3);
+    EXPECT_EQ(pairs[1].r2, 10);
+    EXPECT_LT(pairs[1].result, pairs[2].result);
+}
+
 // A pair of the series is found again from the output it gives.
 TEST(BestPairs, FindsThePairBehindAnOutput) {
-    const double vout = RegulatorVout(240, 750);
+    const double vout = RegulatorVout(240, 750).value();
     const auto pairs = BestRegulatorPairs(vout, {E24, 900, 1e6, 3});
     ASSERT_FALSE(pairs.empty());
     EXPECT_EQ(pairs.front().r1, 240);
