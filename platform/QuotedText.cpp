@@ -1,5 +1,6 @@
 #include "platform/QuotedText.h"
 
+#include <QList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <string>
@@ -53,6 +54,36 @@ QChar Visible(QChar c) {
         case 0x2029: return QChar(u'\u2424');
         default: return c;
     }
+}
+
+// Whether a text could reorder the sentence around it: a right-to-left
+// letter, or any directional mark, embedding, override or isolate.
+bool CouldReorder(QStringView text) {
+    for (const char32_t code : text.toUcs4()) {
+        switch (QChar::direction(code)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirLRE:
+            case QChar::DirLRO:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirPDF:
+            case QChar::DirLRI:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+            case QChar::DirPDI: return true;
+            default:
+                if (code == 0x200E) return true;  // the left-to-right mark is class L
+        }
+    }
+    return false;
+}
+
+QString Visible(QStringView piece) {
+    QString shown;
+    shown.reserve(piece.size());
+    for (QChar c : piece) shown += Visible(c);
+    return shown;
 }
 
 // A piece of user text between isolates of its own: isolates it opens are
@@ -128,17 +159,21 @@ QString ShownByEnds(QStringView text, const TextEnds& ends) {
     return shown;
 }
 
-QString ShortenedForDisplay(QStringView text, qsizetype endLength) {
-    return ShownByEnds(text, EndsOf(text, endLength));
-}
-
-QString QuotedForDisplay(QStringView text) {
-    if (text.size() <= kQuoteShownLimit + 1) {
+QString UserTextForDisplay(QStringView text, qsizetype endLength) {
+    const bool whole = !EndsOf(text, endLength).cut;
+    const QStringView head = whole ? text : Head(text, endLength);
+    const QStringView tail = whole ? QStringView() : Tail(text, endLength);
+    // Isolates only where they are needed: anywhere else they would be
+    // characters of their own in the sentence, for a screen reader and for
+    // Ctrl+C on the box.
+    if (!CouldReorder(head) && !CouldReorder(tail)) {
+        return whole ? Visible(text) : Visible(head) + kCutMark + Visible(tail);
+    }
+    if (whole) {
         return Isolated(text);
     }
     // Each end isolated apart, so that neither reorders the cut mark.
-    return Isolated(Isolated(Head(text, kQuoteEndLength)) + kCutMark +
-                    Isolated(Tail(text, kQuoteEndLength)));  // QString + QChar + QString
+    return Isolated(Isolated(head) + kCutMark + Isolated(tail));  // QString + QChar + QString
 }
 
 QString ErrorBoxDisplayText(const CalcFault& fault) {
@@ -153,7 +188,7 @@ QString ErrorBoxDisplayText(const CalcFault& fault) {
     const std::string_view last = message.substr(message.size() - 1);
     const std::string fullStop = ErrorBoxText(last).substr(last.size());
     return FromUtf8(message.substr(0, quoted->offset)) +
-           QuotedForDisplay(QuotedTextFromUtf8(message.substr(quoted->offset, quoted->length))) +
+           UserTextForDisplay(QuotedTextFromUtf8(message.substr(quoted->offset, quoted->length))) +
            FromUtf8(message.substr(quoted->offset + quoted->length)) + FromUtf8(fullStop);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// How a text that came from the user is shown inside a sentence of ours: a
-// message box quoting a field, a marker repeating it. The text itself stays
-// whole wherever it is kept; only what is drawn is treated here.
+// How a text that came from the user is shown on screen: a message box
+// quoting a field, a marker repeating it, a label or tooltip naming it. The
+// text itself stays whole wherever it is kept; only what is drawn is treated
+// here, and every window draws a user's text through UserTextForDisplay.
 
 #include <QString>
 #include <QStringView>
@@ -12,7 +13,7 @@ class CalcFault;
 
 namespace ohmira::platform {
 
-// A quoted text longer than this many characters is shown as its first and
+// A user's text longer than this many characters is shown as its first and
 // last kQuoteEndLength characters with kCutMark between them.
 inline constexpr qsizetype kQuoteEndLength = 60;
 inline constexpr qsizetype kQuoteShownLimit = 2 * kQuoteEndLength;
@@ -30,18 +31,16 @@ TextEnds EndsOf(QStringView text, qsizetype endLength);
 // The text as those parts show it: both ends with kCutMark between them.
 QString ShownByEnds(QStringView text, const TextEnds& ends);
 
-// The first and last characters of a long text with the cut marked; a short
-// text as it is.
-QString ShortenedForDisplay(QStringView text, qsizetype endLength = kQuoteEndLength);
-
-// A quoted text as it is drawn: shortened, control characters shown as their
-// pictures (so that a line break cannot stretch a box), and wrapped in
-// directional isolates (U+2068 ... U+2069), so that no mark in it can reorder
-// the sentence around it.
-QString QuotedForDisplay(QStringView text);
+// A user's text as it is drawn: shortened to its first and last endLength
+// characters around kCutMark, control characters shown as their pictures (so
+// that a line break cannot stretch a box), and, when what is shown holds a
+// right-to-left letter or a directional control, wrapped in directional
+// isolates (U+2068 ... U+2069), so that nothing in it can reorder the
+// sentence around it. Any other text is shown as it is.
+QString UserTextForDisplay(QStringView text, qsizetype endLength = kQuoteEndLength);
 
 // The error box's text: the fault's message with the full-stop rule, its
-// quoted field text (if any) shown by QuotedForDisplay.
+// quoted field text (if any) shown by UserTextForDisplay.
 QString ErrorBoxDisplayText(const CalcFault& fault);
 
 }  // namespace ohmira::platform

@@ -79,13 +79,13 @@ QSize Marker::SizeFor(const QString& text) const {
     const QFontMetrics metrics(font());
     const QSize textSize =
         text.isEmpty() ? QSize(0, 0)
-                       : QSize(metrics.horizontalAdvance(platform::ShortenedForDisplay(text)),
+                       : QSize(metrics.horizontalAdvance(platform::UserTextForDisplay(text)),
                                metrics.height());
     return textSize + QSize(kSizingMargin, kSizingMargin);
 }
 
 QString Marker::ShownText() const {
-    return platform::ShortenedForDisplay(text());
+    return platform::UserTextForDisplay(text());
 }
 
 QSize Marker::sizeHint() const {

@@ -2,7 +2,7 @@
 // A value marker over a circuit picture: the field's text with its unit,
 // black bold on its own colour, sized to its text, its corner fixed. A text
 // too long to take in at a glance is kept whole (text()) but drawn and sized
-// as its two ends around a cut mark.
+// as a user's text is shown anywhere: its two ends around a cut mark.
 
 #include <QColor>
 #include <QLabel>

@@ -21,27 +21,48 @@ QString Repeated(const QString& piece, int times) {
 class QuotedTextTest : public QObject {
     Q_OBJECT
 private slots:
-    void quotedForDisplay_data();
-    void quotedForDisplay();
+    void userTextForDisplay_data();
+    void userTextForDisplay();
     void shortenedKeepsBothEndsWhole_data();
     void shortenedKeepsBothEndsWhole();
     void errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence();
+    void errorBoxOfAPlainTextIsTheMessageExactly();
     void errorBoxOfAnArithmeticFaultIsTheMessage();
 };
 
-void QuotedTextTest::quotedForDisplay_data() {
+void QuotedTextTest::userTextForDisplay_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("a plain text") << QStringLiteral("1.2.3") << kFsi + "1.2.3" + kPdi;
-    QTest::newRow("empty") << QString() << kFsi + kPdi;
+    // Texts that cannot reorder the sentence are shown exactly as they are.
+    QTest::newRow("a plain text") << QStringLiteral("1..5") << QStringLiteral("1..5");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("Chinese and full-width digits")
+        << QStringLiteral("一二\uFF13") << QStringLiteral("一二\uFF13");
+    QTest::newRow("Arabic-Indic digits do not reorder")
+        << QStringLiteral("\u0661\u0662") << QStringLiteral("\u0661\u0662");
     QTest::newRow("NUL, tab and DEL as pictures")
-        << QStringLiteral("12") + QChar(0) + "x\ty\x7F"
-        << kFsi + QStringLiteral("12\u2400x\u2409y\u2421") + kPdi;
+        << QStringLiteral("12") + QChar(0) + "x\ty\x7F" << QStringLiteral("12\u2400x\u2409y\u2421");
     QTest::newRow("line breaks stay on the line")
-        << QStringLiteral("1\n2\r\n3\u20284\u20295")
-        << kFsi + QStringLiteral("1\u240A2\u240D\u240A3\u24244\u24245") + kPdi;
-    QTest::newRow("marks and embeddings are kept inside")
+        << QStringLiteral("1\n2\r\n3\u20284\u20295") << QStringLiteral("1\u240A2\u240D\u240A3\u24244\u24245");
+    QTest::newRow("as long as the limit: whole")
+        << QString(kQuoteShownLimit + 1, u'7') << QString(kQuoteShownLimit + 1, u'7');
+    QTest::newRow("longer: both ends and the cut")
+        << QStringLiteral("A") + QString(kQuoteShownLimit, u'7') + "Z"
+        << "A" + QString(kQuoteEndLength - 1, u'7') + kCut + QString(kQuoteEndLength - 1, u'7') + "Z";
+    QTest::newRow("a right-to-left letter only in the hidden middle")
+        << QString(kQuoteShownLimit, u'7') + QStringLiteral("\u05D0") + QString(kQuoteShownLimit, u'7')
+        << QString(kQuoteEndLength, u'7') + kCut + QString(kQuoteEndLength, u'7');
+
+    // Anything that could reorder it goes between isolates.
+    QTest::newRow("a Hebrew letter") << QStringLiteral("\u05D012") << kFsi + QStringLiteral("\u05D012") + kPdi;
+    QTest::newRow("an Arabic letter") << QStringLiteral("1\u0628") << kFsi + QStringLiteral("1\u0628") + kPdi;
+    QTest::newRow("a right-to-left letter beyond the BMP")
+        << QStringLiteral("1\U00010800") << kFsi + QStringLiteral("1\U00010800") + kPdi;
+    QTest::newRow("a left-to-right mark") << QStringLiteral("1\u200E") << kFsi + QStringLiteral("1\u200E") + kPdi;
+    QTest::newRow("an embedding") << QStringLiteral("\u202A1") << kFsi + QStringLiteral("\u202A1") + kPdi;
+    QTest::newRow("a pop of an embedding") << QStringLiteral("1\u202C") << kFsi + QStringLiteral("1\u202C") + kPdi;
+    QTest::newRow("marks and overrides are kept inside")
         << QStringLiteral("\u202Eeulav\u200F 12") << kFsi + QStringLiteral("\u202Eeulav\u200F 12") + kPdi;
     QTest::newRow("a closing isolate it did not open is dropped")
         << QStringLiteral("1\u20692") << kFsi + QStringLiteral("12") + kPdi;
@@ -49,18 +70,16 @@ void QuotedTextTest::quotedForDisplay_data() {
         << QStringLiteral("\u20671\u20662") << kFsi + QStringLiteral("\u20671\u20662") + kPdi + kPdi + kPdi;
     QTest::newRow("balanced isolates stay")
         << QStringLiteral("\u2067a\u2069b") << kFsi + QStringLiteral("\u2067a\u2069b") + kPdi;
-    QTest::newRow("as long as the limit: whole")
-        << QString(kQuoteShownLimit + 1, u'7') << kFsi + QString(kQuoteShownLimit + 1, u'7') + kPdi;
-    QTest::newRow("longer: both ends, each isolated, and the cut")
-        << QStringLiteral("A") + QString(kQuoteShownLimit, u'7') + "Z"
+    QTest::newRow("longer, with an override at its end: each end isolated")
+        << QStringLiteral("A") + QString(kQuoteShownLimit, u'7') + "\u202E"
         << kFsi + kFsi + "A" + QString(kQuoteEndLength - 1, u'7') + kPdi + kCut + kFsi +
-               QString(kQuoteEndLength - 1, u'7') + "Z" + kPdi + kPdi;
+               QString(kQuoteEndLength - 1, u'7') + "\u202E" + kPdi + kPdi;
 }
 
-void QuotedTextTest::quotedForDisplay() {
+void QuotedTextTest::userTextForDisplay() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(QuotedForDisplay(text), shown);
+    QCOMPARE(UserTextForDisplay(text), shown);
 }
 
 void QuotedTextTest::shortenedKeepsBothEndsWhole_data() {
@@ -91,7 +110,7 @@ void QuotedTextTest::shortenedKeepsBothEndsWhole() {
     QFETCH(QString, text);
     QFETCH(QString, head);
     QFETCH(QString, tail);
-    const QString shown = ShortenedForDisplay(text);
+    const QString shown = UserTextForDisplay(text);
     if (tail.isEmpty()) {
         QCOMPARE(shown, head);
         return;
@@ -116,9 +135,19 @@ void QuotedTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
         QFAIL("the text was read");
     } catch (const ohmira::CalcFault& fault) {
         const QString shown = ErrorBoxDisplayText(fault);
-        QVERIFY(shown.startsWith("'" + kFsi + kFsi + "BEGIN555"));
-        QVERIFY(shown.endsWith("555FINISH" + kPdi + kPdi + "' is not a valid floating point value."));
+        QVERIFY(shown.startsWith("'BEGIN555"));
+        QVERIFY(shown.endsWith("555FINISH' is not a valid floating point value."));
         QVERIFY(shown.size() < kQuoteShownLimit + 60);
+    }
+}
+
+// A plain text leaves the message exactly as the reading rule words it.
+void QuotedTextTest::errorBoxOfAPlainTextIsTheMessageExactly() {
+    try {
+        ohmira::ParseNumber("1..5");
+        QFAIL("the text was read");
+    } catch (const ohmira::CalcFault& fault) {
+        QCOMPARE(ErrorBoxDisplayText(fault), QStringLiteral("'1..5' is not a valid floating point value."));
     }
 }
 
