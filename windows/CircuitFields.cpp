@@ -19,13 +19,18 @@ QString WithSeparator(QString text) {
     return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
 }
 
+std::optional<Effect> Named(const QString& name, std::optional<double> value, const QString& unit) {
+    if (!value) return std::nullopt;
+    return Effect{name, *value, unit};
+}
+
 // The divider's resistor beside the candidate gives Vout when Vin is known,
 // otherwise Vin when Vout is.
 std::optional<Effect> DividerEffect(const CircuitFields& fields, double r1, double r2) {
     if (const auto vin = ReadNumberField(fields.vin))
-        return Effect{QStringLiteral("Vout"), DividerVout(*vin, r1, r2), kVolt};
+        return Named(QStringLiteral("Vout"), DividerVout(*vin, r1, r2), kVolt);
     if (const auto vout = ReadNumberField(fields.goal))
-        return Effect{QStringLiteral("Vin"), DividerVin(vout.value(), r1, r2), kVolt};
+        return Named(QStringLiteral("Vin"), DividerVin(*vout, r1, r2), kVolt);
     return std::nullopt;
 }
 
@@ -39,6 +44,12 @@ std::optional<double> ReadPositiveField(const EntryField* field) {
     return field ? ReadPositive(field->text().toStdString()) : std::nullopt;
 }
 
+std::optional<double> ReadStandardizableField(const EntryField* field) {
+    const auto value = ReadPositiveField(field);
+    if (value && HasStandardValues(*value)) return value;
+    return std::nullopt;
+}
+
 std::optional<Effect> EffectOf(const CircuitFields& fields, const EntryField* resistor,
                                double candidate) {
     const bool isR1 = resistor == fields.r1;
@@ -48,8 +59,8 @@ std::optional<Effect> EffectOf(const CircuitFields& fields, const EntryField* re
     const double r2 = isR1 ? *other : candidate;
     switch (fields.kind) {
         case CircuitKind::Divider: return DividerEffect(fields, r1, r2);
-        case CircuitKind::Parallel: return Effect{QStringLiteral("R总"), ParallelTotal(r1, r2), kOhm};
-        case CircuitKind::Regulator: return Effect{QStringLiteral("Vout"), RegulatorVout(r1, r2), kVolt};
+        case CircuitKind::Parallel: return Named(QStringLiteral("R总"), ParallelTotal(r1, r2), kOhm);
+        case CircuitKind::Regulator: return Named(QStringLiteral("Vout"), RegulatorVout(r1, r2), kVolt);
     }
     return std::nullopt;
 }
@@ -102,8 +113,26 @@ QString ResistanceText(double ohms) {
     return FromCore(FormatGeneral(ohms)) + QLatin1Char(' ') + kOhm;
 }
 
+namespace {
+
+// Errors up to this many per cent are shown with their decimals; larger
+// ones mean only "far off", and two digits in exponent form say so briefly.
+constexpr double kLongestFixedPercent = 10000;
+
+// "1.2E302", as the calculators write exponents.
+QString ShortExponentText(double magnitude) {
+    if (!std::isfinite(magnitude)) return QStringLiteral("∞");
+    const QString text = QString::number(magnitude, 'e', 1);  // "1.2e+302"
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    return text.left(e) + QLatin1Char('E') + QString::number(text.mid(e + 1).toInt());
+}
+
+}  // namespace
+
 QString PercentText(double relativeError, int decimals) {
-    const QString magnitude = QString::number(std::abs(relativeError) * 100, 'f', decimals);
+    const double percent = std::abs(relativeError) * 100;
+    const QString magnitude = percent < kLongestFixedPercent ? QString::number(percent, 'f', decimals)
+                                                             : ShortExponentText(percent);
     const bool zero = magnitude.toDouble() == 0;  // as shown, after rounding
     const QString sign = zero ? QString() : relativeError < 0 ? QStringLiteral("−") : QStringLiteral("+");
     return sign + WithSeparator(magnitude) + QLatin1Char('%');

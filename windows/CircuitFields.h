@@ -44,11 +44,14 @@ std::vector<StandardPair> BestPairsFor(const CircuitFields& fields, const PairSe
 QString GoalProblem(const CircuitFields& fields);
 
 std::optional<double> ReadPositiveField(const EntryField* field);
+// A resistance that standard values are offered for (HasStandardValues).
+std::optional<double> ReadStandardizableField(const EntryField* field);
 std::optional<double> ReadNumberField(const EntryField* field);
 
 // "680 Ω", "4.7 kΩ", "1 MΩ".
 QString ResistanceText(double ohms);
-// "+5.0%", "−4.8%" (a true minus sign), "0.0%".
+// "+5.0%", "−4.8%" (a true minus sign), "0.0%"; from 10000% on, two digits:
+// "+1.2E302%", and "+∞%".
 QString PercentText(double relativeError, int decimals);
 // The display rule of the calculators, followed by the unit: "4.86 V".
 QString QuantityText(const Effect& effect);

@@ -59,6 +59,34 @@ void Reroute(QMenu& menu, const char* name, QKeySequence::StandardKey key, Comma
     }
 }
 
+// The shortcuts a field's menu shows: Ctrl with a letter types a character
+// the field refuses, so only the keys that really act are named.
+struct MenuShortcut {
+    const char* name;
+    QKeySequence::StandardKey key;  // how Qt's menu names the entry
+    QKeySequence shown;             // empty: none is shown
+};
+const MenuShortcut kMenuShortcuts[] = {
+    {"edit-undo", QKeySequence::Undo, {}},
+    {"edit-redo", QKeySequence::Redo, {}},
+    {"edit-cut", QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+    {"edit-copy", QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+    {"edit-paste", QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+    {"select-all", QKeySequence::SelectAll, {}},
+};
+
+void ShowOnlyWorkingShortcuts(QMenu& menu) {
+    for (const MenuShortcut& entry : kMenuShortcuts) {
+        if (QAction* action = StandardAction(menu, entry.name, entry.key)) {
+            QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            if (!entry.shown.isEmpty()) {
+                text += QLatin1Char('\t') + entry.shown.toString(QKeySequence::NativeText);
+            }
+            action->setText(text);
+        }
+    }
+}
+
 }  // namespace
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
@@ -71,7 +99,9 @@ QString EntryField::text() const {
     return ends_.cut ? whole_ : QLineEdit::text();
 }
 
+// As the line edit's own, a text set from outside starts a new history.
 void EntryField::setText(const QString& text) {
+    history_.Clear();
     Show(text, text.size());
 }
 
@@ -86,6 +116,15 @@ void EntryField::Show(const QString& whole, qsizetype cursor) {
     showing_ = false;
     shown_ = shown;
     setCursorPosition(int(ToShown(cursor)));
+    emit WholeTextChanged();
+}
+
+void EntryField::Undo() {
+    if (const auto state = history_.Undo()) Show(state->text, state->cursor);
+}
+
+void EntryField::Redo() {
+    if (const auto state = history_.Redo()) Show(state->text, state->cursor);
 }
 
 qsizetype EntryField::ToWhole(qsizetype shownPosition) const {
@@ -113,12 +152,6 @@ void EntryField::FollowShownText(const QString& shown) {
     }
     const QString before = std::exchange(shown_, shown);
     const qsizetype cursor = cursorPosition();
-    if (!ends_.cut) {
-        if (platform::EndsOf(shown, kFieldEndLength).cut) {
-            Show(shown, cursor);  // a long text that came in another way (dropped, say)
-        }
-        return;
-    }
     const qsizetype common = std::min(before.size(), shown.size());
     qsizetype suffix = 0;
     const qsizetype suffixLimit = std::clamp<qsizetype>(shown.size() - cursor, 0, common);
@@ -133,7 +166,16 @@ void EntryField::FollowShownText(const QString& shown) {
     const qsizetype start = ToWhole(prefix);
     const qsizetype end = ToWhole(before.size() - suffix);
     const QStringView inserted = QStringView(shown).sliced(prefix, shown.size() - suffix - prefix);
-    Show(Replaced(whole_, start, end, inserted), start + std::clamp<qsizetype>(cursor - prefix, 0, inserted.size()));
+    const QString wholeBefore = ends_.cut ? whole_ : before;
+    const QString wholeAfter = ends_.cut ? Replaced(whole_, start, end, inserted) : shown;
+    const qsizetype wholeCursor = start + std::clamp<qsizetype>(cursor - prefix, 0, inserted.size());
+    // Typed characters that only insert may join one step.
+    history_.Record({wholeBefore, end}, {wholeAfter, wholeCursor}, typing_ && start == end);
+    if (ends_.cut || platform::EndsOf(wholeAfter, kFieldEndLength).cut) {
+        Show(wholeAfter, wholeCursor);  // shortened afresh around the edit
+    } else {
+        emit WholeTextChanged();
+    }
 }
 
 EntryField::Span EntryField::SelectionInWhole() const {
@@ -153,11 +195,14 @@ void EntryField::Paste(QClipboard::Mode mode) {
     const QString whole = text();
     const qsizetype length = whole.size() - (selection.end - selection.start) + pasted.size();
     if (!ends_.cut && length <= 2 * kFieldEndLength + 1) {
-        insert(pasted);  // the line edit's own way, which its Undo can take back
+        insert(pasted);  // the line edit's own way
         return;
     }
     // Straight to the whole text: the line edit would first take all of it in.
-    Show(Replaced(whole, selection.start, selection.end, pasted), selection.start + pasted.size());
+    const QString after = Replaced(whole, selection.start, selection.end, pasted);
+    const qsizetype cursor = selection.start + pasted.size();
+    history_.Record({whole, selection.end}, {after, cursor}, false);
+    Show(after, cursor);
 }
 
 void EntryField::CopyToClipboard() {
@@ -180,6 +225,11 @@ QMenu* EntryField::CreateContextMenu() {
     Reroute(*menu, "edit-paste", QKeySequence::Paste, [this] { Paste(); });
     Reroute(*menu, "edit-copy", QKeySequence::Copy, [this] { CopyToClipboard(); });
     Reroute(*menu, "edit-cut", QKeySequence::Cut, [this] { CutToClipboard(); });
+    Reroute(*menu, "edit-undo", QKeySequence::Undo, [this] { Undo(); });
+    Reroute(*menu, "edit-redo", QKeySequence::Redo, [this] { Redo(); });
+    if (QAction* undo = StandardAction(*menu, "edit-undo", QKeySequence::Undo)) undo->setEnabled(CanUndo());
+    if (QAction* redo = StandardAction(*menu, "edit-redo", QKeySequence::Redo)) redo->setEnabled(CanRedo());
+    ShowOnlyWorkingShortcuts(*menu);
     return menu;
 }
 
@@ -252,7 +302,10 @@ void EntryField::Type(char32_t key) {
         case control::kCarriageReturn:  // a single-line field keeps its text
             return;
         case control::kBackspace: backspace(); return;
-        default: insert(QString::fromUcs4(&key, 1));
+        default:
+            typing_ = true;
+            insert(QString::fromUcs4(&key, 1));
+            typing_ = false;
     }
 }
 

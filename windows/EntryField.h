@@ -10,6 +10,7 @@
 
 #include "core/NumberRules.h"
 #include "platform/QuotedText.h"
+#include "windows/TextHistory.h"
 
 class QMenu;
 
@@ -40,8 +41,17 @@ public:
     void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
     void CopyToClipboard();
     void CutToClipboard();
+    // Undo and Redo of the user's edits of the whole text, also where it is
+    // shown shortened; the line edit's own would know only what it shows.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
 
 signals:
+    // The whole text may have changed, also where what is shown did not.
+    void WholeTextChanged();
+
     // Every character typed into the field, before the field inserts it. A
     // handler may set key to kDroppedKey, and the field then ignores it.
     void KeyPress(char32_t& key);
@@ -74,6 +84,8 @@ private:
     QString shown_;    // what the line edit showed after the last change
     platform::TextEnds ends_;
     bool showing_ = false;
+    TextHistory history_;
+    bool typing_ = false;  // the edit under way is a typed character
     // Whether this field was the last to hold its window's focus; the text
     // is selected only when the focus comes to it afresh.
     bool holdsWindowFocus_ = false;

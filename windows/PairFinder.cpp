@@ -12,12 +12,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/QuotedText.h"
 #include "windows/EntryField.h"
 
 namespace ohmira::windows {
 namespace {
 
 const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96};
+// The goal line names the fields' texts by this many characters at each end,
+// so that it fits the finder's width.
+constexpr qsizetype kGoalTextEnds = 12;
 constexpr int kDefaultSeries = 1;  // E24
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
@@ -49,7 +53,7 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
     setWindowTitle(QStringLiteral("标准阻值组合"));
     BuildControls();
     for (EntryField* source : {fields_.goal, fields_.vin})
-        if (source) connect(source, &QLineEdit::textChanged, this, &PairFinder::Refresh);
+        if (source) connect(source, &EntryField::WholeTextChanged, this, &PairFinder::Refresh);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     if (QMdiArea* area = calculator->mdiArea())
         connect(area, &QMdiArea::subWindowActivated, this, &PairFinder::FollowCalculator);
@@ -73,6 +77,9 @@ void PairFinder::FollowCalculator(QMdiSubWindow* active) {
 void PairFinder::BuildControls() {
     goal_ = new QLabel(this);
     goal_->setObjectName(QStringLiteral("Goal"));
+    goal_->setTextFormat(Qt::PlainText);
+    // Whatever it says, the line never widens the finder.
+    goal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     series_ = new QComboBox(this);
     series_->setObjectName(QStringLiteral("Series"));
     for (const ESeries series : kOfferedSeries)
@@ -140,9 +147,12 @@ void PairFinder::Refresh() {
         goal_->setText(problem);
         pairs_.clear();
     } else {
+        const auto shown = [](const EntryField* field) {
+            return platform::UserTextForDisplay(field->text(), kGoalTextEnds);
+        };
         QString goal = QStringLiteral("目标：%1 %2 %3")
-                           .arg(GoalName(fields_.kind), fields_.goal->text(), GoalUnit(fields_.kind));
-        if (fields_.vin) goal += QStringLiteral("（Vin %1 V）").arg(fields_.vin->text());
+                           .arg(GoalName(fields_.kind), shown(fields_.goal), GoalUnit(fields_.kind));
+        if (fields_.vin) goal += QStringLiteral("（Vin %1 V）").arg(shown(fields_.vin));
         goal_->setText(goal);
         pairs_ = BestPairsFor(fields_, Search());
     }

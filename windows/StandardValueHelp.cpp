@@ -48,7 +48,7 @@ QString RegulatorWarning(double r1) {
 }  // namespace
 
 QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor) {
-    const auto value = ReadPositiveField(resistor);
+    const auto value = ReadStandardizableField(resistor);
     if (!value) return {};
     QStringList lines;
     for (const ESeries series : kTipSeries) lines << SeriesLine(fields, resistor, series, *value);
@@ -110,7 +110,7 @@ void StandardValueHelp::ShowMenu(EntryField* field, const QContextMenuEvent& eve
 void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
                                          const QString& text) const {
     QAction* action = menu.addAction(text);
-    const auto value = ReadPositiveField(field);
+    const auto value = ReadStandardizableField(field);
     action->setEnabled(value.has_value());
     if (!value) return;
     const QString nearest = FieldText(NearestStandardValue(series, *value).value);

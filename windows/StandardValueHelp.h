@@ -24,7 +24,7 @@ inline const QString kUseNearestE96 = QStringLiteral("使用最接近的E96标�
 inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 
 // The tooltip of a resistor field, from the texts as they stand now; empty
-// when the field holds no readable positive value.
+// when the field holds no value that standard values are offered for.
 QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor);
 
 class StandardValueHelp : public QObject {

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 #include "TestFrame.h"
@@ -78,29 +80,33 @@ void LongTextTest::hostileTextInTheErrorBox_data() {
     QTest::addColumn<QString>("boxStart");  // the box text begins so
     QTest::addColumn<QString>("boxEnd");    // and ends so
 
-    const QString start = "'" + kFsi;
-    const QString end = kPdi + kSentenceEnd;
-    // A long text is shown by its two ends, each isolated, around the cut.
-    QTest::newRow("1 MB") << Megabytes(1, "BEGIN", "FINISH") << start + kFsi + "BEGIN555"
-                          << "555FINISH" + kPdi + end;
-    QTest::newRow("10 MB") << Megabytes(10, "-BEGIN", "FINISH.") << start + kFsi + "-BEGIN555"
-                           << "555FINISH." + kPdi + end;
+    const QString start = "'";
+    const QString end = kSentenceEnd;
+    // A long text is shown by its two ends around the cut; only a text that
+    // could reorder the sentence is isolated.
+    QTest::newRow("1 MB") << Megabytes(1, "BEGIN", "FINISH") << start + "BEGIN555"
+                          << "555FINISH" + end;
+    QTest::newRow("10 MB") << Megabytes(10, "-BEGIN", "FINISH.") << start + "-BEGIN555"
+                           << "555FINISH." + end;
+    QTest::newRow("10 MB, Hebrew at the start") << Megabytes(10, "\u05D0", "FINISH")
+                                                << start + kFsi + kFsi + "\u05D0555"
+                                                << "555FINISH" + kPdi + kPdi + end;
     const QString prose = QStringLiteral("Resistors in series add up; in parallel, "
                                          "their conductances do. ")
                               .repeated(120);
-    QTest::newRow("prose, 7 KB") << prose << start + kFsi + "Resistors in series add up"
-                                 << "their conductances do. " + kPdi + end;
+    QTest::newRow("prose, 7 KB") << prose << start + "Resistors in series add up"
+                                 << "their conductances do. " + end;
     QTest::newRow("NUL inside") << QStringLiteral("12") + QChar(0) + "garbage"
                                 << start + QStringLiteral("12\u2400garbage") + end << end;
     QTest::newRow("bidi marks") << QStringLiteral("\u202E12 eulav\u200F")
-                                << start + QStringLiteral("\u202E12 eulav\u200F") + end << end;
+                                << start + kFsi + QStringLiteral("\u202E12 eulav\u200F") + kPdi + end << end;
     QTest::newRow("a stray isolate") << QStringLiteral("1\u20692\u2067")
-                                     << start + QStringLiteral("12\u2067") + kPdi + end << end;
+                                     << start + kFsi + QStringLiteral("12\u2067") + kPdi + kPdi + end << end;
     QTest::newRow("newlines") << QStringLiteral("1\n2\r\n3") << start + QStringLiteral("1\u240A2\u240D\u240A3")
                               << "3" + end;
     QTest::newRow("many newlines") << QStringLiteral("7\n").repeated(5000)
-                                   << start + kFsi + QStringLiteral("7\u240A7\u240A")
-                                   << QStringLiteral("7\u240A") + kPdi + end;
+                                   << start + QStringLiteral("7\u240A7\u240A")
+                                   << QStringLiteral("7\u240A") + end;
     // Lone surrogate halves cannot go into the system's 8-bit encoding; the
     // core is given, and the box quotes, what the conversion makes of them.
     const QString halves = QStringLiteral("1") + QChar(0xD800) + "2" + QChar(0xDFFF);
@@ -213,6 +219,91 @@ void LongTextTest::editsOfAShortenedFieldReachTheWholeText() {
     QVERIFY2(series.r1->text() == whole,
              qPrintable(series.r1->text().left(20) + "..." + series.r1->text().right(20)));
     QCOMPARE(series.r1->ShowsShortened(), whole.size() > 2 * ohmira::windows::kFieldEndLength + 1);
+    QCOMPARE(watcher.boxesSeen(), 0);
+}
+
+namespace {
+
+QStringList TableRows(const QTableWidget& table) {
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column) cells << table.item(row, column)->text();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The divider with Vin 12 V and Vout 5 V, and its pair finder's list for them.
+struct SeriesWithPairFinder {
+    TestFrame frame;
+    QMdiSubWindow* window = frame.Open(Kind::Series);
+    ohmira::windows::EntryField* vout =
+        ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit2"));
+    QPointer<QWidget> finder;
+    QStringList pairsFor5V;
+    QSize finderSize;
+
+    SeriesWithPairFinder() {
+        TypeAll(window, {QStringLiteral("Edit1=12"), QStringLiteral("Edit2=5")});
+        OpenFinder();
+        pairsFor5V = TableRows(Table());
+        finderSize = finder->size();
+        finder->close();
+        QTRY_VERIFY(finder.isNull());
+    }
+    void OpenFinder() {
+        ChooseFromContextMenu(vout, QStringLiteral("查找标准阻值组合…"));
+        finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    }
+    QTableWidget& Table() const { return *finder->findChild<QTableWidget*>(QStringLiteral("Pairs")); }
+    QString Goal() const { return finder->findChild<QLabel*>(QStringLiteral("Goal"))->text(); }
+    // Over the whole text, as a person pastes with Shift+Insert.
+    void PasteIntoVout(const QString& text) {
+        vout->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(vout, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+};
+
+}  // namespace
+
+void LongTextTest::pairFinderFollowsTheWholeText_data() {
+    QTest::addColumn<int>("megabytes");
+    QTest::addColumn<bool>("openFirst");
+    QTest::newRow("1 MB, finder open") << 1 << true;
+    QTest::newRow("1 MB, finder opened afterwards") << 1 << false;
+    QTest::newRow("10 MB, finder open") << 10 << true;
+    QTest::newRow("10 MB, finder opened afterwards") << 10 << false;
+}
+
+// A huge Vout that reads as 5 gives the pairs for 5 V, in a finder of the
+// same size with a short goal line; a change in the hidden middle is followed.
+void LongTextTest::pairFinderFollowsTheWholeText() {
+    QFETCH(int, megabytes);
+    QFETCH(bool, openFirst);
+    ohmira::tests::ModalBoxWatcher watcher;
+    SeriesWithPairFinder series;
+    const QString zeros(megabytes << 20, u'0');
+    const QString huge5 = zeros + QStringLiteral("5");
+
+    if (openFirst) series.OpenFinder();
+    series.PasteIntoVout(huge5);
+    if (!openFirst) series.OpenFinder();
+
+    QVERIFY(series.finder && series.finder->isVisible());
+    QVERIFY(series.vout->text() == huge5);
+    QCOMPARE(TableRows(series.Table()), series.pairsFor5V);
+    QCOMPARE(series.finder->size(), series.finderSize);
+    QVERIFY2(series.Goal().size() < 60, qPrintable(series.Goal()));
+
+    // The same two ends, another value: about 4e(size), beyond a double.
+    const qsizetype middle = zeros.size() / 2;
+    series.PasteIntoVout(QString(zeros).insert(middle, u'4') + QStringLiteral("5"));
+    QCOMPARE(series.Table().rowCount(), 0);
+    series.PasteIntoVout(QStringLiteral("5"));
+    QCOMPARE(TableRows(series.Table()), series.pairsFor5V);
+    QCOMPARE(series.finder->size(), series.finderSize);
     QCOMPARE(watcher.boxesSeen(), 0);
 }
 

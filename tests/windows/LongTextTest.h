@@ -12,6 +12,8 @@ private slots:
     void hostileTextInTheErrorBox();
     void hugeTextInAMarkerStaysWhole();
     void resetEmptiesAHugeField();
+    void pairFinderFollowsTheWholeText_data();
+    void pairFinderFollowsTheWholeText();
     void editsOfAShortenedFieldReachTheWholeText_data();
     void editsOfAShortenedFieldReachTheWholeText();
 };

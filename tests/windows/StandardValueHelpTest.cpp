@@ -16,6 +16,7 @@
 #include "TestFrame.h"
 #include "core/StandardValues.h"
 #include "tests/support/TestSuites.h"
+#include "windows/EntryField.h"
 
 namespace {
 
@@ -45,36 +46,6 @@ void Hover(QLineEdit* field) {
     const QPoint inside(5, 5);
     QHelpEvent event(QEvent::ToolTip, inside, field->mapToGlobal(inside));
     QApplication::sendEvent(field, &event);
-}
-
-struct MenuChoice {
-    bool found = false;
-    bool enabled = false;
-};
-
-// Opens the field's context menu as the context-menu key does, and picks the
-// action with the keyboard; a disabled action is left with Escape.
-MenuChoice ChooseFromContextMenu(QLineEdit* field, const QString& actionText) {
-    MenuChoice choice;
-    field->setFocus(Qt::OtherFocusReason);
-    const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret));
-    QApplication::sendEvent(field, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return choice;
-    QPointer<QMenu> shown = menu;
-    for (QAction* action : menu->actions()) {
-        if (action->text() != actionText) continue;
-        choice = {true, action->isEnabled()};
-        if (action->isEnabled()) {
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-            break;
-        }
-    }
-    if (shown && shown->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
-    if (!QTest::qWaitFor([&] { return shown.isNull(); })) return {};  // freed once closed
-    return choice;
 }
 
 }  // namespace
@@ -122,6 +93,50 @@ void StandardValueHelpTest::tooltip_data() {
                           "E96: 249 Ω (−0.4%) → Vout 4.90 V；255 Ω (+2.0%) → Vout 4.82 V");
 }
 
+void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("hovered");
+    QTest::addColumn<QString>("solveButton");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("predicted");  // what the tip says the standard value gives
+
+    // The double product of 1e306 and 1000 overflows; the solver's does not.
+    QTest::newRow("parallel R2 beside a huge R1")
+        << Kind::Parallel << QStringList{"Edit2=1e306", "Edit3=1000"} << "Edit3" << "Button1"
+        << "Edit1" << QStringLiteral("→ R总 1000 Ω");
+    QTest::newRow("parallel R2 beside the largest R1")
+        << Kind::Parallel << QStringList{"Edit2=1e308", "Edit3=1000"} << "Edit3" << "Button1"
+        << "Edit1" << QStringLiteral("→ R总 1000 Ω");
+    QTest::newRow("series R2 beside a Vout near the largest double")
+        << Kind::Series << QStringList{"Edit2=1e308", "Edit3=1000", "Edit4=1e6"} << "Edit4" << "Button1"
+        << "Edit1" << QStringLiteral("→ Vin 1.001E308 V");
+    QTest::newRow("regulator R2 beside a tiny R1")
+        << Kind::Regulator << QStringList{"Edit2=1e-300", "Edit3=1000"} << "Edit3" << "Button1"
+        << "Edit1" << QStringLiteral("→ Vout 1.25E303 V");
+}
+
+// The tip predicts for a standard value what the solve command then writes.
+void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, hovered);
+    QFETCH(QString, solveButton);
+    QFETCH(QString, target);
+    QFETCH(QString, predicted);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, texts);
+    WaitForNoTooltip();
+
+    Hover(Field(window, hovered));
+    QVERIFY(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.split(QLatin1Char('\n')).first().endsWith(predicted), qPrintable(tip));
+    ClickButton(window, solveButton);
+    QVERIFY2(predicted.contains(QLatin1Char(' ') + Field(window, target)->text() + QLatin1Char(' ')),
+             qPrintable(Field(window, target)->text()));
+}
+
 void StandardValueHelpTest::tooltip() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, texts);
@@ -148,6 +163,11 @@ void StandardValueHelpTest::noTooltip_data() {
     QTest::newRow("negative") << Kind::Regulator << "Edit2" << "-240";
     QTest::newRow("a voltage field") << Kind::Series << "Edit1" << "12";
     QTest::newRow("the total") << Kind::Parallel << "Edit1" << "500";
+    // Standard values are made from a milliohm to a teraohm.
+    QTest::newRow("the smallest subnormal") << Kind::Parallel << "Edit2" << "4.9e-324";
+    QTest::newRow("a subnormal") << Kind::Series << "Edit3" << "1e-310";
+    QTest::newRow("below a milliohm") << Kind::Regulator << "Edit3" << "0.0009";
+    QTest::newRow("above a teraohm") << Kind::Series << "Edit4" << "2e12";
 }
 
 void StandardValueHelpTest::noTooltip() {
@@ -217,6 +237,40 @@ void StandardValueHelpTest::nearestValueActionNeedsAValue() {
     QCOMPARE(FieldTexts(window), QStringList(4, QString()));
     // A voltage field has no standard values.
     QVERIFY(!ChooseFromContextMenu(Field(window, "Edit1"), kUseE24).found);
+    // Nor a value no resistor is made for.
+    Field(window, "Edit3")->setText("4.9e-324");
+    QVERIFY(!ChooseFromContextMenu(Field(window, "Edit3"), kUseE24).enabled);
+    QCOMPARE(Field(window, "Edit3")->text(), QStringLiteral("4.9e-324"));
+}
+
+// Each action is one step of Undo, and Redo does it again, also on a field
+// whose text is too long to be shown whole.
+void StandardValueHelpTest::nearestValueActionsAreUndoneOneByOne_data() {
+    QTest::addColumn<QString>("original");
+    QTest::newRow("short") << QStringLiteral("714.29");
+    QTest::newRow("shortened") << QString(3000, u'0') + QStringLiteral("714.29");
+}
+
+void StandardValueHelpTest::nearestValueActionsAreUndoneOneByOne() {
+    QFETCH(QString, original);
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    auto* r2 = ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit4"));
+    r2->setText(original);
+
+    QVERIFY(ChooseFromContextMenu(r2, kUseE24).enabled);
+    QCOMPARE(r2->text(), QStringLiteral("680"));
+    QVERIFY(ChooseFromContextMenu(r2, kUseE96).enabled);
+    QCOMPARE(r2->text(), QStringLiteral("681"));
+    QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-undo")).enabled);
+    QCOMPARE(r2->text(), QStringLiteral("680"));
+    QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-undo")).enabled);
+    QVERIFY2(r2->text() == original, qPrintable(r2->text().right(20)));
+    QVERIFY(!ChooseFromContextMenu(r2, QStringLiteral("edit-undo")).enabled);
+    QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-redo")).enabled);
+    QCOMPARE(r2->text(), QStringLiteral("680"));
+    QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-redo")).enabled);
+    QCOMPARE(r2->text(), QStringLiteral("681"));
+    QVERIFY(!ChooseFromContextMenu(r2, QStringLiteral("edit-redo")).enabled);
 }
 
 // ------------------------------------------------------------ pair finder

@@ -15,11 +15,15 @@ private slots:
     void cleanup();
     void tooltip_data();
     void tooltip();
+    void tooltipAgreesWithTheSolveCommand_data();
+    void tooltipAgreesWithTheSolveCommand();
     void noTooltip_data();
     void noTooltip();
     void nearestValueAction_data();
     void nearestValueAction();
     void nearestValueActionNeedsAValue();
+    void nearestValueActionsAreUndoneOneByOne_data();
+    void nearestValueActionsAreUndoneOneByOne();
     void pairFinder_data();
     void pairFinder();
     void pairFinderClosesWithItsCalculator();

@@ -1,11 +1,15 @@
 #include "TestFrame.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include "windows/EntryField.h"
@@ -113,4 +117,27 @@ QList<QRect> MarkerGeometries(QWidget* window) {
         geometries.append(marker->geometry());
     }
     return geometries;
+}
+
+MenuChoice ChooseFromContextMenu(QLineEdit* field, const QString& actionText) {
+    MenuChoice choice;
+    field->setFocus(Qt::OtherFocusReason);
+    const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return choice;
+    QPointer<QMenu> shown = menu;
+    for (QAction* action : menu->actions()) {
+        if (action->text() != actionText && action->objectName() != actionText) continue;
+        choice = {true, action->isEnabled()};
+        if (action->isEnabled()) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            break;
+        }
+    }
+    if (shown && shown->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return shown.isNull(); })) return {};  // freed once closed
+    return choice;
 }

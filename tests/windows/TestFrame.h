@@ -52,3 +52,12 @@ void WaitForActivationAfterBoxes();
 QStringList FieldTexts(QWidget* window);   // Edit1.. in name order
 QStringList MarkerTexts(QWidget* window);  // StaticText1.. in name order
 QList<QRect> MarkerGeometries(QWidget* window);
+
+struct MenuChoice {
+    bool found = false;
+    bool enabled = false;
+};
+// Opens the field's context menu as the context-menu key does, and picks the
+// action (by its text or its name) with the keyboard; a disabled action is
+// left with Escape.
+MenuChoice ChooseFromContextMenu(QLineEdit* field, const QString& actionText);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
@@ -339,8 +340,8 @@ void WindowsTest::faultChangesNothing_data() {
         << "Floating point division by zero.";
     QTest::newRow("series, unreadable")
         << Kind::Series << QStringList{"Edit1=12", "Edit3=1..5", "Edit4=2000"} << "Button2"
-        // The quoted text is set apart by directional isolates.
-        << QStringLiteral("'\u20681..5\u2069' is not a valid floating point value.");
+        // A plain quoted text leaves the message exactly as it is worded.
+        << QStringLiteral("'1..5' is not a valid floating point value.");
     QTest::newRow("parallel, 0 / 0")
         << Kind::Parallel << QStringList{"Edit2=0", "Edit3=0"} << "Button1"
         << "Invalid floating point operation.";
@@ -552,6 +553,30 @@ void WindowsTest::pasteIsNotFiltered() {
 
     QCOMPARE(edit->text(), pasted);
     QCOMPARE(watcher_->boxes().size(), 0);
+}
+
+// The field's menu names only keys that act in the field: Ctrl with a
+// letter types a refused character, Shift+Insert and the like do not.
+void WindowsTest::fieldMenuShowsOnlyWorkingShortcuts() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    auto* edit = ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit1"));
+    const std::unique_ptr<QMenu> menu(edit->CreateContextMenu());
+    const QString paste = QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString(QKeySequence::NativeText);
+    const QString copy = QKeySequence(Qt::CTRL | Qt::Key_Insert).toString(QKeySequence::NativeText);
+    const QString cut = QKeySequence(Qt::SHIFT | Qt::Key_Delete).toString(QKeySequence::NativeText);
+    const QHash<QString, QString> expected{{"edit-undo", ""},  {"edit-redo", ""},  {"edit-cut", cut},
+                                           {"edit-copy", copy}, {"edit-paste", paste}, {"select-all", ""}};
+    for (auto entry = expected.begin(); entry != expected.end(); ++entry) {
+        auto* action = menu->findChild<QAction*>(entry.key());
+        QVERIFY2(action, qPrintable(entry.key()));
+        const QString shown = action->text().section(QLatin1Char('\t'), 1);
+        QCOMPARE(shown, entry.value());
+    }
+    for (const QAction* action : menu->actions()) {
+        QVERIFY2(!action->text().contains(QStringLiteral("Ctrl+")) ||
+                     action->text().endsWith(copy),
+                 qPrintable(action->text()));
+    }
 }
 
 void WindowsTest::mnemonics_data() {

@@ -34,6 +34,7 @@ private slots:
     void editingShortcuts();
     void pasteIsNotFiltered_data();
     void pasteIsNotFiltered();
+    void fieldMenuShowsOnlyWorkingShortcuts();
 
     void mnemonics_data();
     void mnemonics();
