@@ -10,7 +10,8 @@
 namespace ohmira::formulas {
 
 // The adjustable regulator: 1.25 V across R1, 50 uA out of the adjust pin.
-inline constexpr Extended kReference = 1.25;
+inline constexpr double kReferenceVolts = 1.25;
+inline constexpr Extended kReference = kReferenceVolts;
 // The extended value nearest 50 uA, not the double nearest it.
 inline constexpr Extended kAdjustCurrent = Extended::FromEncoding(false, 0x3FF0, 0xD1B71758E219652CULL);
 

@@ -9,15 +9,13 @@ namespace {
 
 using namespace steps;
 
-constexpr Field kTotal = Field::Edit1;
-constexpr Field kR1 = Field::Edit2;
-constexpr Field kR2 = Field::Edit3;
+using namespace parallel;  // the fields by their quantities
 
 constexpr std::string_view kEnterTotal = "请输入总阻值！";
 constexpr std::string_view kTotalAboveR1 = "总电阻不能大于R1";
 constexpr std::string_view kTotalAboveR2 = "总电阻不能大于R2";
 
-constexpr std::array<MarkerSource, 3> kMarkers{{{kR1, kOhmSuffix}, {kR2, kOhmSuffix}, {kTotal, kOhmSuffix}}};
+constexpr std::array<MarkerSource, 3> kMarkers{{{R1, kOhmSuffix}, {R2, kOhmSuffix}, {Total, kOhmSuffix}}};
 
 SolveOutcome Solved(const ParallelCalc::Texts& texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, kMarkers);
@@ -27,11 +25,11 @@ SolveOutcome Solved(const ParallelCalc::Texts& texts, Field target, Extended res
 // exceed the given resistor, judged at full precision before rounding.
 SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field given,
                          std::string_view enterGiven, std::string_view totalTooLarge) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{given, enterGiven}, {kTotal, kEnterTotal}}}))
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{given, enterGiven}, {Total, kEnterTotal}}}))
         return *refusal;
-    const Extended totalRead = ReadExtended(texts, kTotal);
+    const Extended totalRead = ReadExtended(texts, Total);
     const Extended givenRead = ReadExtended(texts, given);
-    if (totalRead > givenRead) return Refusal{std::string(totalTooLarge), kTotal};
+    if (totalRead > givenRead) return Refusal{std::string(totalTooLarge), Total};
     const Extended total = ToDouble(totalRead);
     const Extended resistor = ToDouble(givenRead);
     return Solved(texts, target, formulas::ParallelBranch(total, resistor));
@@ -40,23 +38,23 @@ SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field g
 }  // namespace
 
 SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{kR1, kEnterR1}, {kR2, kEnterR2}}}))
+    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
     // Both texts are read before either is rounded, so an unreadable R2 is
     // reported even when R1 is too large for a double.
-    const Extended r1Read = ReadExtended(texts, kR1);
-    const Extended r2Read = ReadExtended(texts, kR2);
+    const Extended r1Read = ReadExtended(texts, R1);
+    const Extended r2Read = ReadExtended(texts, R2);
     const Extended r1 = ToDouble(r1Read);
     const Extended r2 = ToDouble(r2Read);
-    return Solved(texts, kTotal, formulas::ParallelTotal(r1, r2));
+    return Solved(texts, Total, formulas::ParallelTotal(r1, r2));
 }
 
 SolveOutcome ParallelCalc::SolveR1(const Texts& texts) {
-    return SolveBranch(texts, kR1, kR2, kEnterR2, kTotalAboveR2);
+    return SolveBranch(texts, R1, R2, kEnterR2, kTotalAboveR2);
 }
 
 SolveOutcome ParallelCalc::SolveR2(const Texts& texts) {
-    return SolveBranch(texts, kR2, kR1, kEnterR1, kTotalAboveR1);
+    return SolveBranch(texts, R2, R1, kEnterR1, kTotalAboveR1);
 }
 
 }  // namespace ohmira

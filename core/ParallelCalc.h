@@ -6,8 +6,14 @@
 
 namespace ohmira {
 
-// Two resistors in parallel. Edit1 total, Edit2 R1, Edit3 R2.
-// Markers come as R1, R2, total.
+// Two resistors in parallel: which field holds which quantity.
+namespace parallel {
+inline constexpr Field Total = Field::Edit1;
+inline constexpr Field R1 = Field::Edit2;
+inline constexpr Field R2 = Field::Edit3;
+}  // namespace parallel
+
+// Texts are indexed by Field. Markers come as R1, R2, total.
 struct ParallelCalc {
     using Texts = std::array<std::string, 3>;
     static SolveOutcome SolveRTotal(const Texts&);
@@ -15,7 +21,7 @@ struct ParallelCalc {
     static SolveOutcome SolveR2(const Texts&);
     static Texts ResetTexts() { return {}; }
     static std::array<std::string, 3> ResetMarkers() { return {" ", " ", " "}; }
-    static constexpr Field kResetFocus = Field::Edit2;
+    static constexpr Field kResetFocus = parallel::R1;
 };
 
 }  // namespace ohmira

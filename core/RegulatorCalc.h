@@ -6,15 +6,22 @@
 
 namespace ohmira {
 
-// Adjustable three-terminal regulator: 1.25 V across R1, 50 uA through R2.
-// Edit1 Vout, Edit2 R1, Edit3 R2. No markers.
+// Adjustable three-terminal regulator, 1.25 V across R1, 50 uA through R2:
+// which field holds which quantity.
+namespace regulator {
+inline constexpr Field Vout = Field::Edit1;
+inline constexpr Field R1 = Field::Edit2;
+inline constexpr Field R2 = Field::Edit3;
+}  // namespace regulator
+
+// Texts are indexed by Field. No markers.
 struct RegulatorCalc {
     using Texts = std::array<std::string, 3>;
     static SolveOutcome SolveVout(const Texts&);
     static SolveOutcome SolveR1(const Texts&);
     static SolveOutcome SolveR2(const Texts&);
     static Texts ResetTexts() { return {}; }
-    static constexpr Field kResetFocus = Field::Edit2;
+    static constexpr Field kResetFocus = regulator::R1;
 };
 
 }  // namespace ohmira

@@ -9,10 +9,7 @@ namespace {
 
 using namespace steps;
 
-constexpr Field kVin = Field::Edit1;
-constexpr Field kVout = Field::Edit2;
-constexpr Field kR1 = Field::Edit3;
-constexpr Field kR2 = Field::Edit4;
+using namespace divider;  // the fields by their quantities
 
 // This command's R1 prompt has always lacked the character 入.
 constexpr std::string_view kEnterR1Short = "请输R1阻值！";
@@ -21,7 +18,7 @@ constexpr std::string_view kEnterR1Short = "请输R1阻值！";
 constexpr std::string_view kVoutAboveVin = "输出电压不能大于输出电压！";
 
 constexpr std::array<MarkerSource, 4> kMarkers{{
-    {kVin, kVoltSuffix}, {kVout, kVoltSuffix}, {kR1, kOhmSuffix}, {kR2, kOhmSuffix}}};
+    {Vin, kVoltSuffix}, {Vout, kVoltSuffix}, {R1, kOhmSuffix}, {R2, kOhmSuffix}}};
 
 SolveOutcome Solved(const SeriesDividerCalc::Texts& texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, kMarkers);
@@ -31,44 +28,44 @@ SolveOutcome Solved(const SeriesDividerCalc::Texts& texts, Field target, Extende
 
 SolveOutcome SeriesDividerCalc::SolveVin(const Texts& texts) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{kR1, kEnterR1Short}, {kR2, kEnterR2}, {kVout, kEnterVout}}}))
+                                             {{R1, kEnterR1Short}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
-    const Extended vout = ReadRounded(texts, kVout);
-    const Extended r1 = ReadRounded(texts, kR1);
-    const Extended r2 = ReadRounded(texts, kR2);
-    return Solved(texts, kVin, formulas::DividerVin(vout, r1, r2));
+    const Extended vout = ReadRounded(texts, Vout);
+    const Extended r1 = ReadRounded(texts, R1);
+    const Extended r2 = ReadRounded(texts, R2);
+    return Solved(texts, Vin, formulas::DividerVin(vout, r1, r2));
 }
 
 SolveOutcome SeriesDividerCalc::SolveVout(const Texts& texts) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{kVin, kEnterVin}, {kR1, kEnterR1}, {kR2, kEnterR2}}}))
+                                             {{Vin, kEnterVin}, {R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
-    const Extended vin = ReadRounded(texts, kVin);
-    const Extended r1 = ReadRounded(texts, kR1);
-    const Extended r2 = ReadRounded(texts, kR2);
-    return Solved(texts, kVout, formulas::DividerVout(vin, r1, r2));
+    const Extended vin = ReadRounded(texts, Vin);
+    const Extended r1 = ReadRounded(texts, R1);
+    const Extended r2 = ReadRounded(texts, R2);
+    return Solved(texts, Vout, formulas::DividerVout(vin, r1, r2));
 }
 
 SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{kVin, kEnterVin}, {kR2, kEnterR2}, {kVout, kEnterVout}}}))
+                                             {{Vin, kEnterVin}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
-    const Extended vin = ReadRounded(texts, kVin);
-    const Extended vout = ReadRounded(texts, kVout);
-    const Extended r2 = ReadRounded(texts, kR2);
-    if (vout > vin) return Refusal{std::string(kVoutAboveVin), kVin};
-    return Solved(texts, kR1, formulas::DividerR1(vin, vout, r2));
+    const Extended vin = ReadRounded(texts, Vin);
+    const Extended vout = ReadRounded(texts, Vout);
+    const Extended r2 = ReadRounded(texts, R2);
+    if (vout > vin) return Refusal{std::string(kVoutAboveVin), Vin};
+    return Solved(texts, R1, formulas::DividerR1(vin, vout, r2));
 }
 
 SolveOutcome SeriesDividerCalc::SolveR2(const Texts& texts) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{kVin, kEnterVin}, {kR1, kEnterR1}, {kVout, kEnterVout}}}))
+                                             {{Vin, kEnterVin}, {R1, kEnterR1}, {Vout, kEnterVout}}}))
         return *refusal;
-    const Extended vin = ReadRounded(texts, kVin);
-    const Extended vout = ReadRounded(texts, kVout);
-    const Extended r1 = ReadRounded(texts, kR1);
-    if (vout > vin) return Refusal{std::string(kVoutAboveVin), kVin};
-    return Solved(texts, kR2, formulas::DividerR2(vin, vout, r1));
+    const Extended vin = ReadRounded(texts, Vin);
+    const Extended vout = ReadRounded(texts, Vout);
+    const Extended r1 = ReadRounded(texts, R1);
+    if (vout > vin) return Refusal{std::string(kVoutAboveVin), Vin};
+    return Solved(texts, R2, formulas::DividerR2(vin, vout, r1));
 }
 
 }  // namespace ohmira

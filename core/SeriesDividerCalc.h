@@ -6,8 +6,15 @@
 
 namespace ohmira {
 
-// Vin -- R1 -- Vout -- R2 -- ground.
-// Texts[0] is Edit1 (Vin), [1] Edit2 (Vout), [2] Edit3 (R1), [3] Edit4 (R2).
+// Vin -- R1 -- Vout -- R2 -- ground: which field holds which quantity.
+namespace divider {
+inline constexpr Field Vin = Field::Edit1;
+inline constexpr Field Vout = Field::Edit2;
+inline constexpr Field R1 = Field::Edit3;
+inline constexpr Field R2 = Field::Edit4;
+}  // namespace divider
+
+// Texts are indexed by Field: Texts[0] is Edit1's text.
 struct SeriesDividerCalc {
     using Texts = std::array<std::string, 4>;
     static SolveOutcome SolveVin(const Texts&);
@@ -17,7 +24,7 @@ struct SeriesDividerCalc {
     // What Reset leaves: empty fields, markers of one blank, focus on Edit1.
     static Texts ResetTexts() { return {}; }
     static std::array<std::string, 4> ResetMarkers() { return {" ", " ", " ", " "}; }
-    static constexpr Field kResetFocus = Field::Edit1;
+    static constexpr Field kResetFocus = divider::Vin;
 };
 
 }  // namespace ohmira

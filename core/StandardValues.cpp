@@ -173,7 +173,7 @@ std::optional<double> ParallelTotal(double r1, double r2) {
 std::optional<double> RegulatorVout(double r1, double r2) {
     return AsSolved([=] { return formulas::RegulatorVout(r1, r2); });
 }
-double RegulatorR1Current(double r1) { return kRegulatorReference / r1; }
+double RegulatorR1Current(double r1) { return formulas::kReferenceVolts / r1; }
 
 // ------------------------------------------------------------ best pairs
 
@@ -262,24 +262,39 @@ std::vector<double> PairValues(ESeries series) {
     return values;
 }
 
+bool DividerGoalReachable(double vin, double vout) {
+    return vout > 0 && vout < vin && std::isfinite(vin);
+}
+
+bool ParallelGoalReachable(double total) {
+    return total > 0 && std::isfinite(total);
+}
+
+bool RegulatorGoalReachable(double vout) {
+    return vout > formulas::kReferenceVolts && std::isfinite(vout);
+}
+
 std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search) {
-    if (!(vout > 0 && vout < vin && std::isfinite(vin))) return {};
+    if (!DividerGoalReachable(vin, vout)) return {};
     return SearchPairs(
         vout, search, false, [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
         [&](double r1) { return r1 * vout / (vin - vout); });
 }
 
 std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search) {
-    if (!(total > 0 && std::isfinite(total))) return {};
+    if (!ParallelGoalReachable(total)) return {};
     return SearchPairs(total, search, true, ParallelTotal, [total](double r1) {
         return r1 > total ? total * r1 / (r1 - total) : kNoPartner;
     });
 }
 
 std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& search) {
-    if (!(vout > kRegulatorReference && std::isfinite(vout))) return {};
+    if (!RegulatorGoalReachable(vout)) return {};
+    // Where to start looking only: the results themselves are the solvers'.
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    constexpr double reference = formulas::kReferenceVolts;
     return SearchPairs(vout, search, false, RegulatorVout, [vout](double r1) {
-        return (vout - kRegulatorReference) * r1 / (kRegulatorAdjustCurrent * r1 + kRegulatorReference);
+        return (vout - reference) * r1 / (adjustCurrent * r1 + reference);
     });
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CircuitFormulas.h"
+
 namespace ohmira {
 
 enum class ESeries { E6, E12, E24, E48, E96, E192 };
@@ -53,13 +55,12 @@ std::optional<double> ReadPositive(std::string_view text);
 std::optional<double> ReadNumber(std::string_view text);
 
 // What the solve commands give for these operands, or nothing where they
-// would report a fault (a division by zero, an overflow).
+// would report a fault (a division by zero, an overflow). The regulator's
+// constants are those of core/CircuitFormulas.h.
 std::optional<double> DividerVout(double vin, double r1, double r2);
 std::optional<double> DividerVin(double vout, double r1, double r2);
 std::optional<double> ParallelTotal(double r1, double r2);
 std::optional<double> RegulatorVout(double r1, double r2);  // 1.25 V across R1, 50 uA through R2
-inline constexpr double kRegulatorReference = 1.25;
-inline constexpr double kRegulatorAdjustCurrent = 0.00005;
 // Current through a regulator's R1 in amperes; below this the regulator may
 // not regulate (a typical minimum load).
 double RegulatorR1Current(double r1);
@@ -89,9 +90,14 @@ bool RanksBefore(const StandardPair& a, const StandardPair& b);
 // The values a pair may use: the series from 10 ohms to 1 megohm.
 std::vector<double> PairValues(ESeries series);
 
+// Whether a pair can give the wanted result at all: Vout between 0 and Vin,
+// a total above 0, a regulator output above the reference; finite values.
+bool DividerGoalReachable(double vin, double vout);
+bool ParallelGoalReachable(double total);
+bool RegulatorGoalReachable(double vout);
+
 // Each returns at most search.count pairs in RanksBefore order; none when the
-// wanted result cannot be reached (Vout not between 0 and Vin, a total not
-// positive, a regulator output not above 1.25 V).
+// wanted result cannot be reached.
 std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
 // R1 <= R2: the two ways round are the same pair.
 std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search);

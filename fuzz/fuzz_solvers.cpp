@@ -75,40 +75,40 @@ constexpr std::string_view kVolt = " V ";
 constexpr std::string_view kOhm = " Ω";
 
 const Calculator kSeries{4,
-                         {{Field::Edit1, kVolt}, {Field::Edit2, kVolt}, {Field::Edit3, kOhm}, {Field::Edit4, kOhm}},
+                         {{divider::Vin, kVolt}, {divider::Vout, kVolt}, {divider::R1, kOhm}, {divider::R2, kOhm}},
                          {"请输R1阻值！", "请输入R1阻值！", "请输入R2阻值！", "请输入输入电压！", "请输入输出电压！"}};
 const Calculator kParallel{3,
-                           {{Field::Edit2, kOhm}, {Field::Edit3, kOhm}, {Field::Edit1, kOhm}},
+                           {{parallel::R1, kOhm}, {parallel::R2, kOhm}, {parallel::Total, kOhm}},
                            {"请输入R1阻值！", "请输入R2阻值！", "请输入总阻值！"}};
 const Calculator kRegulator{3, {}, {"请输入R1阻值！", "请输入R2阻值！", "请输入输出电压！"}};
 
 // Vout above Vin, compared as the doubles the formulas use.
 bool VoutAboveVin(const Fields& f) {
-    return RoundToDouble(ReferenceValue(f, Field::Edit2)) > RoundToDouble(ReferenceValue(f, Field::Edit1));
+    return RoundToDouble(ReferenceValue(f, divider::Vout)) > RoundToDouble(ReferenceValue(f, divider::Vin));
 }
 // The total above the given resistor, at full precision.
-bool TotalAboveR1(const Fields& f) { return ReferenceValue(f, Field::Edit1) > ReferenceValue(f, Field::Edit2); }
-bool TotalAboveR2(const Fields& f) { return ReferenceValue(f, Field::Edit1) > ReferenceValue(f, Field::Edit3); }
-bool VoutBelowReference(const Fields& f) { return ReferenceValue(f, Field::Edit1) < 1.25L; }
+bool TotalAboveR1(const Fields& f) { return ReferenceValue(f, parallel::Total) > ReferenceValue(f, parallel::R1); }
+bool TotalAboveR2(const Fields& f) { return ReferenceValue(f, parallel::Total) > ReferenceValue(f, parallel::R2); }
+bool VoutBelowReference(const Fields& f) { return ReferenceValue(f, regulator::Vout) < 1.25L; }
 
 const Plausibility kSeriesCheck{"输出电压不能大于输出电压！", VoutAboveVin};
 const Plausibility kRegulatorCheck{"输出电压不能小于1.25V", VoutBelowReference};
 
 const std::array<Command, 10> kCommands{{
-    {"SeriesDivider.SolveVin", &kSeries, Field::Edit1, Run<SeriesDividerCalc, SeriesDividerCalc::SolveVin>, {}},
-    {"SeriesDivider.SolveVout", &kSeries, Field::Edit2, Run<SeriesDividerCalc, SeriesDividerCalc::SolveVout>, {}},
-    {"SeriesDivider.SolveR1", &kSeries, Field::Edit3, Run<SeriesDividerCalc, SeriesDividerCalc::SolveR1>,
+    {"SeriesDivider.SolveVin", &kSeries, divider::Vin, Run<SeriesDividerCalc, SeriesDividerCalc::SolveVin>, {}},
+    {"SeriesDivider.SolveVout", &kSeries, divider::Vout, Run<SeriesDividerCalc, SeriesDividerCalc::SolveVout>, {}},
+    {"SeriesDivider.SolveR1", &kSeries, divider::R1, Run<SeriesDividerCalc, SeriesDividerCalc::SolveR1>,
      kSeriesCheck},
-    {"SeriesDivider.SolveR2", &kSeries, Field::Edit4, Run<SeriesDividerCalc, SeriesDividerCalc::SolveR2>,
+    {"SeriesDivider.SolveR2", &kSeries, divider::R2, Run<SeriesDividerCalc, SeriesDividerCalc::SolveR2>,
      kSeriesCheck},
-    {"Parallel.SolveRTotal", &kParallel, Field::Edit1, Run<ParallelCalc, ParallelCalc::SolveRTotal>, {}},
-    {"Parallel.SolveR1", &kParallel, Field::Edit2, Run<ParallelCalc, ParallelCalc::SolveR1>,
+    {"Parallel.SolveRTotal", &kParallel, parallel::Total, Run<ParallelCalc, ParallelCalc::SolveRTotal>, {}},
+    {"Parallel.SolveR1", &kParallel, parallel::R1, Run<ParallelCalc, ParallelCalc::SolveR1>,
      Plausibility{"总电阻不能大于R2", TotalAboveR2}},
-    {"Parallel.SolveR2", &kParallel, Field::Edit3, Run<ParallelCalc, ParallelCalc::SolveR2>,
+    {"Parallel.SolveR2", &kParallel, parallel::R2, Run<ParallelCalc, ParallelCalc::SolveR2>,
      Plausibility{"总电阻不能大于R1", TotalAboveR1}},
-    {"Regulator.SolveVout", &kRegulator, Field::Edit1, Run<RegulatorCalc, RegulatorCalc::SolveVout>, {}},
-    {"Regulator.SolveR1", &kRegulator, Field::Edit2, Run<RegulatorCalc, RegulatorCalc::SolveR1>, kRegulatorCheck},
-    {"Regulator.SolveR2", &kRegulator, Field::Edit3, Run<RegulatorCalc, RegulatorCalc::SolveR2>, kRegulatorCheck},
+    {"Regulator.SolveVout", &kRegulator, regulator::Vout, Run<RegulatorCalc, RegulatorCalc::SolveVout>, {}},
+    {"Regulator.SolveR1", &kRegulator, regulator::R1, Run<RegulatorCalc, RegulatorCalc::SolveR1>, kRegulatorCheck},
+    {"Regulator.SolveR2", &kRegulator, regulator::R2, Run<RegulatorCalc, RegulatorCalc::SolveR2>, kRegulatorCheck},
 }};
 
 // What a command did, in one comparable shape.

@@ -11,7 +11,7 @@ namespace {
 using namespace test;
 using Calc = RegulatorCalc;
 using Solve = std::function<SolveOutcome(const Calc::Texts&)>;
-using enum Field;
+using namespace regulator;  // the fields by their quantities
 
 const std::string kBelow = "输出电压不能小于1.25V";
 
@@ -29,26 +29,26 @@ class Regulator : public ::testing::TestWithParam<RegulatorCase> {};
 TEST_P(Regulator, Outcome) { ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected); }
 
 const RegulatorCase kCases[] = {
-    {"Vout", Calc::SolveVout, {"", "240", "720"}, Solved(Edit1, "5.04")},
-    {"VoutEqualResistors", Calc::SolveVout, {"", "240", "240"}, Solved(Edit1, "2.51")},
-    {"VoutNoR2", Calc::SolveVout, {"", "1000", "0"}, Solved(Edit1, "1.25")},
-    {"R1", Calc::SolveR1, {"5", "", "720"}, Solved(Edit2, "242.33")},
-    {"R2", Calc::SolveR2, {"5", "240", ""}, Solved(Edit3, "713.15")},
-    {"EqualityPassesTheCheck", Calc::SolveR2, {"1.25", "240", ""}, Solved(Edit3, "0")},
-    {"AdjustCurrentAloneGivesNegativeR1", Calc::SolveR1, {"1.25", "", "720"}, Solved(Edit2, "-25000")},
-    {"NegativeR1", Calc::SolveR1, {"2", "", "20000"}, Solved(Edit2, "-100000")},
-    {"TargetJunkIsNotRead", Calc::SolveVout, {"x", "240", "720"}, Solved(Edit1, "5.04")},
+    {"Vout", Calc::SolveVout, {"", "240", "720"}, Solved(Vout, "5.04")},
+    {"VoutEqualResistors", Calc::SolveVout, {"", "240", "240"}, Solved(Vout, "2.51")},
+    {"VoutNoR2", Calc::SolveVout, {"", "1000", "0"}, Solved(Vout, "1.25")},
+    {"R1", Calc::SolveR1, {"5", "", "720"}, Solved(R1, "242.33")},
+    {"R2", Calc::SolveR2, {"5", "240", ""}, Solved(R2, "713.15")},
+    {"EqualityPassesTheCheck", Calc::SolveR2, {"1.25", "240", ""}, Solved(R2, "0")},
+    {"AdjustCurrentAloneGivesNegativeR1", Calc::SolveR1, {"1.25", "", "720"}, Solved(R1, "-25000")},
+    {"NegativeR1", Calc::SolveR1, {"2", "", "20000"}, Solved(R1, "-100000")},
+    {"TargetJunkIsNotRead", Calc::SolveVout, {"x", "240", "720"}, Solved(Vout, "5.04")},
     // refusals
-    {"AllEmptyVoutAsksR1", Calc::SolveVout, {"", "", ""}, Refused("请输入R1阻值！", Edit2)},
-    {"VoutAsksR2", Calc::SolveVout, {"", "1", ""}, Refused("请输入R2阻值！", Edit3)},
-    {"AllEmptyR1AsksR2", Calc::SolveR1, {"", "", ""}, Refused("请输入R2阻值！", Edit3)},
-    {"R1AsksVout", Calc::SolveR1, {"", "", "1"}, Refused("请输入输出电压！", Edit1)},
-    {"R2AsksR1", Calc::SolveR2, {"", "", ""}, Refused("请输入R1阻值！", Edit2)},
-    {"R2AsksVout", Calc::SolveR2, {"", "1", ""}, Refused("请输入输出电压！", Edit1)},
-    {"VoutBelowReference", Calc::SolveR1, {"1.2", "", "720"}, Refused(kBelow, Edit1)},
-    {"CheckComesBeforeReadingTheResistor", Calc::SolveR1, {"1.2", "", "1-2"}, Refused(kBelow, Edit1)},
+    {"AllEmptyVoutAsksR1", Calc::SolveVout, {"", "", ""}, Refused("请输入R1阻值！", R1)},
+    {"VoutAsksR2", Calc::SolveVout, {"", "1", ""}, Refused("请输入R2阻值！", R2)},
+    {"AllEmptyR1AsksR2", Calc::SolveR1, {"", "", ""}, Refused("请输入R2阻值！", R2)},
+    {"R1AsksVout", Calc::SolveR1, {"", "", "1"}, Refused("请输入输出电压！", Vout)},
+    {"R2AsksR1", Calc::SolveR2, {"", "", ""}, Refused("请输入R1阻值！", R1)},
+    {"R2AsksVout", Calc::SolveR2, {"", "1", ""}, Refused("请输入输出电压！", Vout)},
+    {"VoutBelowReference", Calc::SolveR1, {"1.2", "", "720"}, Refused(kBelow, Vout)},
+    {"CheckComesBeforeReadingTheResistor", Calc::SolveR1, {"1.2", "", "1-2"}, Refused(kBelow, Vout)},
     // Rounds to 1.25 as a double, yet lies below it at full precision.
-    {"CheckAtFullPrecision", Calc::SolveR2, {"1.2499999999999999", "1", ""}, Refused(kBelow, Edit1)},
+    {"CheckAtFullPrecision", Calc::SolveR2, {"1.2499999999999999", "1", ""}, Refused(kBelow, Vout)},
     // faults
     {"UnreadableResistorAfterTheCheck", Calc::SolveR1, {"5", "", "1-2"},
      Faulted("'1-2' is not a valid floating point value")},
@@ -75,7 +75,7 @@ TEST(Regulator, SolutionCarriesNoMarkers) {
 
 TEST(Regulator, ResetFocusesR1) {
     EXPECT_EQ(Calc::ResetTexts(), (Calc::Texts{"", "", ""}));
-    EXPECT_EQ(Calc::kResetFocus, Edit2);
+    EXPECT_EQ(Calc::kResetFocus, R1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 using namespace test;
 using Calc = SeriesDividerCalc;
 using Solve = std::function<SolveOutcome(const Calc::Texts&)>;
-using enum Field;
+using namespace divider;  // the fields by their quantities
 
 const std::string kVoutAboveVin = "输出电压不能大于输出电压！";
 
@@ -30,32 +30,32 @@ TEST_P(SeriesDivider, Outcome) { ExpectOutcome(GetParam().solve, GetParam().text
 
 const SeriesCase kCases[] = {
     {"VoutFromTheOthers", Calc::SolveVout, {"12", "", "1000", "2000"},
-     Solved(Edit2, "8", {"12 V ", "8 V ", "1000 Ω", "2000 Ω"})},
+     Solved(Vout, "8", {"12 V ", "8 V ", "1000 Ω", "2000 Ω"})},
     {"VinShowsTwoDecimals", Calc::SolveVin, {"", "5", "1000", "2000"},
-     Solved(Edit1, "7.50", {"7.50 V ", "5 V ", "1000 Ω", "2000 Ω"})},
-    {"R2", Calc::SolveR2, {"12", "5", "1000", ""}, Solved(Edit4, "714.29", {"12 V ", "5 V ", "1000 Ω", "714.29 Ω"})},
-    {"R1", Calc::SolveR1, {"12", "5", "", "1000"}, Solved(Edit3, "1400")},
-    {"R1ZeroWhenVoltagesEqual", Calc::SolveR1, {"5", "5", "", "1000"}, Solved(Edit3, "0")},
+     Solved(Vin, "7.50", {"7.50 V ", "5 V ", "1000 Ω", "2000 Ω"})},
+    {"R2", Calc::SolveR2, {"12", "5", "1000", ""}, Solved(R2, "714.29", {"12 V ", "5 V ", "1000 Ω", "714.29 Ω"})},
+    {"R1", Calc::SolveR1, {"12", "5", "", "1000"}, Solved(R1, "1400")},
+    {"R1ZeroWhenVoltagesEqual", Calc::SolveR1, {"5", "5", "", "1000"}, Solved(R1, "0")},
     {"MarkersKeepTextsAsTyped", Calc::SolveVout, {"12", "", "0100", "0200"},
-     Solved(Edit2, "8", {"12 V ", "8 V ", "0100 Ω", "0200 Ω"})},
-    {"NegativeInput", Calc::SolveVout, {"-12", "", "1000", "2000"}, Solved(Edit2, "-8")},
-    {"TargetJunkIsNotRead", Calc::SolveVout, {"12", "1.2.3", "1000", "2000"}, Solved(Edit2, "8")},
-    {"NegativeZeroShownAsZero", Calc::SolveVout, {"-0", "", "1000", "2000"}, Solved(Edit2, "0")},
-    {"TinyResultUnderflowsSilently", Calc::SolveVout, {"1e-300", "", "1e300", "1e-300"}, Solved(Edit2, "0")},
+     Solved(Vout, "8", {"12 V ", "8 V ", "0100 Ω", "0200 Ω"})},
+    {"NegativeInput", Calc::SolveVout, {"-12", "", "1000", "2000"}, Solved(Vout, "-8")},
+    {"TargetJunkIsNotRead", Calc::SolveVout, {"12", "1.2.3", "1000", "2000"}, Solved(Vout, "8")},
+    {"NegativeZeroShownAsZero", Calc::SolveVout, {"-0", "", "1000", "2000"}, Solved(Vout, "0")},
+    {"TinyResultUnderflowsSilently", Calc::SolveVout, {"1e-300", "", "1e300", "1e-300"}, Solved(Vout, "0")},
     // refusals: emptiness in each command's own order, before any reading
-    {"AllEmptyVinAsksR1First", Calc::SolveVin, {"", "", "", ""}, Refused("请输R1阻值！", Edit3)},
-    {"VinAsksR2", Calc::SolveVin, {"", "", "1", ""}, Refused("请输入R2阻值！", Edit4)},
-    {"VinAsksVout", Calc::SolveVin, {"", "", "1", "1"}, Refused("请输入输出电压！", Edit2)},
-    {"VoutAsksVin", Calc::SolveVout, {"", "", "", ""}, Refused("请输入输入电压！", Edit1)},
-    {"VoutAsksR1", Calc::SolveVout, {"1", "", "", ""}, Refused("请输入R1阻值！", Edit3)},
-    {"EmptyBeatsUnreadable", Calc::SolveVout, {"1-2", "", "1000", ""}, Refused("请输入R2阻值！", Edit4)},
-    {"R1AsksR2BeforeVout", Calc::SolveR1, {"1", "", "", ""}, Refused("请输入R2阻值！", Edit4)},
-    {"R2AsksR1BeforeVout", Calc::SolveR2, {"1", "", "", ""}, Refused("请输入R1阻值！", Edit3)},
+    {"AllEmptyVinAsksR1First", Calc::SolveVin, {"", "", "", ""}, Refused("请输R1阻值！", R1)},
+    {"VinAsksR2", Calc::SolveVin, {"", "", "1", ""}, Refused("请输入R2阻值！", R2)},
+    {"VinAsksVout", Calc::SolveVin, {"", "", "1", "1"}, Refused("请输入输出电压！", Vout)},
+    {"VoutAsksVin", Calc::SolveVout, {"", "", "", ""}, Refused("请输入输入电压！", Vin)},
+    {"VoutAsksR1", Calc::SolveVout, {"1", "", "", ""}, Refused("请输入R1阻值！", R1)},
+    {"EmptyBeatsUnreadable", Calc::SolveVout, {"1-2", "", "1000", ""}, Refused("请输入R2阻值！", R2)},
+    {"R1AsksR2BeforeVout", Calc::SolveR1, {"1", "", "", ""}, Refused("请输入R2阻值！", R2)},
+    {"R2AsksR1BeforeVout", Calc::SolveR2, {"1", "", "", ""}, Refused("请输入R1阻值！", R1)},
     {"BlanksAreNotEmpty", Calc::SolveVout, {" ", "", "1", "1"},
      Faulted("' ' is not a valid floating point value")},
-    {"VoutAboveVin", Calc::SolveR1, {"5", "12", "", "1000"}, Refused(kVoutAboveVin, Edit1)},
-    {"NegativeVoutAboveVin", Calc::SolveR1, {"-12", "-8", "", "1"}, Refused(kVoutAboveVin, Edit1)},
-    {"R2VoutAboveVin", Calc::SolveR2, {"5", "12", "1000", ""}, Refused(kVoutAboveVin, Edit1)},
+    {"VoutAboveVin", Calc::SolveR1, {"5", "12", "", "1000"}, Refused(kVoutAboveVin, Vin)},
+    {"NegativeVoutAboveVin", Calc::SolveR1, {"-12", "-8", "", "1"}, Refused(kVoutAboveVin, Vin)},
+    {"R2VoutAboveVin", Calc::SolveR2, {"5", "12", "1000", ""}, Refused(kVoutAboveVin, Vin)},
     // faults
     {"UnreadableBeatsTheCheck", Calc::SolveR1, {"5", "12", "", "1-2"},
      Faulted("'1-2' is not a valid floating point value")},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeriesDivider, ::testing::ValuesIn(kCases),
 TEST(SeriesDivider, ResetEmptiesFieldsAndLeavesOneBlankMarkers) {
     EXPECT_EQ(Calc::ResetTexts(), (Calc::Texts{"", "", "", ""}));
     EXPECT_EQ(Calc::ResetMarkers(), (std::array<std::string, 4>{" ", " ", " ", " "}));
-    EXPECT_EQ(Calc::kResetFocus, Edit1);
+    EXPECT_EQ(Calc::kResetFocus, Vin);
 }
 
 // Solving R2 and then Vout from the displayed R2 must give the voltage back
