@@ -139,7 +139,7 @@ QString QuotedTextFromUtf8(std::string_view bytes) {
 }  // namespace
 
 TextEnds EndsOf(QStringView text, qsizetype endLength) {
-    if (text.size() <= 2 * endLength + 1) {
+    if (FitsWhole(text.size(), endLength)) {
         return {text.size(), 0, false};
     }
     const qsizetype slack = std::min(kCutSlack, text.size() - 2 * endLength);

@@ -21,13 +21,17 @@ inline constexpr QChar kCutMark{u'\u2026'};  // …
 
 // The parts of a text that a shortened display keeps: its first headLength
 // and last tailLength characters, cut between characters, never inside one.
-// A text of at most 2 * endLength + 1 characters is not cut.
+// A text that FitsWhole is not cut.
 struct TextEnds {
     qsizetype headLength = 0;
     qsizetype tailLength = 0;
     bool cut = false;
 };
 TextEnds EndsOf(QStringView text, qsizetype endLength);
+// Whether a text of this length is shown whole: cutting it would save nothing.
+constexpr bool FitsWhole(qsizetype length, qsizetype endLength) {
+    return length <= 2 * endLength + 1;
+}
 // The text as those parts show it: both ends with kCutMark between them.
 QString ShownByEnds(QStringView text, const TextEnds& ends);
 

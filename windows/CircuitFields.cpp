@@ -90,15 +90,15 @@ QString GoalProblem(const CircuitFields& fields) {
     switch (fields.kind) {
         case CircuitKind::Divider: {
             const auto vin = ReadNumberField(fields.vin);
-            if (vin && goal && *goal > 0 && *goal < *vin) return {};
+            if (vin && goal && DividerGoalReachable(*vin, *goal)) return {};
             return QStringLiteral("请先输入输入电压和输出电压（0 < Vout < Vin）");
         }
         case CircuitKind::Parallel:
-            if (goal && *goal > 0) return {};
+            if (goal && ParallelGoalReachable(*goal)) return {};
             return QStringLiteral("请先输入大于0的总阻值");
         case CircuitKind::Regulator:
-            if (goal && *goal > kRegulatorReference) return {};
-            return QStringLiteral("请先输入大于1.25V的输出电压");
+            if (goal && RegulatorGoalReachable(*goal)) return {};
+            return QStringLiteral("请先输入大于%1V的输出电压").arg(FromCore(FormatGeneral(formulas::kReferenceVolts)));
     }
     return {};
 }

@@ -194,7 +194,7 @@ void EntryField::Paste(QClipboard::Mode mode) {
     const Span selection = SelectionInWhole();
     const QString whole = text();
     const qsizetype length = whole.size() - (selection.end - selection.start) + pasted.size();
-    if (!ends_.cut && length <= 2 * kFieldEndLength + 1) {
+    if (!ends_.cut && platform::FitsWhole(length, kFieldEndLength)) {
         insert(pasted);  // the line edit's own way
         return;
     }

@@ -41,8 +41,9 @@ QString SeriesLine(const CircuitFields& fields, const EntryField* resistor, ESer
 QString RegulatorWarning(double r1) {
     const double current = RegulatorR1Current(r1);
     if (!(current < kRegulatorMinimumLoad)) return {};
-    return QStringLiteral("提示：R1 电流 %1 mA，低于常见最小负载电流 5 mA")
-        .arg(QString::fromStdString(FormatResult(current * 1000)));
+    const auto milliamperes = [](double amperes) { return QString::fromStdString(FormatResult(amperes * 1000)); };
+    return QStringLiteral("提示：R1 电流 %1 mA，低于常见最小负载电流 %2 mA")
+        .arg(milliamperes(current), milliamperes(kRegulatorMinimumLoad));
 }
 
 }  // namespace
