@@ -12,10 +12,12 @@
 #include <QStyleFactory>
 
 #include "platform/ButtonFace.h"
+#include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
 #include "resources/Icons.h"
 #include "resources/PictureVariants.h"
 #include "windows/AccessibleNames.h"
+#include "windows/StandardValueHelp.h"
 #include "windows/TextStyles.h"
 
 namespace ohmira::windows {
@@ -54,20 +56,20 @@ QStyle& EtchedGroupFrameStyle() {
     return *style;
 }
 
-EntryField* FieldAt(FieldList fields, Field field) {
-    const auto index = static_cast<std::size_t>(field);
-    Q_ASSERT(index < fields.size());
-    return fields[index];
-}
+std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(const QString& caption, const QString& groupTitle) {
-    setWindowTitle(caption);
+CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
+    : description_(description),
+      fields_(description.rows.size()),
+      buttons_(description.rows.size()),
+      markers_(description.rows.size()) {
+    setWindowTitle(description.caption);
     setWindowIcon(resources::LeafIcon());
     platform::PaintInButtonFace(*this);
     QWidget* page = MakeScrolledPage(*this);
-    GroupBox1 = new QGroupBox(groupTitle, page);
+    GroupBox1 = new QGroupBox(description.groupTitle, page);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(kGroupGeometry);
     GroupBox1->setStyle(&EtchedGroupFrameStyle());
@@ -77,6 +79,13 @@ CalculatorWindow::CalculatorWindow(const QString& caption, const QString& groupT
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             &CalculatorWindow::ReturnFocusOnActivation);
     TidySystemMenu();
+    BuildControls();
+    WireControls();
+    DescribeControls();
+    SetTabOrder();
+    const CircuitRoles& roles = description.roles;
+    new StandardValueHelp(this, {roles.kind, FieldOf(roles.r1), FieldOf(roles.r2), FieldOf(roles.goal),
+                                 roles.vin ? FieldOf(*roles.vin) : nullptr});
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -132,28 +141,59 @@ void CalculatorWindow::focusInEvent(QFocusEvent* event) {
     }
 }
 
-PictureArea* CalculatorWindow::AddPicture(const QRect& geometry, const char* picturePath,
-                                          PictureFit fit) {
-    auto* picture = new PictureArea(GroupBox1, QPixmap(resources::PictureFile(picturePath)), fit);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(geometry);
-    return picture;
+EntryField* CalculatorWindow::FieldOf(Field field) const {
+    Q_ASSERT(IndexOf(field) < fields_.size());
+    return fields_[IndexOf(field)];
 }
 
-QLabel* CalculatorWindow::AddUnitLabel(const char* name, QPoint corner, const QString& text) {
-    auto* label = new QLabel(text, GroupBox1);
-    label->setObjectName(QString::fromLatin1(name));
-    ApplyTextStyle(*label, TextStyle::Unit);
-    label->setAutoFillBackground(true);
-    label->move(corner);
-    label->adjustSize();
-    return label;
+Marker* CalculatorWindow::MarkerOf(Field field) const {
+    return IndexOf(field) < markers_.size() ? markers_[IndexOf(field)] : nullptr;
 }
 
-Marker* CalculatorWindow::AddMarker(const char* name, QPoint corner, const QColor& colour) {
-    auto* marker = new Marker(GroupBox1, corner, colour);
-    marker->setObjectName(QString::fromLatin1(name));
-    return marker;
+// In the described order, which is also the stacking order.
+void CalculatorWindow::BuildControls() {
+    for (const std::string_view name : description_.creationOrder) BuildControl(name);
+}
+
+void CalculatorWindow::BuildControl(std::string_view name) {
+    const PicturePlace& picture = description_.picture;
+    if (name == "Image1") {
+        auto* area = new PictureArea(GroupBox1, QPixmap(resources::PictureFile(picture.path)), picture.fit);
+        area->setObjectName(QStringLiteral("Image1"));
+        area->setGeometry(picture.geometry);
+        return;
+    }
+    for (const UnitLabelPlace& place : description_.unitLabels) {
+        if (name != place.name) continue;
+        auto* label = new QLabel(place.text, GroupBox1);
+        label->setObjectName(QString::fromLatin1(place.name));
+        ApplyTextStyle(*label, TextStyle::Unit);
+        label->setAutoFillBackground(true);
+        label->move(place.corner);
+        label->adjustSize();
+        return;
+    }
+    for (const QuantityRow& row : description_.rows) BuildRow(row, name);
+    const ButtonPlace& reset = description_.reset;
+    if (name == reset.name) resetButton_ = MakeButton(reset.name, reset.geometry, reset.caption);
+}
+
+// The row's control of that name, if it has one.
+void CalculatorWindow::BuildRow(const QuantityRow& row, std::string_view name) {
+    const std::size_t index = IndexOf(row.field);
+    if (name == row.fieldName) {
+        auto* field = new EntryField(GroupBox1);
+        field->setObjectName(QString::fromLatin1(row.fieldName));
+        ApplyTextStyle(*field, TextStyle::Field);
+        field->setGeometry(QRect(row.fieldCorner, QSize(row.fieldWidth, kFieldHeight)));
+        fields_[index] = field;
+    } else if (name == row.buttonName) {
+        buttons_[index] = MakeButton(row.buttonName, row.buttonGeometry, row.buttonCaption);
+    } else if (row.marker && name == row.marker->name) {
+        auto* marker = new Marker(GroupBox1, row.marker->corner, row.marker->colour);
+        marker->setObjectName(QString::fromLatin1(row.marker->name));
+        markers_[index] = marker;
+    }
 }
 
 CommandButton* CalculatorWindow::MakeButton(const char* name, const QRect& geometry,
@@ -165,17 +205,34 @@ CommandButton* CalculatorWindow::MakeButton(const char* name, const QRect& geome
     return button;
 }
 
-EntryField* CalculatorWindow::MakeField(const char* name, QPoint corner, int width) {
-    auto* field = new EntryField(GroupBox1);
-    field->setObjectName(QString::fromLatin1(name));
-    ApplyTextStyle(*field, TextStyle::Field);
-    field->setGeometry(QRect(corner, QSize(width, kFieldHeight)));
-    return field;
+// Each field's typed keys pass its entry filter; each button runs its command.
+void CalculatorWindow::WireControls() {
+    for (const QuantityRow& row : description_.rows) {
+        const EntryVariant variant = row.variant;
+        connect(FieldOf(row.field), &EntryField::KeyPress, this,
+                [variant](char32_t& key) { FilterTypedKey(variant, key); });
+        const SolveCommand command = row.solve;
+        connect(buttons_[IndexOf(row.field)], &QPushButton::clicked, this, [this, command] { Solve(command); });
+    }
+    connect(resetButton_, &QPushButton::clicked, this, &CalculatorWindow::Reset);
 }
 
-void CalculatorWindow::SetTabOrder(std::initializer_list<QWidget*> stops) {
+// What a screen reader says for each control.
+void CalculatorWindow::DescribeControls() {
+    for (const QuantityRow& row : description_.rows) {
+        DescribeRow(row.quantity, *FieldOf(row.field), *buttons_[IndexOf(row.field)], MarkerOf(row.field));
+    }
+    DescribeResetButton(*resetButton_);
+}
+
+QWidget* CalculatorWindow::ControlNamed(std::string_view name) const {
+    return GroupBox1->findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+void CalculatorWindow::SetTabOrder() {
     QWidget* previous = nullptr;
-    for (QWidget* stop : stops) {
+    for (const std::string_view name : description_.tabOrder) {
+        QWidget* stop = ControlNamed(name);
         if (previous) {
             QWidget::setTabOrder(previous, stop);
         }
@@ -183,7 +240,8 @@ void CalculatorWindow::SetTabOrder(std::initializer_list<QWidget*> stops) {
     }
 }
 
-void CalculatorWindow::Present(QMdiArea* frame, QWidget* firstTabStop) {
+void CalculatorWindow::Present(QMdiArea* frame) {
+    QWidget* firstTabStop = ControlNamed(description_.tabOrder.front());
     frame->addSubWindow(this);
     showMaximized();
     firstTabStop->setFocus(Qt::OtherFocusReason);
@@ -209,40 +267,51 @@ void CalculatorWindow::ReturnFocusOnActivation(Qt::WindowStates, Qt::WindowState
     }
 }
 
-void CalculatorWindow::ResetControls(FieldList fields, std::span<const std::string> texts,
-                                     MarkerList markers, std::span<const std::string> markerTexts,
-                                     Field focus) {
-    for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
-        fields[i]->setText(QString::fromStdString(texts[i]));
-    }
-    for (std::size_t i = 0; i < markers.size() && i < markerTexts.size(); ++i) {
-        markers[i]->SetText(QString::fromStdString(markerTexts[i]));
-    }
-    FieldAt(fields, focus)->setFocus(Qt::OtherFocusReason);
+void CalculatorWindow::Solve(SolveCommand command) {
+    platform::RunCommand([&] {
+        std::vector<std::string> texts;
+        texts.reserve(fields_.size());
+        for (const EntryField* field : fields_) {
+            texts.push_back(field->text().toStdString());
+        }
+        ApplyOutcome(command(texts));
+    });
 }
 
-void CalculatorWindow::ApplyOutcome(const SolveOutcome& outcome, FieldList fields,
-                                    MarkerList markers) {
+void CalculatorWindow::Reset() {
+    platform::RunCommand([&] {
+        const ResetState& state = description_.resetState;
+        for (std::size_t i = 0; i < fields_.size() && i < state.fields.size(); ++i) {
+            fields_[i]->setText(QString::fromStdString(state.fields[i]));
+        }
+        for (std::size_t i = 0; i < description_.markerOrder.size() && i < state.markers.size(); ++i) {
+            MarkerOf(description_.markerOrder[i])->SetText(QString::fromStdString(state.markers[i]));
+        }
+        FieldOf(state.focus)->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void CalculatorWindow::ApplyOutcome(const SolveOutcome& outcome) {
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        ShowRefusal(*refusal, fields);
+        ShowRefusal(*refusal);
     } else {
-        ShowSolution(std::get<Solution>(outcome), fields, markers);
+        ShowSolution(std::get<Solution>(outcome));
     }
 }
 
-void CalculatorWindow::ShowRefusal(const Refusal& refusal, FieldList fields) {
+void CalculatorWindow::ShowRefusal(const Refusal& refusal) {
     platform::ShowRefusalBox(QString::fromStdString(refusal.message));
-    FieldAt(fields, refusal.focus)->setFocus(Qt::OtherFocusReason);
+    FieldOf(refusal.focus)->setFocus(Qt::OtherFocusReason);
 }
 
-void CalculatorWindow::ShowSolution(const Solution& solution, FieldList fields,
-                                    MarkerList markers) {
-    Q_ASSERT(solution.markers.size() == markers.size());
-    EntryField* target = FieldAt(fields, solution.target);
+void CalculatorWindow::ShowSolution(const Solution& solution) {
+    const std::vector<Field>& order = description_.markerOrder;
+    Q_ASSERT(solution.markers.size() == order.size());
+    EntryField* target = FieldOf(solution.target);
     target->setText(QString::fromStdString(solution.text));
     AnnounceValue(*target, target->text());
-    for (std::size_t i = 0; i < markers.size() && i < solution.markers.size(); ++i) {
-        markers[i]->SetText(QString::fromStdString(solution.markers[i]));
+    for (std::size_t i = 0; i < order.size() && i < solution.markers.size(); ++i) {
+        MarkerOf(order[i])->SetText(QString::fromStdString(solution.markers[i]));
     }
 }
 

@@ -2,43 +2,14 @@
 // The series voltage-divider window: Vin, R1, R2 and Vout, any one solved
 // from the other three, with the values marked on the circuit picture.
 
-#include <array>
-
 #include "windows/CalculatorWindow.h"
+
+namespace ohmira::windows {
+const CalculatorDescription& SeriesDividerDescription();
+}
 
 class TChild1 : public ohmira::windows::CalculatorWindow {
     Q_OBJECT
 public:
     explicit TChild1(QMdiArea* frame);
-
-private slots:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Edit1KeyPress(char32_t& key);
-    void Edit2KeyPress(char32_t& key);
-    void Edit3KeyPress(char32_t& key);
-    void Edit4KeyPress(char32_t& key);
-
-private:
-    void BuildControls();
-    void DescribeControls();
-    std::array<ohmira::windows::EntryField*, 4> Fields() const;
-    std::array<ohmira::windows::Marker*, 4> Markers() const;
-
-    ohmira::windows::CommandButton* Button1 = nullptr;
-    ohmira::windows::EntryField* Edit1 = nullptr;
-    ohmira::windows::Marker* StaticText1 = nullptr;
-    ohmira::windows::Marker* StaticText2 = nullptr;
-    ohmira::windows::Marker* StaticText3 = nullptr;
-    ohmira::windows::Marker* StaticText4 = nullptr;
-    ohmira::windows::EntryField* Edit4 = nullptr;
-    ohmira::windows::EntryField* Edit3 = nullptr;
-    ohmira::windows::EntryField* Edit2 = nullptr;
-    ohmira::windows::CommandButton* Button4 = nullptr;
-    ohmira::windows::CommandButton* Button3 = nullptr;
-    ohmira::windows::CommandButton* Button2 = nullptr;
-    ohmira::windows::CommandButton* Button5 = nullptr;
 };

@@ -2,71 +2,41 @@
 
 #include "core/RegulatorCalc.h"
 #include "resources/ResourcePaths.h"
-#include "windows/StandardValueHelp.h"
-#include "windows/AccessibleNames.h"
 
-using ohmira::EntryVariant;
-using ohmira::RegulatorCalc;
-using ohmira::windows::CircuitKind;
-using ohmira::windows::FilterTypedKey;
+namespace ohmira::windows {
 
-TChild3::TChild3(QMdiArea* frame)
-    : CalculatorWindow(QStringLiteral("三端稳压计算器"), QStringLiteral("三端稳压电路计算")) {
-    BuildControls();
-    DescribeControls();
-    SetTabOrder({Edit2, Edit3, Edit1, Button2, Button3, Button1, Button5});
-    new ohmira::windows::StandardValueHelp(this, {CircuitKind::Regulator, Edit2, Edit3, Edit1});
-    Present(frame, Edit2);
+const CalculatorDescription& RegulatorDescription() {
+    using Calc = RegulatorCalc;
+    constexpr EntryVariant kUnsigned = EntryVariant::UnsignedEntry;
+    static const CalculatorDescription description{
+        .caption = QStringLiteral("三端稳压计算器"),
+        .groupTitle = QStringLiteral("三端稳压电路计算"),
+        .picture = {{8, 48, 230, 253}, resources::kRegulatorPicture, {.centre = true}},
+        .unitLabels = {{"Label2", {408, 208}, QStringLiteral("V")},
+                       {"Label3", {410, 64}, QStringLiteral("Ω")},
+                       {"Label5", {410, 144}, QStringLiteral("Ω")}},
+        .rows = {{regulator::Vout, kOutputVoltage, kUnsigned, "Edit1", {312, 208}, 89, "Button1",
+                  {244, 208, 62, 33}, QStringLiteral("V&out:"), &OnFieldTexts<3, &Calc::SolveVout>,
+                  std::nullopt},
+                 {regulator::R1, kResistorR1, kUnsigned, "Edit2", {312, 64}, 89, "Button2",
+                  {244, 64, 62, 33}, QStringLiteral("R&1:"), &OnFieldTexts<3, &Calc::SolveR1>,
+                  std::nullopt},
+                 {regulator::R2, kResistorR2, kUnsigned, "Edit3", {312, 136}, 89, "Button3",
+                  {244, 136, 62, 33}, QStringLiteral("R&2:"), &OnFieldTexts<3, &Calc::SolveR2>,
+                  std::nullopt}},
+        .markerOrder = {},
+        .reset = {"Button5", {264, 264, 145, 33}, QStringLiteral("重置(&C)")},
+        .resetState = ResetStateOf<Calc>(),
+        .creationOrder = {"Label2", "Label3", "Label5", "Image1", "Button1", "Edit1", "Edit3", "Edit2",
+                          "Button3", "Button2", "Button5"},
+        .tabOrder = {"Edit2", "Edit3", "Edit1", "Button2", "Button3", "Button1", "Button5"},
+        .roles = {CircuitKind::Regulator, regulator::R1, regulator::R2, regulator::Vout, std::nullopt},
+    };
+    return description;
 }
 
-// In member order, which is also the stacking order.
-void TChild3::BuildControls() {
-    AddUnitLabel("Label2", {408, 208}, QStringLiteral("V"));
-    AddUnitLabel("Label3", {410, 64}, QStringLiteral("Ω"));
-    AddUnitLabel("Label5", {410, 144}, QStringLiteral("Ω"));
-    AddPicture({8, 48, 230, 253}, ohmira::resources::kRegulatorPicture, {.centre = true});
-    Button1 =
-        AddButton("Button1", {244, 208, 62, 33}, QStringLiteral("V&out:"), &TChild3::Button1Click);
-    Edit1 = AddField("Edit1", {312, 208}, 89, &TChild3::Edit1KeyPress);
-    Edit3 = AddField("Edit3", {312, 136}, 89, &TChild3::Edit1KeyPress);
-    Edit2 = AddField("Edit2", {312, 64}, 89, &TChild3::Edit1KeyPress);
-    Button3 =
-        AddButton("Button3", {244, 136, 62, 33}, QStringLiteral("R&2:"), &TChild3::Button3Click);
-    Button2 =
-        AddButton("Button2", {244, 64, 62, 33}, QStringLiteral("R&1:"), &TChild3::Button2Click);
-    Button5 = AddButton("Button5", {264, 264, 145, 33}, QStringLiteral("重置(&C)"),
-                        &TChild3::Button5Click);
-}
+}  // namespace ohmira::windows
 
-// What a screen reader says for each control.
-void TChild3::DescribeControls() {
-    using namespace ohmira::windows;
-    DescribeRow(kOutputVoltage, *Edit1, *Button1);
-    DescribeRow(kResistorR1, *Edit2, *Button2);
-    DescribeRow(kResistorR2, *Edit3, *Button3);
-    DescribeResetButton(*Button5);
-}
-
-std::array<ohmira::windows::EntryField*, 3> TChild3::Fields() const {
-    return {Edit1, Edit2, Edit3};
-}
-
-void TChild3::Edit1KeyPress(char32_t& key) {
-    FilterTypedKey(EntryVariant::UnsignedEntry, key);
-}
-
-void TChild3::Button5Click() {
-    Reset<RegulatorCalc>(Fields(), Markers());
-}
-
-void TChild3::Button1Click() {
-    Solve(&RegulatorCalc::SolveVout, Fields(), Markers());
-}
-
-void TChild3::Button2Click() {
-    Solve(&RegulatorCalc::SolveR1, Fields(), Markers());
-}
-
-void TChild3::Button3Click() {
-    Solve(&RegulatorCalc::SolveR2, Fields(), Markers());
+TChild3::TChild3(QMdiArea* frame) : CalculatorWindow(ohmira::windows::RegulatorDescription()) {
+    Present(frame);
 }

@@ -1,0 +1,122 @@
+#pragma once
+// A calculator window described once, as data: its caption, picture and
+// labels, and per quantity its field, solve button and marker. One
+// CalculatorWindow builds every window from its description, and whatever
+// reaches into the fields (the standard-value help, screen readers, tests
+// that drive the windows) finds them through it, never by position.
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NumberRules.h"
+#include "core/SolveOutcome.h"
+#include "windows/AccessibleNames.h"
+#include "windows/CircuitFields.h"
+#include "windows/PictureArea.h"
+
+namespace ohmira::windows {
+
+// A solve command on the window's field texts, indexed by Field.
+using SolveCommand = SolveOutcome (*)(std::span<const std::string> texts);
+
+// A calculator's solve command as a SolveCommand.
+template <std::size_t N, SolveOutcome (*Command)(const std::array<std::string, N>&)>
+SolveOutcome OnFieldTexts(std::span<const std::string> texts) {
+    std::array<std::string, N> fixed;
+    for (std::size_t i = 0; i < N && i < texts.size(); ++i) fixed[i] = texts[i];
+    return Command(fixed);
+}
+
+struct MarkerPlace {
+    const char* name;  // "StaticText1"
+    QPoint corner;
+    QColor colour;
+};
+
+// One quantity of the circuit: its field, the button that solves it, and
+// the marker that shows it on the picture, if any.
+struct QuantityRow {
+    Field field;  // the core's name for it, e.g. divider::Vin
+    Quantity quantity;
+    EntryVariant variant;
+    const char* fieldName;  // "Edit1"
+    QPoint fieldCorner;
+    int fieldWidth;
+    const char* buttonName;  // "Button1"
+    QRect buttonGeometry;
+    QString buttonCaption;
+    SolveCommand solve;
+    std::optional<MarkerPlace> marker;
+};
+
+struct UnitLabelPlace {
+    const char* name;  // "Label2"
+    QPoint corner;
+    QString text;
+};
+
+struct PicturePlace {
+    QRect geometry;
+    const char* path;
+    PictureFit fit;
+};
+
+struct ButtonPlace {
+    const char* name;
+    QRect geometry;
+    QString caption;
+};
+
+// What Reset leaves: the fields' and markers' texts, and the focus.
+struct ResetState {
+    std::vector<std::string> fields;
+    std::vector<std::string> markers;
+    Field focus;
+};
+
+// Which fields the standard-value help reads as which part of the circuit.
+struct CircuitRoles {
+    CircuitKind kind;
+    Field r1;
+    Field r2;
+    Field goal;
+    std::optional<Field> vin;
+};
+
+struct CalculatorDescription {
+    QString caption;
+    QString groupTitle;
+    PicturePlace picture;  // "Image1"
+    std::vector<UnitLabelPlace> unitLabels;
+    std::vector<QuantityRow> rows;   // in Field order: rows[i].field is Field(i)
+    std::vector<Field> markerOrder;  // the order of a solution's marker texts
+    ButtonPlace reset;
+    ResetState resetState;
+    // Control names in the order they are made, which is their stacking order.
+    std::vector<std::string_view> creationOrder;
+    std::vector<std::string_view> tabOrder;
+    CircuitRoles roles;
+
+    const QuantityRow& Row(Field field) const { return rows[static_cast<std::size_t>(field)]; }
+};
+
+// Reset as the calculator's core defines it.
+template <class Calc>
+ResetState ResetStateOf() {
+    ResetState state{{}, {}, Calc::kResetFocus};
+    for (const std::string& text : Calc::ResetTexts()) state.fields.push_back(text);
+    if constexpr (requires { Calc::ResetMarkers(); }) {
+        for (const std::string& text : Calc::ResetMarkers()) state.markers.push_back(text);
+    }
+    return state;
+}
+
+}  // namespace ohmira::windows
