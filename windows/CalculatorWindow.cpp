@@ -272,7 +272,7 @@ void CalculatorWindow::Solve(SolveCommand command) {
         std::vector<std::string> texts;
         texts.reserve(fields_.size());
         for (const EntryField* field : fields_) {
-            texts.push_back(field->text().toStdString());
+            texts.push_back(field->WholeText().toStdString());
         }
         ApplyOutcome(command(texts));
     });
@@ -282,7 +282,7 @@ void CalculatorWindow::Reset() {
     platform::RunCommand([&] {
         const ResetState& state = description_.resetState;
         for (std::size_t i = 0; i < fields_.size() && i < state.fields.size(); ++i) {
-            fields_[i]->setText(QString::fromStdString(state.fields[i]));
+            fields_[i]->SetWholeText(QString::fromStdString(state.fields[i]));
         }
         for (std::size_t i = 0; i < description_.markerOrder.size() && i < state.markers.size(); ++i) {
             MarkerOf(description_.markerOrder[i])->SetText(QString::fromStdString(state.markers[i]));
@@ -308,8 +308,8 @@ void CalculatorWindow::ShowSolution(const Solution& solution) {
     const std::vector<Field>& order = description_.markerOrder;
     Q_ASSERT(solution.markers.size() == order.size());
     EntryField* target = FieldOf(solution.target);
-    target->setText(QString::fromStdString(solution.text));
-    AnnounceValue(*target, target->text());
+    target->SetWholeText(QString::fromStdString(solution.text));
+    AnnounceValue(*target, target->WholeText());
     for (std::size_t i = 0; i < order.size() && i < solution.markers.size(); ++i) {
         MarkerOf(order[i])->SetText(QString::fromStdString(solution.markers[i]));
     }

@@ -37,11 +37,11 @@ std::optional<Effect> DividerEffect(const CircuitFields& fields, double r1, doub
 }  // namespace
 
 std::optional<double> ReadNumberField(const EntryField* field) {
-    return field ? ReadNumber(field->text().toStdString()) : std::nullopt;
+    return field ? ReadNumber(field->WholeText().toStdString()) : std::nullopt;
 }
 
 std::optional<double> ReadPositiveField(const EntryField* field) {
-    return field ? ReadPositive(field->text().toStdString()) : std::nullopt;
+    return field ? ReadPositive(field->WholeText().toStdString()) : std::nullopt;
 }
 
 std::optional<double> ReadStandardizableField(const EntryField* field) {

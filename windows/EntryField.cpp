@@ -95,12 +95,12 @@ EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &EntryField::FollowShownText);
 }
 
-QString EntryField::text() const {
+QString EntryField::WholeText() const {
     return ends_.cut ? whole_ : QLineEdit::text();
 }
 
 // As the line edit's own, a text set from outside starts a new history.
-void EntryField::setText(const QString& text) {
+void EntryField::SetWholeText(const QString& text) {
     history_.Clear();
     Show(text, text.size());
 }
@@ -192,7 +192,7 @@ void EntryField::Paste(QClipboard::Mode mode) {
         return;
     }
     const Span selection = SelectionInWhole();
-    const QString whole = text();
+    const QString whole = WholeText();
     const qsizetype length = whole.size() - (selection.end - selection.start) + pasted.size();
     if (!ends_.cut && platform::FitsWhole(length, kFieldEndLength)) {
         insert(pasted);  // the line edit's own way
@@ -209,7 +209,7 @@ void EntryField::CopyToClipboard() {
     const Span selection = SelectionInWhole();
     if (echoMode() == QLineEdit::Normal && selection.end > selection.start) {
         QGuiApplication::clipboard()->setText(
-            text().sliced(selection.start, selection.end - selection.start));
+            WholeText().sliced(selection.start, selection.end - selection.start));
     }
 }
 

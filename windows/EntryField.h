@@ -28,10 +28,11 @@ class EntryField : public QLineEdit {
 public:
     explicit EntryField(QWidget* parent);
 
-    // The field's whole text, whatever is shown (these hide QLineEdit's own,
-    // which holds what is shown).
-    QString text() const;
-    void setText(const QString& text);
+    // The field's whole text, whatever is shown. The line edit's own text()
+    // and setText() hold only what is shown, so a field keeps them to itself:
+    // code that holds a QLineEdit* sees the shown text, and knows it.
+    QString WholeText() const;
+    void SetWholeText(const QString& text);
     bool ShowsShortened() const { return ends_.cut; }
 
     // The line edit's standard menu, with Paste, Copy and Cut (named
@@ -65,6 +66,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    using QLineEdit::setText;
+    using QLineEdit::text;
+
     struct Span {
         qsizetype start;
         qsizetype end;

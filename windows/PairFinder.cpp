@@ -148,7 +148,7 @@ void PairFinder::Refresh() {
         pairs_.clear();
     } else {
         const auto shown = [](const EntryField* field) {
-            return platform::UserTextForDisplay(field->text(), kGoalTextEnds);
+            return platform::UserTextForDisplay(field->WholeText(), kGoalTextEnds);
         };
         QString goal = QStringLiteral("目标：%1 %2 %3")
                            .arg(GoalName(fields_.kind), shown(fields_.goal), GoalUnit(fields_.kind));

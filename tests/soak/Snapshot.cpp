@@ -1,23 +1,25 @@
 #include "tests/soak/Snapshot.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include "windows/EntryField.h"
 
 namespace ohmira::soak {
 namespace {
 
-// Controls named prefix1, prefix2, ... until the first missing number.
-template <class Control>
-QStringList NumberedTexts(const QWidget* document, const QString& prefix) {
+// The texts of the controls named prefix1, prefix2, ... until the first
+// missing number.
+template <class Control, class Text>
+QStringList NumberedTexts(const QWidget* document, const QString& prefix, Text text) {
     QStringList texts;
     for (int number = 1;; ++number) {
         const auto* control = document->findChild<Control*>(prefix + QString::number(number));
         if (!control) {
             return texts;
         }
-        texts.append(control->text());
+        texts.append(text(*control));
     }
 }
 
@@ -36,8 +38,11 @@ QString Snapshot::Describe() const {
 }
 
 Snapshot SnapshotOf(const QWidget* document) {
-    return {NumberedTexts<QLineEdit>(document, QStringLiteral("Edit")),
-            NumberedTexts<QLabel>(document, QStringLiteral("StaticText"))};
+    // A field's whole text: what its line edit shows may be shortened.
+    return {NumberedTexts<windows::EntryField>(document, QStringLiteral("Edit"),
+                                               [](const windows::EntryField& field) { return field.WholeText(); }),
+            NumberedTexts<QLabel>(document, QStringLiteral("StaticText"),
+                                  [](const QLabel& marker) { return marker.text(); })};
 }
 
 AreaSnapshot SnapshotOfArea(const QMdiArea& area) {

@@ -121,7 +121,7 @@ void LongTextTest::hostileTextInTheErrorBox() {
     BoxPlace place;
     ohmira::tests::ModalBoxWatcher watcher([&place] { place = PlaceOfOpenBox(); });
     SeriesWithPastedR1 series(pasted);
-    QVERIFY2(series.r1->text() == pasted, "the field holds the whole pasted text");
+    QVERIFY2(series.r1->WholeText() == pasted, "the field holds the whole pasted text");
     const QStringList fields = FieldTexts(series.window);
     const QStringList markers = MarkerTexts(series.window);
     const QList<QRect> markerPlaces = MarkerGeometries(series.window);
@@ -216,8 +216,8 @@ void LongTextTest::editsOfAShortenedFieldReachTheWholeText() {
             break;
     }
 
-    QVERIFY2(series.r1->text() == whole,
-             qPrintable(series.r1->text().left(20) + "..." + series.r1->text().right(20)));
+    QVERIFY2(series.r1->WholeText() == whole,
+             qPrintable(series.r1->WholeText().left(20) + "..." + series.r1->WholeText().right(20)));
     QCOMPARE(series.r1->ShowsShortened(), whole.size() > 2 * ohmira::windows::kFieldEndLength + 1);
     QCOMPARE(watcher.boxesSeen(), 0);
 }
@@ -292,7 +292,7 @@ void LongTextTest::pairFinderFollowsTheWholeText() {
     if (!openFirst) series.OpenFinder();
 
     QVERIFY(series.finder && series.finder->isVisible());
-    QVERIFY(series.vout->text() == huge5);
+    QVERIFY(series.vout->WholeText() == huge5);
     QCOMPARE(TableRows(series.Table()), series.pairsFor5V);
     QCOMPARE(series.finder->size(), series.finderSize);
     QVERIFY2(series.Goal().size() < 60, qPrintable(series.Goal()));

@@ -255,21 +255,21 @@ void StandardValueHelpTest::nearestValueActionsAreUndoneOneByOne() {
     QFETCH(QString, original);
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     auto* r2 = ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit4"));
-    r2->setText(original);
+    r2->SetWholeText(original);
 
     QVERIFY(ChooseFromContextMenu(r2, kUseE24).enabled);
-    QCOMPARE(r2->text(), QStringLiteral("680"));
+    QCOMPARE(r2->WholeText(), QStringLiteral("680"));
     QVERIFY(ChooseFromContextMenu(r2, kUseE96).enabled);
-    QCOMPARE(r2->text(), QStringLiteral("681"));
+    QCOMPARE(r2->WholeText(), QStringLiteral("681"));
     QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-undo")).enabled);
-    QCOMPARE(r2->text(), QStringLiteral("680"));
+    QCOMPARE(r2->WholeText(), QStringLiteral("680"));
     QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-undo")).enabled);
-    QVERIFY2(r2->text() == original, qPrintable(r2->text().right(20)));
+    QVERIFY2(r2->WholeText() == original, qPrintable(r2->WholeText().right(20)));
     QVERIFY(!ChooseFromContextMenu(r2, QStringLiteral("edit-undo")).enabled);
     QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-redo")).enabled);
-    QCOMPARE(r2->text(), QStringLiteral("680"));
+    QCOMPARE(r2->WholeText(), QStringLiteral("680"));
     QVERIFY(ChooseFromContextMenu(r2, QStringLiteral("edit-redo")).enabled);
-    QCOMPARE(r2->text(), QStringLiteral("681"));
+    QCOMPARE(r2->WholeText(), QStringLiteral("681"));
     QVERIFY(!ChooseFromContextMenu(r2, QStringLiteral("edit-redo")).enabled);
 }
 

@@ -98,7 +98,7 @@ QStringList FieldTexts(QWidget* window) {
     QStringList texts;
     // The field's whole text, also when it shows a long one shortened.
     for (auto* field : NumberedControls<ohmira::windows::EntryField>(window, QStringLiteral("Edit"))) {
-        texts.append(field->text());
+        texts.append(field->WholeText());
     }
     return texts;
 }

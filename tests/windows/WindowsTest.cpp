@@ -551,7 +551,7 @@ void WindowsTest::pasteIsNotFiltered() {
         paste->trigger();
     }
 
-    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(edit->WholeText(), pasted);
     QCOMPARE(watcher_->boxes().size(), 0);
 }
 
