@@ -25,10 +25,10 @@ void DescribeSolveButton(CommandButton& button, const Quantity& quantity) {
             .arg(quantity.label, quantity.unit));
 }
 
+// The marker's name is the text it shows; QLabel announces it as a name
+// change as long as no fixed name is set.
 void DescribeMarker(Marker& marker, const Quantity& quantity) {
-    marker.setAccessibleName(QStringLiteral("电路图标注 %1").arg(QuantityName(quantity)));
-    marker.setAccessibleDescription(
-        QStringLiteral("电路图上%1处显示的数值，单位 %2").arg(quantity.label, quantity.unit));
+    marker.setAccessibleDescription(QStringLiteral("电路图标注 %1").arg(QuantityName(quantity)));
 }
 
 void DescribeResetButton(CommandButton& button) {
