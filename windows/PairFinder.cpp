@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "windows/AccessibleNames.h"
 #include "windows/EntryField.h"
 
 namespace ohmira::windows {
@@ -44,6 +45,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
     : QWidget(calculator, Qt::Tool), calculator_(calculator), fields_(fields) {
+    ReadPairFinderAsDialog();
     setObjectName(QStringLiteral("PairFinder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("标准阻值组合"));
@@ -108,6 +110,7 @@ void PairFinder::BuildControls() {
     layout->addWidget(table_);
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
     resize(420, 360);
+    DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
     connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
