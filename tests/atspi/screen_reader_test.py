@@ -39,10 +39,14 @@ LINK_HINT = "链接：按空格键或回车键打开"
 
 
 def wait_for(what, probe, timeout=WAIT_S):
-    """Polls probe() until it gives something true and returns that."""
+    """Polls probe() until it gives something true and returns that. An
+    object that goes away while the probe reads it only means: not yet."""
     deadline = time.monotonic() + timeout
     while True:
-        result = probe()
+        try:
+            result = probe()
+        except GLib.Error:
+            result = None
         if result:
             return result
         if time.monotonic() > deadline:
@@ -61,7 +65,9 @@ def descendants(node):
 
 
 def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    """The children still there: a window may close while they are read."""
+    found = (node.get_child_at_index(i) for i in range(node.get_child_count()))
+    return [child for child in found if child is not None]
 
 
 def describe(node):
