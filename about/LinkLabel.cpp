@@ -8,6 +8,12 @@
 
 namespace ohmira::about {
 
+namespace {
+
+const QString kKeyHint = QStringLiteral("链接：按空格键或回车键打开");
+
+}  // namespace
+
 void StyleLabel(QLabel* label, const QColor& colour, const QFont& font)
 {
     QPalette palette = label->palette();
@@ -20,7 +26,22 @@ void StyleLabel(QLabel* label, const QColor& colour, const QFont& font)
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleDescription(QStringLiteral("链接：按空格键或回车键打开"));
+    describe();
+}
+
+// A screen reader announces the description in place of the tooltip, so
+// the tooltip leads it and the key hint follows.
+void LinkLabel::describe()
+{
+    const QString tip = toolTip();
+    setAccessibleDescription(tip.isEmpty() ? kKeyHint : tip + QLatin1Char(' ') + kKeyHint);
+}
+
+bool LinkLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        describe();
+    return QLabel::event(event);
 }
 
 void LinkLabel::showHovered()

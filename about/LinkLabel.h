@@ -25,6 +25,8 @@ signals:
     void clicked();
 
 protected:
+    // Keeps the description in step with the tooltip.
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -36,6 +38,7 @@ protected:
 
 private:
     void restyle(const QColor& colour, bool underlined);
+    void describe();
 };
 
 // Sets a label's text colour and font and sizes it to its text.

@@ -35,6 +35,9 @@ CHECK_PACKAGES=(
   desktop-file-utils appstream lintian imagemagick
   # Qt's private switch that stands in for a screen reader in the tests
   qt6-base-private-dev
+  # a real screen reader's view: the accessibility bus on a private D-Bus
+  # session, read through the AT-SPI library from Python
+  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
 )
 
 # Cross-checking the core for other targets (scripts/cross-check.sh) needs

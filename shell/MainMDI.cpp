@@ -101,10 +101,9 @@ void TMainMDI::buildStatusBar() {
     StatusBar1->addPanel(50, Qt::AlignLeft,
                          QStringLiteral("程序技术支持 QQ:") + contacts::kMakerMessenger);
     StatusBar1->setAccessibleName(QStringLiteral("状态栏"));
-    StatusBar1->describePanel(0, QStringLiteral("程序名称"), QStringLiteral("本程序的名称"));
-    StatusBar1->describePanel(kClockPanel, QStringLiteral("日期和时间"),
-                              QStringLiteral("当前的日期和时间，每秒更新"));
-    StatusBar1->describePanel(2, QStringLiteral("技术支持"), QStringLiteral("程序技术支持的 QQ 号码"));
+    StatusBar1->describePanel(0, QStringLiteral("程序名称"));
+    StatusBar1->describePanel(kClockPanel, QStringLiteral("日期和时间，每秒更新"));
+    StatusBar1->describePanel(2, QStringLiteral("技术支持的 QQ 号码"));
     setStatusBar(StatusBar1);
 }
 

@@ -30,13 +30,17 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
 }
 
 void StatusPanels::addPanel(int width, Qt::Alignment alignment, const QString& text) {
-    panels_.append({width, alignment, text, {}, {}});
+    panels_.append({width, alignment, text, {}});
     update();
 }
 
 void StatusPanels::setPanelText(int index, const QString& text) {
+    if (panels_.at(index).text == text) {
+        return;
+    }
     panels_[index].text = text;
     update(panelRect(index));
+    AnnouncePanelText(*this, index);
 }
 
 QString StatusPanels::panelText(int index) const {
@@ -57,13 +61,8 @@ int StatusPanels::panelCount() const {
     return int(panels_.size());
 }
 
-void StatusPanels::describePanel(int index, const QString& name, const QString& description) {
-    panels_[index].accessibleName = name;
+void StatusPanels::describePanel(int index, const QString& description) {
     panels_[index].accessibleDescription = description;
-}
-
-QString StatusPanels::panelAccessibleName(int index) const {
-    return panels_.at(index).accessibleName;
 }
 
 QString StatusPanels::panelAccessibleDescription(int index) const {

@@ -15,13 +15,14 @@ public:
     // Appends a panel after the previous one; the last panel always reaches
     // the right end of the bar, whatever its width.
     void addPanel(int width, Qt::Alignment alignment, const QString& text = {});
+    // A changed text is painted and announced to assistive tools, which
+    // read it as the panel's name.
     void setPanelText(int index, const QString& text);
     QString panelText(int index) const;
     QRect panelRect(int index) const;
     int panelCount() const;
-    // What assistive tools call the panel and say about it.
-    void describePanel(int index, const QString& name, const QString& description);
-    QString panelAccessibleName(int index) const;
+    // What assistive tools say about the panel besides its text.
+    void describePanel(int index, const QString& description);
     QString panelAccessibleDescription(int index) const;
 
 protected:
@@ -32,7 +33,6 @@ private:
         int width;
         Qt::Alignment alignment;
         QString text;
-        QString accessibleName;
         QString accessibleDescription;
     };
 

@@ -33,9 +33,9 @@ public:
             return {};
         }
         switch (kind) {
-            case QAccessible::Name: return bar_->panelAccessibleName(index_);
-            case QAccessible::Description: return bar_->panelAccessibleDescription(index_);
+            case QAccessible::Name:
             case QAccessible::Value: return bar_->panelText(index_);
+            case QAccessible::Description: return bar_->panelAccessibleDescription(index_);
             default: return {};
         }
     }
@@ -124,6 +124,17 @@ void InstallStatusPanelsAccessible() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void AnnouncePanelText(StatusPanels& bar, int index) {
+    // Nobody listens: do not build the interfaces for nothing.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&bar)->child(index)) {
+        QAccessibleEvent event(panel, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace ohmira::shell

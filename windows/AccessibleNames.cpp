@@ -1,12 +1,25 @@
 #include "windows/AccessibleNames.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "windows/CommandButton.h"
 #include "windows/EntryField.h"
 #include "windows/Marker.h"
+#include "windows/PairFinder.h"
 
 namespace ohmira::windows {
+namespace {
+
+// A plain top-level widget reads as a filler; a screen reader presents a
+// tool window of controls only as a window or dialog.
+QAccessibleInterface* PairFinderFactory(const QString&, QObject* object) {
+    if (auto* finder = qobject_cast<PairFinder*>(object)) {
+        return new QAccessibleWidget(finder, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 QString QuantityName(const Quantity& quantity) {
     return QStringLiteral("%1 (%2)").arg(quantity.label, quantity.unit);
@@ -25,10 +38,10 @@ void DescribeSolveButton(CommandButton& button, const Quantity& quantity) {
             .arg(quantity.label, quantity.unit));
 }
 
+// The marker's name is the text it shows; QLabel announces it as a name
+// change as long as no fixed name is set.
 void DescribeMarker(Marker& marker, const Quantity& quantity) {
-    marker.setAccessibleName(QStringLiteral("电路图标注 %1").arg(QuantityName(quantity)));
-    marker.setAccessibleDescription(
-        QStringLiteral("电路图上%1处显示的数值，单位 %2").arg(quantity.label, quantity.unit));
+    marker.setAccessibleDescription(QStringLiteral("电路图标注 %1").arg(QuantityName(quantity)));
 }
 
 void DescribeResetButton(CommandButton& button) {
@@ -43,6 +56,21 @@ void DescribeRow(const Quantity& quantity, EntryField& field, CommandButton& but
     if (marker) {
         DescribeMarker(*marker, quantity);
     }
+}
+
+void ReadPairFinderAsDialog() {
+    static const bool installed = [] {
+        QAccessible::installFactory(PairFinderFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void DescribePairFinderControls(QWidget& minTotal, QWidget& maxTotal, QWidget& pairs) {
+    minTotal.setAccessibleName(QStringLiteral("R1+R2 范围下限 (Ω)"));
+    maxTotal.setAccessibleName(QStringLiteral("R1+R2 范围上限 (Ω)"));
+    pairs.setAccessibleName(QStringLiteral("标准阻值组合"));
+    pairs.setAccessibleDescription(QStringLiteral("按回车把所选的一行填入 R1 和 R2"));
 }
 
 void AnnounceValue(QWidget& control, const QString& text) {

@@ -18,17 +18,23 @@ constexpr int kEdge = 1;
 constexpr int kInnerMargin = 1;
 constexpr int kSizingMargin = 2 * (kEdge + kInnerMargin);
 
-// A marker reads as static text whose value is the text it shows.
+// A marker reads as static text. Its name is what it shows, as a screen
+// reader expects of a label (the AT-SPI bus carries no value for static
+// text); what it marks is in its description.
 class MarkerAccessible : public QAccessibleWidget {
 public:
     explicit MarkerAccessible(Marker* marker) : QAccessibleWidget(marker, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) {
-            return static_cast<const Marker*>(widget())->text();
+        switch (kind) {
+            case QAccessible::Name: return marker()->ShownText();
+            case QAccessible::Value: return marker()->text();
+            default: return QAccessibleWidget::text(kind);
         }
-        return QAccessibleWidget::text(kind);
     }
+
+private:
+    const Marker* marker() const { return static_cast<const Marker*>(widget()); }
 };
 
 QAccessibleInterface* MarkerAccessibleFactory(const QString&, QObject* object) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QuotedText.h"
+#include "windows/AccessibleNames.h"
 #include "windows/EntryField.h"
 
 namespace ohmira::windows {
@@ -48,6 +49,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
     : QWidget(calculator, Qt::Tool), calculator_(calculator), fields_(fields) {
+    ReadPairFinderAsDialog();
     setObjectName(QStringLiteral("PairFinder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("标准阻值组合"));
@@ -115,6 +117,7 @@ void PairFinder::BuildControls() {
     layout->addWidget(table_);
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
     resize(420, 360);
+    DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
     connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);

@@ -1,7 +1,9 @@
-// How the program meets the desktop. What assistive tools see: names and
-// descriptions of every control, values of markers and status panels, the
-// announcement of a solution, the About dialog's links by keyboard. The
-// fixed looks under a dark theme, and the pictures on dense screens.
+// How the program meets the desktop. What assistive tools see, inside the
+// process: names and descriptions of every control, markers and status
+// panels named by their (shortened) texts, the announcements of a solution
+// and of a changed text, the About dialog's links by keyboard. The fixed
+// looks under a dark theme, and the pictures on dense screens. What really
+// reaches a screen reader over the AT-SPI bus is tested in tests/atspi.
 
 #include <QAccessible>
 #include <QAction>
@@ -28,6 +30,7 @@
 #include "platform/ShellOpen.h"
 #include "shell/MainMDI.h"
 #include "shell/StatusPanels.h"
+#include "windows/Marker.h"
 #include "tests/support/TestSuites.h"
 
 namespace {
@@ -36,12 +39,13 @@ QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// Value changes seen while a test listens.
+// Value and name changes seen while a test listens.
 struct ValueChange {
     QObject* object;
     QString value;
 };
 QList<ValueChange> g_valueChanges;
+QList<QAccessibleInterface*> g_nameChanges;
 
 // Qt passes events on only while an assistive tool listens; the platform's
 // switch is how Qt's own tests stand in for one.
@@ -51,12 +55,31 @@ void SetAssistiveToolListening(bool listening) {
     }
 }
 
-void RecordValueChange(QAccessibleEvent* event) {
+void RecordChange(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ValueChanged) {
         const auto* change = static_cast<QAccessibleValueChangeEvent*>(event);
         g_valueChanges.append({event->object(), change->value().toString()});
+    } else if (event->type() == QAccessible::NameChanged) {
+        g_nameChanges.append(event->accessibleInterface());
     }
 }
+
+// Records the changes announced while it lives, as a listening tool would.
+class ChangeRecorder {
+public:
+    ChangeRecorder() {
+        g_valueChanges.clear();
+        g_nameChanges.clear();
+        QAccessible::installUpdateHandler(RecordChange);
+        SetAssistiveToolListening(true);
+    }
+    ~ChangeRecorder() {
+        SetAssistiveToolListening(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    ChangeRecorder(const ChangeRecorder&) = delete;
+    ChangeRecorder& operator=(const ChangeRecorder&) = delete;
+};
 
 }  // namespace
 
@@ -67,11 +90,15 @@ private slots:
     void cleanup();
     void controlNames_data();
     void controlNames();
-    void everyControlOfAWindowHasItsOwnName_data();
-    void everyControlOfAWindowHasItsOwnName();
+    void markersSayWhatTheyMark_data();
+    void markersSayWhatTheyMark();
+    void everyControlOfAWindowIsToldApart_data();
+    void everyControlOfAWindowIsToldApart();
     void markerValueIsItsText();
+    void markerNameIsItsShownText();
     void solutionAnnouncesTheTargetValue();
     void statusPanelsAreExposed();
+    void clockAnnouncesOnlyAChangedText();
     void aboutLinksByKeyboard();
     void aboutLinkClickKeepsTheFocus();
     void fixedColoursKeepTheirBackground_data();
@@ -129,19 +156,12 @@ void DesktopIntegrationTest::controlNames_data() {
         {"K1", "Button2", "计算输出电压 Vout (V)", "V"},
         {"K1", "Button3", "计算R1 阻值 (Ω)", "Ω"},
         {"K1", "Button4", "计算R2 阻值 (Ω)", "Ω"},
-        {"K1", "StaticText1", "电路图标注 输入电压 Vin (V)", "V"},
-        {"K1", "StaticText2", "电路图标注 输出电压 Vout (V)", "V"},
-        {"K1", "StaticText3", "电路图标注 R1 阻值 (Ω)", "Ω"},
-        {"K1", "StaticText4", "电路图标注 R2 阻值 (Ω)", "Ω"},
         {"U1", "Edit1", "总电阻 R总 (Ω)", "Ω"},
         {"U1", "Edit2", "R1 阻值 (Ω)", "Ω"},
         {"U1", "Edit3", "R2 阻值 (Ω)", "Ω"},
         {"U1", "Button1", "计算总电阻 R总 (Ω)", "Ω"},
         {"U1", "Button2", "计算R1 阻值 (Ω)", "Ω"},
         {"U1", "Button3", "计算R2 阻值 (Ω)", "Ω"},
-        {"U1", "StaticText1", "电路图标注 R1 阻值 (Ω)", "Ω"},
-        {"U1", "StaticText2", "电路图标注 R2 阻值 (Ω)", "Ω"},
-        {"U1", "StaticText3", "电路图标注 总电阻 R总 (Ω)", "Ω"},
         {"MenuWindow", "Edit1", "输出电压 Vout (V)", "V"},
         {"MenuWindow", "Edit2", "R1 阻值 (Ω)", "Ω"},
         {"MenuWindow", "Edit3", "R2 阻值 (Ω)", "Ω"},
@@ -171,32 +191,77 @@ void DesktopIntegrationTest::controlNames() {
     QVERIFY2(description.contains(QStringLiteral("单位 ") + unit), qPrintable(description));
 }
 
-void DesktopIntegrationTest::everyControlOfAWindowHasItsOwnName_data() {
+void DesktopIntegrationTest::markersSayWhatTheyMark_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    const struct {
+        const char* menuItem;
+        const char* control;
+        const char* description;
+    } rows[] = {
+        {"K1", "StaticText1", "电路图标注 输入电压 Vin (V)"},
+        {"K1", "StaticText2", "电路图标注 输出电压 Vout (V)"},
+        {"K1", "StaticText3", "电路图标注 R1 阻值 (Ω)"},
+        {"K1", "StaticText4", "电路图标注 R2 阻值 (Ω)"},
+        {"U1", "StaticText1", "电路图标注 R1 阻值 (Ω)"},
+        {"U1", "StaticText2", "电路图标注 R2 阻值 (Ω)"},
+        {"U1", "StaticText3", "电路图标注 总电阻 R总 (Ω)"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s %s", row.menuItem, row.control)
+            << QString::fromLatin1(row.menuItem) << QString::fromLatin1(row.control)
+            << QString::fromUtf8(row.description);
+    }
+}
+
+// A marker is named by what it shows, as a label is; what it marks is in
+// its description.
+void DesktopIntegrationTest::markersSayWhatTheyMark() {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    open(menuItem.toLatin1().constData());
+    auto* marker = this->control<ohmira::windows::Marker>(control.toLatin1().constData());
+    QVERIFY(marker);
+    QAccessibleInterface* accessible = Accessible(marker);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
+    marker->SetText(QStringLiteral("1000 Ω"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("1000 Ω"));
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void DesktopIntegrationTest::everyControlOfAWindowIsToldApart_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::newRow("series") << "K1";
     QTest::newRow("parallel") << "U1";
     QTest::newRow("regulator") << "MenuWindow";
 }
 
-// Fields, buttons and markers: a screen reader tells each one apart.
-void DesktopIntegrationTest::everyControlOfAWindowHasItsOwnName() {
+// Fields and buttons by their names, markers (whose names are their
+// changing texts) by their descriptions: a screen reader tells each apart.
+void DesktopIntegrationTest::everyControlOfAWindowIsToldApart() {
     QFETCH(QString, menuItem);
     QMdiSubWindow* window = open(menuItem.toLatin1().constData());
-    QSet<QString> names;
+    QSet<QString> identities;
     int controls = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const QString objectName = widget->objectName();
         const bool named = objectName.startsWith(QLatin1String("Edit"))
-                           || objectName.startsWith(QLatin1String("Button"))
-                           || objectName.startsWith(QLatin1String("StaticText"));
-        if (!named) {
+                           || objectName.startsWith(QLatin1String("Button"));
+        const bool marker = objectName.startsWith(QLatin1String("StaticText"));
+        if (!named && !marker) {
             continue;
         }
         ++controls;
-        const QString name = Accessible(widget)->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(objectName));
-        QVERIFY2(!names.contains(name), qPrintable(objectName + QLatin1String(": ") + name));
-        names.insert(name);
+        const QString identity =
+            Accessible(widget)->text(marker ? QAccessible::Description : QAccessible::Name);
+        QVERIFY2(!identity.isEmpty(), qPrintable(objectName));
+        QVERIFY2(!identities.contains(identity),
+                 qPrintable(objectName + QLatin1String(": ") + identity));
+        identities.insert(identity);
     }
     QVERIFY(controls >= 7);
 }
@@ -215,18 +280,41 @@ void DesktopIntegrationTest::markerValueIsItsText() {
     }
 }
 
+// A text too long to take in is named by the shortened text the marker
+// draws, never by the whole of it; a new text is announced as a new name.
+void DesktopIntegrationTest::markerNameIsItsShownText() {
+    open("K1");
+    auto* marker = control<ohmira::windows::Marker>("StaticText1");
+    QVERIFY(marker);
+    const QString longText = QString(200, QLatin1Char('7')) + QStringLiteral(" V");
+    QList<QAccessibleInterface*> announced;
+    {
+        ChangeRecorder recorder;
+        marker->SetText(longText);
+        announced = g_nameChanges;
+        g_nameChanges.clear();
+        marker->SetText(longText);
+        QVERIFY2(g_nameChanges.isEmpty(), "the same text again is no news");
+    }
+    QAccessibleInterface* accessible = Accessible(marker);
+    QVERIFY(announced.contains(accessible));
+    const QString name = accessible->text(QAccessible::Name);
+    QCOMPARE(name, marker->ShownText());
+    QVERIFY2(name.size() < longText.size() && name.contains(QStringLiteral("…")), qPrintable(name));
+    QVERIFY(name.endsWith(QStringLiteral(" V")));
+    QCOMPARE(accessible->text(QAccessible::Value), longText);
+}
+
 void DesktopIntegrationTest::solutionAnnouncesTheTargetValue() {
     open("K1");
     control<QLineEdit>("Edit1")->setText(QStringLiteral("12"));
     control<QLineEdit>("Edit3")->setText(QStringLiteral("1000"));
     control<QLineEdit>("Edit4")->setText(QStringLiteral("2000"));
     auto* target = control<QLineEdit>("Edit2");
-    g_valueChanges.clear();
-    QAccessible::installUpdateHandler(RecordValueChange);
-    SetAssistiveToolListening(true);
-    control<QPushButton>("Button2")->click();
-    SetAssistiveToolListening(false);
-    QAccessible::installUpdateHandler(nullptr);
+    {
+        ChangeRecorder recorder;
+        control<QPushButton>("Button2")->click();
+    }
     QCOMPARE(target->text(), QStringLiteral("8"));
     const auto announced = std::find_if(g_valueChanges.begin(), g_valueChanges.end(),
                                         [&](const ValueChange& c) { return c.object == target; });
@@ -241,20 +329,34 @@ void DesktopIntegrationTest::statusPanelsAreExposed() {
     QCOMPARE(bar->role(), QAccessible::StatusBar);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("状态栏"));
     QCOMPARE(bar->childCount(), 3);
-    const QStringList names{QStringLiteral("程序名称"), QStringLiteral("日期和时间"),
-                            QStringLiteral("技术支持")};
+    // Named by what they show, described by what they are.
+    const QStringList descriptions{QStringLiteral("程序名称"), QStringLiteral("日期和时间"),
+                                   QStringLiteral("技术支持")};
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* panel = bar->child(i);
         QVERIFY(panel);
-        QCOMPARE(panel->text(QAccessible::Name), names.at(i));
-        QVERIFY(!panel->text(QAccessible::Description).isEmpty());
+        QCOMPARE(panel->text(QAccessible::Name), window_->statusPanels()->panelText(i));
+        QVERIFY(panel->text(QAccessible::Description).contains(descriptions.at(i)));
         QCOMPARE(panel->text(QAccessible::Value), window_->statusPanels()->panelText(i));
         QCOMPARE(bar->indexOfChild(panel), i);
         QCOMPARE(panel->parent(), bar);
     }
-    QCOMPARE(bar->child(0)->text(QAccessible::Value), QStringLiteral("Ohmira"));
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Ohmira"));
     // The clock's panel reads what it shows after its first tick.
-    QTRY_VERIFY_WITH_TIMEOUT(!bar->child(1)->text(QAccessible::Value).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->child(1)->text(QAccessible::Name).isEmpty(), 3000);
+}
+
+// The clock is set every second; only a new text is announced.
+void DesktopIntegrationTest::clockAnnouncesOnlyAChangedText() {
+    ohmira::shell::StatusPanels* panels = window_->statusPanels();
+    QAccessibleInterface* clock = Accessible(panels)->child(1);
+    ChangeRecorder recorder;
+    panels->setPanelText(1, QStringLiteral("2024年03月07 下午 03:04:05"));
+    QCOMPARE(g_nameChanges, QList<QAccessibleInterface*>{clock});
+    QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("2024年03月07 下午 03:04:05"));
+    g_nameChanges.clear();
+    panels->setPanelText(1, QStringLiteral("2024年03月07 下午 03:04:05"));
+    QVERIFY(g_nameChanges.isEmpty());
 }
 
 // After the memo and the close button, Tab reaches every link in reading

@@ -1,0 +1,419 @@
+#!/usr/bin/python3
+"""What a screen reader hears from Ohmira.
+
+The real program runs on an X display and a D-Bus session of its own with
+Qt's AT-SPI bridge switched on; everything is read back from the
+accessibility bus, as Orca reads it, and driven through the bus too (the
+editable text of a field, the press action of a button or menu item) or by
+synthesized keys and pointer moves where a user would use them.
+
+usage: screen_reader_test.py PROGRAM [unittest arguments]
+Set OHMIRA_ATSPI_SCREENSHOT to a file name to keep the screen as it was
+when something did not appear in time.
+"""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+PROGRAM = None
+APP_NAME = "Ohmira"
+# A busy machine may take long to start the program or show a window.
+WAIT_S = 30
+
+KEY_MENU = 0xFF67
+KEY_UP = 0xFF52
+KEY_RETURN = 0xFF0D
+KEY_ESCAPE = 0xFF1B
+
+LINK_HINT = "链接：按空格键或回车键打开"
+
+
+def wait_for(what, probe, timeout=WAIT_S):
+    """Polls probe() until it gives something true and returns that. An
+    object that goes away while the probe reads it only means: not yet."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            result = probe()
+        except GLib.Error:
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            if os.environ.get("OHMIRA_ATSPI_SCREENSHOT"):
+                subprocess.run(["import", "-window", "root", os.environ["OHMIRA_ATSPI_SCREENSHOT"]])
+            raise AssertionError("%s: not seen on the bus within %d s" % (what, timeout))
+        time.sleep(0.2)
+
+
+def descendants(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from descendants(child)
+
+
+def children(node):
+    """The children still there: a window may close while they are read."""
+    found = (node.get_child_at_index(i) for i in range(node.get_child_count()))
+    return [child for child in found if child is not None]
+
+
+def describe(node):
+    return "[%s] %r (%r)" % (node.get_role_name(), node.get_name(), node.get_description())
+
+
+def find(root, role=None, name=None, description=None):
+    """The first node below root with the given role, name and description."""
+    for node in descendants(root):
+        if role is not None and node.get_role_name() != role:
+            continue
+        if name is not None and node.get_name() != name:
+            continue
+        if description is not None and node.get_description() != description:
+            continue
+        return node
+    return None
+
+
+def text_of(node):
+    return node.get_text(0, -1)
+
+
+def press(node, action="Press"):
+    """Runs the action; a button's press is a short animated click, so it
+    ends after the call returns: wait for its effect."""
+    names = [node.get_action_name(i) for i in range(node.get_n_actions())]
+    if action not in names:
+        raise AssertionError("%s has no action %r, only %r" % (describe(node), action, names))
+    node.do_action(names.index(action))
+
+
+def key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+class Session:
+    """The program under test and a connection to its accessibility bus."""
+
+    def __init__(self, program):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], env=env)
+        self._bus = None
+        try:
+            self.app = wait_for("the program", self._find_app)
+        except BaseException:
+            self.process.kill()
+            self.process.wait()
+            raise
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError("the program ended early with %d" % self.process.returncode)
+        desktop = Atspi.get_desktop(0)
+        desktop.clear_cache()
+        for app in children(desktop):
+            if app is not None and app.get_name() == APP_NAME and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def fresh(self):
+        """The application with nothing remembered from earlier reads."""
+        self.app.clear_cache()
+        return self.app
+
+    def window(self, role, name):
+        """A top-level window of the program, waited for."""
+        return wait_for(
+            "window %s %r" % (role, name),
+            lambda: next((w for w in children(self.fresh())
+                          if w.get_role_name() == role and w.get_name() == name), None))
+
+    def has_window(self, name):
+        return any(w.get_name() == name for w in children(self.fresh()))
+
+    def find(self, what, **criteria):
+        return wait_for(what, lambda: (self.fresh(), find(self.app, **criteria))[1])
+
+    def menu_item(self, name):
+        return self.find("menu item %r" % name, role="menu item", name=name)
+
+    def press_without_waiting(self, node, index=0):
+        """Presses as Press does, but does not wait for the answer: an item
+        that opens a modal dialog answers only once the dialog is closed."""
+        message = Gio.DBusMessage.new_method_call(
+            node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction")
+        message.set_body(GLib.Variant("(i)", (index,)))
+        message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        self._accessibility_bus().send_message(message, Gio.DBusSendMessageFlags.NONE)
+        self._accessibility_bus().flush_sync(None)
+
+    def _accessibility_bus(self):
+        if self._bus is None:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            address = session.call_sync(
+                "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+            self._bus = Gio.DBusConnection.new_for_address_sync(
+                address,
+                Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+                None, None)
+        return self._bus
+
+    def quit(self):
+        """Ends the program through its own menu; it must end cleanly. It is
+        killed if it does not, so that nothing outlives the test."""
+        try:
+            if self.process.poll() is None:
+                self.press_without_waiting(self.menu_item("退出程序(X)"))
+                self.process.wait(timeout=WAIT_S)
+        except BaseException as error:
+            self.process.kill()
+            self.process.wait()
+            raise AssertionError("the program did not end through its menu: %r" % error)
+        finally:
+            if self._bus is not None:
+                self._bus.close_sync(None)
+        return self.process.returncode
+
+
+session = None
+
+
+def setUpModule():
+    global session
+    session = Session(PROGRAM)
+
+
+def tearDownModule():
+    status = session.quit()
+    if status != 0:
+        raise AssertionError("the program ended with %d" % status)
+
+
+class CalculatorTest(unittest.TestCase):
+    """Fields, solve buttons and markers of the calculator windows."""
+
+    WINDOWS = [
+        ("电阻串联分压(U)", "电阻串联分压计算器",
+         ["输入电压 Vin (V)", "输出电压 Vout (V)", "R1 阻值 (Ω)", "R2 阻值 (Ω)"]),
+        ("电阻并联计算(K)", "电阻并联计算器",
+         ["总电阻 R总 (Ω)", "R1 阻值 (Ω)", "R2 阻值 (Ω)"]),
+        ("三端稳压计算(L)", "三端稳压计算器",
+         ["输出电压 Vout (V)", "R1 阻值 (Ω)", "R2 阻值 (Ω)"]),
+    ]
+
+    def open_window(self, menu_item, caption):
+        press(session.menu_item(menu_item))
+        return session.find("document window %r" % caption, role="frame", name=caption)
+
+    def open_series(self):
+        return self.open_window("电阻串联分压(U)", "电阻串联分压计算器")
+
+    def field(self, window, name):
+        node = find(window, role="text", name=name)
+        self.assertIsNotNone(node, "field %r" % name)
+        return node
+
+    def fill(self, window, values):
+        for name, text in values.items():
+            self.field(window, name).set_text_contents(text)
+
+    def solve(self, window, quantity):
+        press(find(window, role="push button", name="计算" + quantity))
+
+    def markers(self, window):
+        """What each marker shows (its name, without the trailing blank of
+        a voltage), by what its description says it marks."""
+        session.fresh()
+        return {node.get_description(): node.get_name().strip()
+                for node in descendants(window)
+                if node.get_role_name() == "label" and node.get_description().startswith("电路图标注 ")}
+
+    def test_fields_and_buttons_are_named(self):
+        for menu_item, caption, quantities in self.WINDOWS:
+            with self.subTest(window=caption):
+                window = self.open_window(menu_item, caption)
+                for quantity in quantities:
+                    unit = re.search(r"\((.+)\)$", quantity).group(1)
+                    field = self.field(window, quantity)
+                    self.assertIn("单位 " + unit, field.get_description())
+                    self.assertIn("EditableText", field.get_interfaces(), quantity)
+                    button = find(window, role="push button", name="计算" + quantity)
+                    self.assertIsNotNone(button, "solve button of " + quantity)
+                    self.assertIn("单位 " + unit, button.get_description())
+                self.assertIsNotNone(find(window, role="push button", name="重置"))
+
+    def test_solution_is_read_back_from_field_and_markers(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "1000", "R2 阻值 (Ω)": "2000",
+                           "输出电压 Vout (V)": ""})
+        self.solve(window, "输出电压 Vout (V)")
+        vout = self.field(window, "输出电压 Vout (V)")
+        wait_for("Vout 8 in its field", lambda: text_of(vout) == "8")
+        expected = {
+            "电路图标注 输入电压 Vin (V)": "12 V",
+            "电路图标注 输出电压 Vout (V)": "8 V",
+            "电路图标注 R1 阻值 (Ω)": "1000 Ω",
+            "电路图标注 R2 阻值 (Ω)": "2000 Ω",
+        }
+        try:
+            wait_for("the markers' texts", lambda: self.markers(window) == expected, timeout=5)
+        except AssertionError:
+            self.assertEqual(self.markers(window), expected,
+                             "\n".join(map(describe, descendants(window))))
+
+        # A second solution renames the markers it changes.
+        self.fill(window, {"R2 阻值 (Ω)": "1000"})
+        self.solve(window, "输出电压 Vout (V)")
+        wait_for("Vout 6 on its marker",
+                 lambda: self.markers(window).get("电路图标注 输出电压 Vout (V)") == "6 V")
+        self.assertEqual(text_of(vout), "6")
+
+    def test_standard_value_tooltip_is_read(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "1000", "输出电压 Vout (V)": "5",
+                           "R2 阻值 (Ω)": ""})
+        self.solve(window, "R2 阻值 (Ω)")
+        r2 = self.field(window, "R2 阻值 (Ω)")
+        wait_for("R2 solved", lambda: text_of(r2) == "714.29")
+        box = r2.get_extents(Atspi.CoordType.SCREEN)
+        Atspi.generate_mouse_event(box.x + 10, box.y + box.height // 2, "abs")
+        self.addCleanup(Atspi.generate_mouse_event, 1, 1, "abs")
+        tip = wait_for("the tooltip of R2",
+                       lambda: next((w for w in children(session.fresh())
+                                     if w.get_role_name() == "tool tip"), None))
+        lines = tip.get_name().split("\n")
+        self.assertTrue(lines[0].startswith("E24: 680 Ω (−4.8%) → Vout 4.86 V"), lines)
+        self.assertTrue(lines[1].startswith("E96: 698 Ω (−2.3%) → Vout 4.93 V"), lines)
+
+    def test_pair_finder_is_a_dialog_with_a_readable_list(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "输出电压 Vout (V)": "5"})
+        vout = self.field(window, "输出电压 Vout (V)")
+        self.assertTrue(vout.grab_focus())
+        wait_for("Vout focused", lambda: session.fresh() and
+                 vout.get_state_set().contains(Atspi.StateType.FOCUSED))
+        # The field's menu by its key; the finder is its last item.
+        for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        finder = wait_for("the pair finder",
+                          lambda: next((w for w in children(session.fresh())
+                                        if w.get_name() == "标准阻值组合"), None))
+        self.addCleanup(self.close_pair_finder)
+        self.assertEqual(finder.get_role_name(), "dialog", describe(finder))
+
+        table = find(finder, role="table")
+        self.assertIsNotNone(table)
+        headers = [n.get_name() for n in descendants(table) if n.get_role_name() == "table column header"]
+        self.assertEqual(headers, ["R1", "R2", "Vout", "误差"])
+        cells = [n.get_name() for n in descendants(table) if n.get_role_name() == "table cell"]
+        self.assertGreaterEqual(len(cells), 4)
+        self.assertRegex(cells[0], r"^\d[\d.]* k?Ω$")
+        self.assertRegex(cells[1], r"^\d[\d.]* k?Ω$")
+        self.assertRegex(cells[2], r"^\d[\d.]* V$")
+        self.assertRegex(cells[3], r"^[+−]\d+\.\d\d%$")
+        spins = [n for n in descendants(finder) if n.get_role_name() == "spin button"]
+        self.assertEqual([bool(s.get_name()) for s in spins], [True, True],
+                         "each end of the range has a name: %s" % [describe(s) for s in spins])
+        self.assertEqual([text_of(s) for s in spins], ["1000 Ω", "1000000 Ω"])
+
+    def close_pair_finder(self):
+        key(KEY_ESCAPE)
+        wait_for("the pair finder closed", lambda: not session.has_window("标准阻值组合"))
+
+
+class StatusBarTest(unittest.TestCase):
+    """The three panels read what they show; the clock reads the time."""
+
+    CLOCK = re.compile(r"^(\d{4})年(\d{2})月(\d{2}) (\S+) (\d{2})\D(\d{2})\D(\d{2})$")
+
+    def panels(self):
+        bar = session.find("the status bar", role="status bar")
+        return [(p.get_name(), p.get_description()) for p in children(bar)]
+
+    def clock(self):
+        panels = self.panels()
+        return panels[1][0] if len(panels) == 3 else ""
+
+    def clock_reads_now(self, text):
+        match = self.CLOCK.match(text)
+        if not match:
+            return False
+        year, month, day, _, hour, minute, second = match.groups()
+        now = datetime.datetime.now()
+        # The designator is the locale's: try both halves of the day.
+        for half in (0, 12):
+            shown = datetime.datetime(int(year), int(month), int(day),
+                                      int(hour) % 12 + half, int(minute), int(second))
+            if abs((shown - now).total_seconds()) < 120:
+                return True
+        return False
+
+    def test_panels_read_what_they_show(self):
+        wait_for("the clock's first tick", self.clock)
+        (name0, about0), (clock, about1), (name2, about2) = self.panels()
+        self.assertEqual(name0, "Ohmira")
+        self.assertIn("程序名称", about0)
+        self.assertTrue(self.clock_reads_now(clock), "clock reads %r" % clock)
+        self.assertIn("日期和时间", about1)
+        self.assertTrue(name2.startswith("程序技术支持 QQ:"), name2)
+        self.assertIn("技术支持", about2)
+
+    def test_clock_name_follows_the_time(self):
+        first = wait_for("the clock", self.clock)
+        wait_for("the clock's next second", lambda: self.clock() not in ("", first))
+        self.assertTrue(self.clock_reads_now(self.clock()), "clock reads %r" % self.clock())
+
+
+class AboutTest(unittest.TestCase):
+    """The About dialog's labels, and its links with their tooltips."""
+
+    def setUp(self):
+        session.press_without_waiting(session.menu_item("关于我们(A)"))
+        self.dialog = session.window("dialog", "关于我们")
+
+    def tearDown(self):
+        press(find(self.dialog, role="push button", name="确定(C)"))
+        wait_for("the About dialog closed", lambda: not session.has_window("关于我们"))
+
+    def test_labels_and_links(self):
+        # name start, description: a link's tooltip comes first, then the key hint.
+        expected = [
+            ("E-Mail:", "发送电子邮件给我们。 " + LINK_HINT),
+            ("Website:", "技术支持网站。 " + LINK_HINT),
+            ("欧 米 拉", LINK_HINT),
+            ("QQ:", LINK_HINT),
+            ("QQ：", LINK_HINT),
+            ("技术支持：", ""),
+            ("Mobile: ", ""),
+            ("TEL : ", ""),
+            ("Tel：", ""),
+        ]
+        labels = [(n.get_name(), n.get_description())
+                  for n in children(self.dialog) if n.get_role_name() == "label"]
+        for start, description in expected:
+            with self.subTest(label=start):
+                found = [l for l in labels if l[0].startswith(start)]
+                self.assertEqual(len(found), 1, labels)
+                self.assertEqual(found[0][1], description)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__.split("\n\n")[-1].strip())
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
