@@ -14,7 +14,7 @@
 #include "platform/JpegImage.h"
 #include "platform/Placement.h"
 #include "platform/ShellOpen.h"
-#include "platform/ToolTipTiming.h"
+#include "about/ToolTipTiming.h"
 #include "resources/PictureVariants.h"
 #include "resources/ResourcePaths.h"
 
@@ -101,12 +101,12 @@ void TF_About::createContactLabels()
                                  QStringLiteral("E-Mail:    ") + kMakerEmail, windowText,
                                  PixelFont(kTimesNewRoman, 13));
     label1->setToolTip(QStringLiteral("发送电子邮件给我们。"));
-    ohmira::platform::UseToolTipTiming(*label1);
+    ohmira::about::UseToolTipTiming(*label1);
     Label2 = AddLabel<LinkLabel>(this, "Label2", {144, 252},
                                  QStringLiteral("Website:") + kMakerWebsite, windowText,
                                  PixelFont(kTimesNewRoman, 13));
     Label2->setToolTip(QStringLiteral("技术支持网站。"));
-    ohmira::platform::UseToolTipTiming(*Label2);
+    ohmira::about::UseToolTipTiming(*Label2);
     Label3 = AddLabel<LinkLabel>(this, "Label3", {50, 16}, Spaced(kAffiliateName), Qt::blue,
                                  PixelFont(kHeiti, 35, true, false, true));
     Label4 = AddLabel(this, "Label4", {28, 203}, QStringLiteral("技术支持：") + kSupportPerson,

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/NumberRules.h"
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 
 namespace ohmira::platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "core/NumberRules.h"
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 #include "windows/TextHistory.h"
 
 class QMenu;

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QStyle>
 
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 #include "windows/TextStyles.h"
 
 namespace ohmira::windows {

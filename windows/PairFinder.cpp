@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 #include "windows/AccessibleNames.h"
 #include "windows/EntryField.h"
 

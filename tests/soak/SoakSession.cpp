@@ -13,7 +13,7 @@
 #include "about/About.h"
 #include "core/NumberRules.h"
 #include "platform/MessageBoxes.h"
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 #include "shell/MainMDI.h"
 
 namespace ohmira::soak {

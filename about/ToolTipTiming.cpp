@@ -1,11 +1,11 @@
-#include "platform/ToolTipTiming.h"
+#include "about/ToolTipTiming.h"
 
 #include <QHelpEvent>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
-namespace ohmira::platform {
+namespace ohmira::about {
 namespace {
 
 // The application asks the widget's style how long the pointer must rest.
@@ -55,4 +55,4 @@ void UseToolTipTiming(QWidget& widget, ToolTipTiming timing) {
     widget.installEventFilter(new FixedDisplayTime(timing.hideAfter, &widget));
 }
 
-}  // namespace ohmira::platform
+}  // namespace ohmira::about

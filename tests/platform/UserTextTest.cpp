@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/NumberRules.h"
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 #include "tests/support/TestSuites.h"
 
 using namespace ohmira::platform;
@@ -18,7 +18,7 @@ QString Repeated(const QString& piece, int times) {
     return piece.repeated(times);
 }
 
-class QuotedTextTest : public QObject {
+class UserTextTest : public QObject {
     Q_OBJECT
 private slots:
     void userTextForDisplay_data();
@@ -30,7 +30,7 @@ private slots:
     void errorBoxOfAnArithmeticFaultIsTheMessage();
 };
 
-void QuotedTextTest::userTextForDisplay_data() {
+void UserTextTest::userTextForDisplay_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
@@ -76,13 +76,13 @@ void QuotedTextTest::userTextForDisplay_data() {
                QString(kQuoteEndLength - 1, u'7') + "\u202E" + kPdi + kPdi;
 }
 
-void QuotedTextTest::userTextForDisplay() {
+void UserTextTest::userTextForDisplay() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(UserTextForDisplay(text), shown);
 }
 
-void QuotedTextTest::shortenedKeepsBothEndsWhole_data() {
+void UserTextTest::shortenedKeepsBothEndsWhole_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("head");  // what the shown text starts with, up to the cut
     QTest::addColumn<QString>("tail");  // and ends with, after it
@@ -106,7 +106,7 @@ void QuotedTextTest::shortenedKeepsBothEndsWhole_data() {
         << ends + "y" + ends << ends + "y" + ends << QString();
 }
 
-void QuotedTextTest::shortenedKeepsBothEndsWhole() {
+void UserTextTest::shortenedKeepsBothEndsWhole() {
     QFETCH(QString, text);
     QFETCH(QString, head);
     QFETCH(QString, tail);
@@ -118,7 +118,7 @@ void QuotedTextTest::shortenedKeepsBothEndsWhole() {
     QCOMPARE(shown, head + kCut + tail);
 }
 
-void QuotedTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
+void UserTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
     using namespace std::string_literals;
     const std::string text = "12\0\u202Egarbage"s;
     try {
@@ -142,7 +142,7 @@ void QuotedTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
 }
 
 // A plain text leaves the message exactly as the reading rule words it.
-void QuotedTextTest::errorBoxOfAPlainTextIsTheMessageExactly() {
+void UserTextTest::errorBoxOfAPlainTextIsTheMessageExactly() {
     try {
         ohmira::ParseNumber("1..5");
         QFAIL("the text was read");
@@ -151,13 +151,13 @@ void QuotedTextTest::errorBoxOfAPlainTextIsTheMessageExactly() {
     }
 }
 
-void QuotedTextTest::errorBoxOfAnArithmeticFaultIsTheMessage() {
+void UserTextTest::errorBoxOfAnArithmeticFaultIsTheMessage() {
     const ohmira::CalcFault fault{std::string(ohmira::kDivisionByZeroMessage)};
     QCOMPARE(ErrorBoxDisplayText(fault), QStringLiteral("Floating point division by zero."));
 }
 
 }  // namespace
 
-OHMIRA_TEST_SUITE(QuotedTextTest);
+OHMIRA_TEST_SUITE(UserTextTest);
 
-#include "QuotedTextTest.moc"
+#include "UserTextTest.moc"

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace ohmira::platform {
+namespace ohmira::about {
 
 struct ToolTipTiming {
     std::chrono::milliseconds showAfter;  // the pointer resting this long shows it
@@ -20,4 +20,4 @@ inline constexpr ToolTipTiming kDesktopToolTipTiming{std::chrono::milliseconds(5
 // The widget's toolTip() is shown with this timing from now on.
 void UseToolTipTiming(QWidget& widget, ToolTipTiming timing = kDesktopToolTipTiming);
 
-}  // namespace ohmira::platform
+}  // namespace ohmira::about

@@ -1,4 +1,4 @@
-#include "platform/QuotedText.h"
+#include "platform/UserText.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>
