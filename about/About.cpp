@@ -78,12 +78,12 @@ TF_About::TF_About(QWidget* parent)
     setFixedSize(410, 278);
     setFont(PixelFont(kMsSansSerif, 11));
     ohmira::platform::PaintInButtonFace(*this);
-    createContactLabels();
-    createMemo();
-    createCloseButton();
-    createAffiliateNumbers();
-    createLogo();
-    connectLinks();
+    CreateContactLabels();
+    CreateMemo();
+    CreateCloseButton();
+    CreateAffiliateNumbers();
+    CreateLogo();
+    ConnectLinks();
     setTabOrder(Memo1, BitBtn1);
     // The links after the memo and the button, top to bottom.
     setTabOrder(BitBtn1, Label3);
@@ -94,7 +94,7 @@ TF_About::TF_About(QWidget* parent)
     Memo1->setFocus();
 }
 
-void TF_About::createContactLabels()
+void TF_About::CreateContactLabels()
 {
     const QColor windowText = palette().color(QPalette::WindowText);
     label1 = AddLabel<LinkLabel>(this, "label1", {144, 236},
@@ -119,7 +119,7 @@ void TF_About::createContactLabels()
                       windowText, PixelFont(kTimesNewRoman, 13));
 }
 
-void TF_About::createMemo()
+void TF_About::CreateMemo()
 {
     Memo1 = new QPlainTextEdit(ProfileText(), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -129,7 +129,7 @@ void TF_About::createMemo()
     Memo1->setTabChangesFocus(true);
 }
 
-void TF_About::createCloseButton()
+void TF_About::CreateCloseButton()
 {
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("确定(&C)"), this);
@@ -141,7 +141,7 @@ void TF_About::createCloseButton()
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TF_About::createAffiliateNumbers()
+void TF_About::CreateAffiliateNumbers()
 {
     const QFont numberFont = PixelFont(kMsSansSerif, 16, true);
     Label8 = AddLabel(this, "Label8", {29, 56},
@@ -152,35 +152,35 @@ void TF_About::createAffiliateNumbers()
                                  Qt::blue, numberFont);
 }
 
-void TF_About::createLogo()
+void TF_About::CreateLogo()
 {
     Image1 = new ohmira::about::PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 84, 125, 118);
-    Image1->setPicture(ohmira::platform::LoadJpeg(ohmira::resources::PictureFile(ohmira::resources::kAboutLogo)));
-    connect(Image1, &ohmira::about::PictureBox::clicked, this, &TF_About::Image1Click);
+    Image1->SetPicture(ohmira::platform::LoadJpeg(ohmira::resources::PictureFile(ohmira::resources::kAboutLogo)));
+    connect(Image1, &ohmira::about::PictureBox::Clicked, this, &TF_About::Image1Click);
 }
 
-void TF_About::connectLinks()
+void TF_About::ConnectLinks()
 {
-    connectLink(label1, &TF_About::label1MouseEnter, &TF_About::label1MouseLeave,
+    ConnectLink(label1, &TF_About::label1MouseEnter, &TF_About::label1MouseLeave,
                 &TF_About::label1Click);
-    connectLink(Label2, &TF_About::Label2MouseEnter, &TF_About::Label2MouseLeave,
+    ConnectLink(Label2, &TF_About::Label2MouseEnter, &TF_About::Label2MouseLeave,
                 &TF_About::Label2Click);
-    connectLink(Label5, &TF_About::Label5MouseEnter, &TF_About::Label5MouseLeave,
+    ConnectLink(Label5, &TF_About::Label5MouseEnter, &TF_About::Label5MouseLeave,
                 &TF_About::Label5Click);
-    connectLink(Label3, &TF_About::Label3MouseEnter, &TF_About::Label3MouseLeave,
+    ConnectLink(Label3, &TF_About::Label3MouseEnter, &TF_About::Label3MouseLeave,
                 &TF_About::Label3Click);
-    connectLink(Label9, &TF_About::Label9MouseEnter, &TF_About::Label9MouseLeave,
+    ConnectLink(Label9, &TF_About::Label9MouseEnter, &TF_About::Label9MouseLeave,
                 &TF_About::Label9Click);
 }
 
-void TF_About::connectLink(LinkLabel* label, void (TF_About::*onEnter)(),
+void TF_About::ConnectLink(LinkLabel* label, void (TF_About::*onEnter)(),
                            void (TF_About::*onLeave)(), void (TF_About::*onClick)())
 {
-    connect(label, &LinkLabel::entered, this, onEnter);
-    connect(label, &LinkLabel::left, this, onLeave);
-    connect(label, &LinkLabel::clicked, this, onClick);
+    connect(label, &LinkLabel::Entered, this, onEnter);
+    connect(label, &LinkLabel::Left, this, onLeave);
+    connect(label, &LinkLabel::Clicked, this, onClick);
 }
 
 void TF_About::showEvent(QShowEvent* event)
@@ -238,50 +238,50 @@ void TF_About::Image1Click()
 
 void TF_About::label1MouseEnter()
 {
-    RunCommand([this] { label1->showHovered(); });
+    RunCommand([this] { label1->ShowHovered(); });
 }
 
 void TF_About::Label2MouseEnter()
 {
-    RunCommand([this] { Label2->showHovered(); });
+    RunCommand([this] { Label2->ShowHovered(); });
 }
 
 void TF_About::Label5MouseEnter()
 {
-    RunCommand([this] { Label5->showHovered(); });
+    RunCommand([this] { Label5->ShowHovered(); });
 }
 
 void TF_About::Label3MouseEnter()
 {
-    RunCommand([this] { Label3->showHovered(); });
+    RunCommand([this] { Label3->ShowHovered(); });
 }
 
 void TF_About::Label9MouseEnter()
 {
-    RunCommand([this] { Label9->showHovered(); });
+    RunCommand([this] { Label9->ShowHovered(); });
 }
 
 void TF_About::label1MouseLeave()
 {
-    RunCommand([this] { label1->showResting(kContactLeft); });
+    RunCommand([this] { label1->ShowResting(kContactLeft); });
 }
 
 void TF_About::Label2MouseLeave()
 {
-    RunCommand([this] { Label2->showResting(kContactLeft); });
+    RunCommand([this] { Label2->ShowResting(kContactLeft); });
 }
 
 void TF_About::Label5MouseLeave()
 {
-    RunCommand([this] { Label5->showResting(kContactLeft); });
+    RunCommand([this] { Label5->ShowResting(kContactLeft); });
 }
 
 void TF_About::Label3MouseLeave()
 {
-    RunCommand([this] { Label3->showResting(kAffiliateLeft); });
+    RunCommand([this] { Label3->ShowResting(kAffiliateLeft); });
 }
 
 void TF_About::Label9MouseLeave()
 {
-    RunCommand([this] { Label9->showResting(kAffiliateLeft); });
+    RunCommand([this] { Label9->ShowResting(kAffiliateLeft); });
 }

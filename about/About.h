@@ -40,13 +40,13 @@ private slots:
     void Label9MouseLeave();
 
 private:
-    void createContactLabels();
-    void createMemo();
-    void createCloseButton();
-    void createAffiliateNumbers();
-    void createLogo();
-    void connectLinks();
-    void connectLink(ohmira::about::LinkLabel* label, void (TF_About::*onEnter)(),
+    void CreateContactLabels();
+    void CreateMemo();
+    void CreateCloseButton();
+    void CreateAffiliateNumbers();
+    void CreateLogo();
+    void ConnectLinks();
+    void ConnectLink(ohmira::about::LinkLabel* label, void (TF_About::*onEnter)(),
                      void (TF_About::*onLeave)(), void (TF_About::*onClick)());
 
     // In declared order; the later ones lie above the earlier ones.

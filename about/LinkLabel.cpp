@@ -26,12 +26,12 @@ void StyleLabel(QLabel* label, const QColor& colour, const QFont& font)
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    describe();
+    Describe();
 }
 
 // A screen reader announces the description in place of the tooltip, so
 // the tooltip leads it and the key hint follows.
-void LinkLabel::describe()
+void LinkLabel::Describe()
 {
     const QString tip = toolTip();
     setAccessibleDescription(tip.isEmpty() ? kKeyHint : tip + QLatin1Char(' ') + kKeyHint);
@@ -40,23 +40,23 @@ void LinkLabel::describe()
 bool LinkLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTipChange)
-        describe();
+        Describe();
     return QLabel::event(event);
 }
 
-void LinkLabel::showHovered()
+void LinkLabel::ShowHovered()
 {
     setCursor(Qt::PointingHandCursor);
-    restyle(Qt::red, true);
+    Restyle(Qt::red, true);
 }
 
-void LinkLabel::showResting(const QColor& colour)
+void LinkLabel::ShowResting(const QColor& colour)
 {
     unsetCursor();
-    restyle(colour, false);
+    Restyle(colour, false);
 }
 
-void LinkLabel::restyle(const QColor& colour, bool underlined)
+void LinkLabel::Restyle(const QColor& colour, bool underlined)
 {
     QFont linkFont = font();
     linkFont.setBold(false);
@@ -67,13 +67,13 @@ void LinkLabel::restyle(const QColor& colour, bool underlined)
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
-    emit entered();
+    emit Entered();
 }
 
 void LinkLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    emit left();
+    emit Left();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
@@ -84,7 +84,7 @@ void LinkLabel::mousePressEvent(QMouseEvent* event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (EndsClick(*this, *event))
-        emit clicked();
+        emit Clicked();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
@@ -92,7 +92,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        emit clicked();
+        emit Clicked();
         return;
     }
     QLabel::keyPressEvent(event);

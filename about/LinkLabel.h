@@ -15,14 +15,14 @@ public:
     LinkLabel(const QString& text, QWidget* parent);
 
     // Red, hand pointer, underlined, not bold.
-    void showHovered();
+    void ShowHovered();
     // In the given colour, default pointer, neither bold nor underlined.
-    void showResting(const QColor& colour);
+    void ShowResting(const QColor& colour);
 
 signals:
-    void entered();
-    void left();
-    void clicked();
+    void Entered();
+    void Left();
+    void Clicked();
 
 protected:
     // Keeps the description in step with the tooltip.
@@ -37,8 +37,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void restyle(const QColor& colour, bool underlined);
-    void describe();
+    void Restyle(const QColor& colour, bool underlined);
+    void Describe();
 };
 
 // Sets a label's text colour and font and sizes it to its text.

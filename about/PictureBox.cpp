@@ -7,7 +7,7 @@
 
 namespace ohmira::about {
 
-void PictureBox::setPicture(const QImage& picture)
+void PictureBox::SetPicture(const QImage& picture)
 {
     picture_ = picture;
     update();
@@ -28,7 +28,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (EndsClick(*this, *event))
-        emit clicked();
+        emit Clicked();
 }
 
 }  // namespace ohmira::about

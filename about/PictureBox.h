@@ -14,11 +14,11 @@ class PictureBox : public QWidget {
 public:
     using QWidget::QWidget;
 
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
 
 signals:
-    void clicked();
+    void Clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,7 +28,7 @@ DocumentArea::DocumentArea(QWidget* parent)
     // front.
 }
 
-QMdiSubWindow* DocumentArea::findDocument(const QMetaObject& kind) const {
+QMdiSubWindow* DocumentArea::FindDocument(const QMetaObject& kind) const {
     const QList<QMdiSubWindow*> documents = subWindowList(CreationOrder);
     const auto match = std::find_if(documents.begin(), documents.end(),
                                     [&kind](QMdiSubWindow* d) { return d->metaObject() == &kind; });
@@ -38,17 +38,17 @@ QMdiSubWindow* DocumentArea::findDocument(const QMetaObject& kind) const {
 // Activation itself changes no state; a maximised document in front hands
 // its maximised state on, by the rule above, but not to a minimised one:
 // that stays minimised, its caption raised over the maximised document.
-void DocumentArea::bringToFront(QMdiSubWindow* document) {
+void DocumentArea::BringToFront(QMdiSubWindow* document) {
     setOption(DontMaximizeSubWindowOnActivation, document->isMinimized());
     setActiveSubWindow(document);
     setOption(DontMaximizeSubWindowOnActivation, false);
     document->raise();
 }
 
-void DocumentArea::tileHorizontally() {
-    const QList<QMdiSubWindow*> rows = restoredDocuments();
+void DocumentArea::TileHorizontally() {
+    const QList<QMdiSubWindow*> rows = RestoredDocuments();
     const int width = viewport()->width();
-    const int height = viewport()->height() - minimisedStripHeight();
+    const int height = viewport()->height() - MinimisedStripHeight();
     const int count = int(rows.size());
     for (int i = 0; i < count; ++i) {
         const int top = height * i / count;
@@ -57,7 +57,7 @@ void DocumentArea::tileHorizontally() {
     }
 }
 
-QList<QMdiSubWindow*> DocumentArea::restoredDocuments() {
+QList<QMdiSubWindow*> DocumentArea::RestoredDocuments() {
     QList<QMdiSubWindow*> documents;
     for (QMdiSubWindow* document : subWindowList(CreationOrder)) {
         if (document->isHidden() || document->isMinimized()) {
@@ -71,7 +71,7 @@ QList<QMdiSubWindow*> DocumentArea::restoredDocuments() {
     return documents;
 }
 
-int DocumentArea::minimisedStripHeight() const {
+int DocumentArea::MinimisedStripHeight() const {
     int strip = 0;
     for (const QMdiSubWindow* document : subWindowList()) {
         if (document->isMinimized() && !document->isHidden()) {
@@ -81,7 +81,7 @@ int DocumentArea::minimisedStripHeight() const {
     return strip;
 }
 
-QPoint DocumentArea::backdropOrigin(QSize logoSize) {
+QPoint DocumentArea::BackdropOrigin(QSize logoSize) {
     return kBackdropBox.topLeft() + platform::CentredOrigin(kBackdropBox.size(), logoSize);
 }
 
@@ -89,7 +89,7 @@ void DocumentArea::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().button());
     // The viewport starts inside the sunken edge; the box counts from the area's corner.
-    painter.drawImage(backdropOrigin(backdrop_.deviceIndependentSize().toSize()) - viewport()->pos(), backdrop_);
+    painter.drawImage(BackdropOrigin(backdrop_.deviceIndependentSize().toSize()) - viewport()->pos(), backdrop_);
 }
 
 }  // namespace ohmira::shell

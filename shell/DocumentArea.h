@@ -16,25 +16,25 @@ public:
 
     // The first document, in creation order, whose class is exactly `kind`
     // (a derived class does not count); nullptr when none is open.
-    QMdiSubWindow* findDocument(const QMetaObject& kind) const;
+    QMdiSubWindow* FindDocument(const QMetaObject& kind) const;
     // Raises and activates the document. Its place, size and state are left
     // as they were, except that a restored one takes over the maximised
     // state of the document it comes in front of.
-    void bringToFront(QMdiSubWindow* document);
+    void BringToFront(QMdiSubWindow* document);
     // Full-width rows from top to bottom, one per document that is not
     // minimised; maximised ones are restored first, minimised ones keep
     // their strip along the bottom.
-    void tileHorizontally();
+    void TileHorizontally();
 
     // Where the logo's top-left corner lies, in this widget's coordinates.
-    static QPoint backdropOrigin(QSize logoSize);
+    static QPoint BackdropOrigin(QSize logoSize);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QList<QMdiSubWindow*> restoredDocuments();
-    int minimisedStripHeight() const;
+    QList<QMdiSubWindow*> RestoredDocuments();
+    int MinimisedStripHeight() const;
 
     QImage backdrop_;
 };

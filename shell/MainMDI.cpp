@@ -41,41 +41,41 @@ TMainMDI::TMainMDI(QWidget* parent)
       clockSettings_(platform::SystemClockSettings()) {
     setWindowTitle(QStringLiteral("Ohmira  V1.0"));
     setCentralWidget(documentArea_);
-    buildStatusBar();
-    buildMenu();
-    fixClientSize();
+    BuildStatusBar();
+    BuildMenu();
+    FixClientSize();
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TMainMDI::Timer1Timer);
     Timer1->start(1000);
 }
 
-QMdiArea* TMainMDI::documentArea() const {
+QMdiArea* TMainMDI::Documents() const {
     return documentArea_;
 }
 
-shell::StatusPanels* TMainMDI::statusPanels() const {
+shell::StatusPanels* TMainMDI::Panels() const {
     return StatusBar1;
 }
 
-void TMainMDI::buildMenu() {
-    QMenu* N1 = addMenu("N1", QStringLiteral("计算程序(&F)"));
-    addItem(N1, "K1", QStringLiteral("电阻串联分压(&U)"), &TMainMDI::K1Click);
-    addItem(N1, "U1", QStringLiteral("电阻并联计算(&K)"), &TMainMDI::U1Click);
-    addItem(N1, "MenuWindow", QStringLiteral("三端稳压计算(&L)"), &TMainMDI::MenuWindowClick);
+void TMainMDI::BuildMenu() {
+    QMenu* N1 = AddMenu("N1", QStringLiteral("计算程序(&F)"));
+    AddItem(N1, "K1", QStringLiteral("电阻串联分压(&U)"), &TMainMDI::K1Click);
+    AddItem(N1, "U1", QStringLiteral("电阻并联计算(&K)"), &TMainMDI::U1Click);
+    AddItem(N1, "MenuWindow", QStringLiteral("三端稳压计算(&L)"), &TMainMDI::MenuWindowClick);
     N1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem(N1, "X1", QStringLiteral("退出程序(&X)"), &TMainMDI::X1Click);
-    QMenu* N3 = addMenu("N3", QStringLiteral("辅助工具(&T)"));
-    addItem(N3, "N4", QStringLiteral("电子计算器(&S)"), &TMainMDI::N4Click);
-    addItem(N3, "mspaint", QStringLiteral("画图工具(&B)"), &TMainMDI::mspaintClick);
-    QMenu* V1 = addMenu("V1", QStringLiteral("视图(&V)"));
-    addItem(V1, "MenuCascade", QStringLiteral("叠层(&C)"), &TMainMDI::MenuCascadeClick);
-    addItem(V1, "MenuTile", QStringLiteral("平铺(&Z)"), &TMainMDI::MenuTileClick);
-    QMenu* H1 = addMenu("H1", QStringLiteral("帮助(&H)"));
-    addItem(H1, "H2", QStringLiteral("系统帮助(&H)"), nullptr);
-    addItem(H1, "A1", QStringLiteral("关于我们(&A)"), &TMainMDI::A1Click);
+    AddItem(N1, "X1", QStringLiteral("退出程序(&X)"), &TMainMDI::X1Click);
+    QMenu* N3 = AddMenu("N3", QStringLiteral("辅助工具(&T)"));
+    AddItem(N3, "N4", QStringLiteral("电子计算器(&S)"), &TMainMDI::N4Click);
+    AddItem(N3, "mspaint", QStringLiteral("画图工具(&B)"), &TMainMDI::mspaintClick);
+    QMenu* V1 = AddMenu("V1", QStringLiteral("视图(&V)"));
+    AddItem(V1, "MenuCascade", QStringLiteral("叠层(&C)"), &TMainMDI::MenuCascadeClick);
+    AddItem(V1, "MenuTile", QStringLiteral("平铺(&Z)"), &TMainMDI::MenuTileClick);
+    QMenu* H1 = AddMenu("H1", QStringLiteral("帮助(&H)"));
+    AddItem(H1, "H2", QStringLiteral("系统帮助(&H)"), nullptr);
+    AddItem(H1, "A1", QStringLiteral("关于我们(&A)"), &TMainMDI::A1Click);
 }
 
-QMenu* TMainMDI::addMenu(const char* name, const QString& caption) {
+QMenu* TMainMDI::AddMenu(const char* name, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
@@ -83,7 +83,7 @@ QMenu* TMainMDI::addMenu(const char* name, const QString& caption) {
 }
 
 // An item without a handler is still enabled; choosing it does nothing.
-void TMainMDI::addItem(QMenu* menu, const char* name, const QString& caption, Handler handler) {
+void TMainMDI::AddItem(QMenu* menu, const char* name, const QString& caption, Handler handler) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
     if (handler) {
@@ -91,35 +91,35 @@ void TMainMDI::addItem(QMenu* menu, const char* name, const QString& caption, Ha
     }
 }
 
-void TMainMDI::buildStatusBar() {
+void TMainMDI::BuildStatusBar() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
     // The status-bar font of the Chinese systems the program is made for.
     StatusBar1->setFont(platform::PixelFont(platform::families::kSongti, 12));
-    StatusBar1->addPanel(115, Qt::AlignRight, QStringLiteral("Ohmira"));
-    StatusBar1->addPanel(184, Qt::AlignHCenter);
-    StatusBar1->addPanel(50, Qt::AlignLeft,
+    StatusBar1->AddPanel(115, Qt::AlignRight, QStringLiteral("Ohmira"));
+    StatusBar1->AddPanel(184, Qt::AlignHCenter);
+    StatusBar1->AddPanel(50, Qt::AlignLeft,
                          QStringLiteral("程序技术支持 QQ:") + contacts::kMakerMessenger);
     StatusBar1->setAccessibleName(QStringLiteral("状态栏"));
-    StatusBar1->describePanel(0, QStringLiteral("程序名称"));
-    StatusBar1->describePanel(kClockPanel, QStringLiteral("日期和时间，每秒更新"));
-    StatusBar1->describePanel(2, QStringLiteral("技术支持的 QQ 号码"));
+    StatusBar1->DescribePanel(0, QStringLiteral("程序名称"));
+    StatusBar1->DescribePanel(kClockPanel, QStringLiteral("日期和时间，每秒更新"));
+    StatusBar1->DescribePanel(2, QStringLiteral("技术支持的 QQ 号码"));
     setStatusBar(StatusBar1);
 }
 
 // The client area below the menu bar is fixed; the menu bar is inside the
 // window, so its height comes on top.
-void TMainMDI::fixClientSize() {
+void TMainMDI::FixClientSize() {
     documentArea_->setFixedSize(kDocumentAreaSize);
     setFixedSize(kDocumentAreaSize.width(),
                  menuBar()->sizeHint().height() + kDocumentAreaSize.height() + kStatusBarHeight);
 }
 
 template <class Calculator>
-void TMainMDI::showCalculator() {
+void TMainMDI::ShowCalculator() {
     platform::RunCommand([this] {
-        if (QMdiSubWindow* open = documentArea_->findDocument(Calculator::staticMetaObject)) {
-            documentArea_->bringToFront(open);
+        if (QMdiSubWindow* open = documentArea_->FindDocument(Calculator::staticMetaObject)) {
+            documentArea_->BringToFront(open);
         } else {
             new Calculator(documentArea_);
         }
@@ -127,15 +127,15 @@ void TMainMDI::showCalculator() {
 }
 
 void TMainMDI::K1Click() {
-    showCalculator<TChild1>();
+    ShowCalculator<TChild1>();
 }
 
 void TMainMDI::U1Click() {
-    showCalculator<TChild2>();
+    ShowCalculator<TChild2>();
 }
 
 void TMainMDI::MenuWindowClick() {
-    showCalculator<TChild3>();
+    ShowCalculator<TChild3>();
 }
 
 void TMainMDI::X1Click() {
@@ -155,7 +155,7 @@ void TMainMDI::MenuCascadeClick() {
 }
 
 void TMainMDI::MenuTileClick() {
-    platform::RunCommand([this] { documentArea_->tileHorizontally(); });
+    platform::RunCommand([this] { documentArea_->TileHorizontally(); });
 }
 
 void TMainMDI::A1Click() {
@@ -168,7 +168,7 @@ void TMainMDI::A1Click() {
 
 void TMainMDI::Timer1Timer() {
     platform::RunCommand([this] {
-        StatusBar1->setPanelText(kClockPanel,
+        StatusBar1->SetPanelText(kClockPanel,
                                  shell::ClockText(QDateTime::currentDateTime(), clockSettings_));
     });
 }

@@ -20,8 +20,8 @@ class TMainMDI : public QMainWindow {
 public:
     explicit TMainMDI(QWidget* parent = nullptr);
 
-    QMdiArea* documentArea() const;
-    ohmira::shell::StatusPanels* statusPanels() const;
+    QMdiArea* Documents() const;
+    ohmira::shell::StatusPanels* Panels() const;
 
 public slots:
     void K1Click();
@@ -42,13 +42,13 @@ protected:
 private:
     using Handler = void (TMainMDI::*)();
 
-    void buildMenu();
-    QMenu* addMenu(const char* name, const QString& caption);
-    void addItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
-    void buildStatusBar();
-    void fixClientSize();
+    void BuildMenu();
+    QMenu* AddMenu(const char* name, const QString& caption);
+    void AddItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
+    void BuildStatusBar();
+    void FixClientSize();
     template <class Calculator>
-    void showCalculator();
+    void ShowCalculator();
 
     ohmira::shell::DocumentArea* documentArea_;
     ohmira::shell::StatusPanels* StatusBar1;

@@ -29,25 +29,25 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     InstallStatusPanelsAccessible();
 }
 
-void StatusPanels::addPanel(int width, Qt::Alignment alignment, const QString& text) {
+void StatusPanels::AddPanel(int width, Qt::Alignment alignment, const QString& text) {
     panels_.append({width, alignment, text, {}});
     update();
 }
 
-void StatusPanels::setPanelText(int index, const QString& text) {
+void StatusPanels::SetPanelText(int index, const QString& text) {
     if (panels_.at(index).text == text) {
         return;
     }
     panels_[index].text = text;
-    update(panelRect(index));
+    update(PanelRect(index));
     AnnouncePanelText(*this, index);
 }
 
-QString StatusPanels::panelText(int index) const {
+QString StatusPanels::PanelText(int index) const {
     return panels_.at(index).text;
 }
 
-QRect StatusPanels::panelRect(int index) const {
+QRect StatusPanels::PanelRect(int index) const {
     int left = 0;
     for (int i = 0; i < index; ++i) {
         left += panels_.at(i).width;
@@ -57,27 +57,27 @@ QRect StatusPanels::panelRect(int index) const {
     return QRect(left, 0, width, height());
 }
 
-int StatusPanels::panelCount() const {
+int StatusPanels::PanelCount() const {
     return int(panels_.size());
 }
 
-void StatusPanels::describePanel(int index, const QString& description) {
+void StatusPanels::DescribePanel(int index, const QString& description) {
     panels_[index].accessibleDescription = description;
 }
 
-QString StatusPanels::panelAccessibleDescription(int index) const {
+QString StatusPanels::PanelAccessibleDescription(int index) const {
     return panels_.at(index).accessibleDescription;
 }
 
 void StatusPanels::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (int i = 0; i < panelCount(); ++i) {
-        paintPanel(painter, i);
+    for (int i = 0; i < PanelCount(); ++i) {
+        PaintPanel(painter, i);
     }
 }
 
-void StatusPanels::paintPanel(QPainter& painter, int index) const {
-    const QRect box = panelRect(index);
+void StatusPanels::PaintPanel(QPainter& painter, int index) const {
+    const QRect box = PanelRect(index);
     qDrawShadePanel(&painter, box, palette(), true, kBevelWidth);
     const QRect textBox = box.adjusted(kTextMargin, 0, -kTextMargin, 0);
     const Panel& panel = panels_.at(index);

@@ -14,16 +14,16 @@ public:
 
     // Appends a panel after the previous one; the last panel always reaches
     // the right end of the bar, whatever its width.
-    void addPanel(int width, Qt::Alignment alignment, const QString& text = {});
+    void AddPanel(int width, Qt::Alignment alignment, const QString& text = {});
     // A changed text is painted and announced to assistive tools, which
     // read it as the panel's name.
-    void setPanelText(int index, const QString& text);
-    QString panelText(int index) const;
-    QRect panelRect(int index) const;
-    int panelCount() const;
+    void SetPanelText(int index, const QString& text);
+    QString PanelText(int index) const;
+    QRect PanelRect(int index) const;
+    int PanelCount() const;
     // What assistive tools say about the panel besides its text.
-    void describePanel(int index, const QString& description);
-    QString panelAccessibleDescription(int index) const;
+    void DescribePanel(int index, const QString& description);
+    QString PanelAccessibleDescription(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +36,7 @@ private:
         QString accessibleDescription;
     };
 
-    void paintPanel(QPainter& painter, int index) const;
+    void PaintPanel(QPainter& painter, int index) const;
 
     QList<Panel> panels_;
 };

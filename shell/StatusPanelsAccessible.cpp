@@ -13,7 +13,7 @@ class PanelAccessible : public QAccessibleInterface {
 public:
     PanelAccessible(StatusPanels* bar, int index) : bar_(bar), index_(index) {}
 
-    bool isValid() const override { return bar_ && index_ < bar_->panelCount(); }
+    bool isValid() const override { return bar_ && index_ < bar_->PanelCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return bar_ ? bar_->window()->windowHandle() : nullptr;
@@ -34,8 +34,8 @@ public:
         }
         switch (kind) {
             case QAccessible::Name:
-            case QAccessible::Value: return bar_->panelText(index_);
-            case QAccessible::Description: return bar_->panelAccessibleDescription(index_);
+            case QAccessible::Value: return bar_->PanelText(index_);
+            case QAccessible::Description: return bar_->PanelAccessibleDescription(index_);
             default: return {};
         }
     }
@@ -44,7 +44,7 @@ public:
         if (!isValid()) {
             return {};
         }
-        const QRect local = bar_->panelRect(index_);
+        const QRect local = bar_->PanelRect(index_);
         return QRect(bar_->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -71,14 +71,14 @@ public:
         }
     }
 
-    int childCount() const override { return bar()->panelCount(); }
+    int childCount() const override { return Bar()->PanelCount(); }
 
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
             return nullptr;
         }
         while (int(panelIds_.size()) <= index) {
-            auto* panel = new PanelAccessible(bar(), int(panelIds_.size()));
+            auto* panel = new PanelAccessible(Bar(), int(panelIds_.size()));
             panelIds_.push_back(QAccessible::registerAccessibleInterface(panel));
         }
         return QAccessible::accessibleInterface(panelIds_[index]);
@@ -94,9 +94,9 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint local = bar()->mapFromGlobal(QPoint(x, y));
+        const QPoint local = Bar()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < childCount(); ++i) {
-            if (bar()->panelRect(i).contains(local)) {
+            if (Bar()->PanelRect(i).contains(local)) {
                 return child(i);
             }
         }
@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    StatusPanels* bar() const { return static_cast<StatusPanels*>(widget()); }
+    StatusPanels* Bar() const { return static_cast<StatusPanels*>(widget()); }
 
     mutable std::vector<QAccessible::Id> panelIds_;
 };

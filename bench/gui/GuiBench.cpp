@@ -53,7 +53,7 @@ public:
         frame_.show();
         frame_.findChild<QAction*>(QStringLiteral("K1"))->trigger();
         QApplication::processEvents();
-        document_ = frame_.documentArea()->activeSubWindow();
+        document_ = frame_.Documents()->activeSubWindow();
         for (int i = 0; i < int(kTexts.size()); ++i) {
             Field(i)->setText(QString::fromStdString(kTexts[i]));
         }

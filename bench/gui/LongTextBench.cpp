@@ -74,7 +74,7 @@ public:
         frame_.show();
         frame_.findChild<QAction*>(QStringLiteral("K1"))->trigger();
         QApplication::processEvents();
-        document_ = frame_.documentArea()->activeSubWindow();
+        document_ = frame_.Documents()->activeSubWindow();
     }
 
     QLineEdit* Field(const char* name) const {

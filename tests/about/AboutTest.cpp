@@ -356,7 +356,7 @@ void AboutTest::logoIsCentredAndClipped()
 {
     openDialog();
     auto* image = control<PictureBox>("Image1");
-    const QImage logo = image->picture();
+    const QImage logo = image->Picture();
     QCOMPARE(logo.size(), QSize(131, 113));
 
     const QImage shown = image->grab().toImage();

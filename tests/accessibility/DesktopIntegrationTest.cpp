@@ -128,12 +128,12 @@ void DesktopIntegrationTest::cleanup() {
 
 QMdiSubWindow* DesktopIntegrationTest::open(const char* menuItem) {
     window_->findChild<QAction*>(QLatin1String(menuItem))->trigger();
-    return window_->documentArea()->activeSubWindow();
+    return window_->Documents()->activeSubWindow();
 }
 
 template <class Control>
 Control* DesktopIntegrationTest::control(const char* name) const {
-    QMdiSubWindow* active = window_->documentArea()->activeSubWindow();
+    QMdiSubWindow* active = window_->Documents()->activeSubWindow();
     return active ? active->findChild<Control*>(QLatin1String(name)) : nullptr;
 }
 
@@ -324,7 +324,7 @@ void DesktopIntegrationTest::solutionAnnouncesTheTargetValue() {
 }
 
 void DesktopIntegrationTest::statusPanelsAreExposed() {
-    QAccessibleInterface* bar = Accessible(window_->statusPanels());
+    QAccessibleInterface* bar = Accessible(window_->Panels());
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::StatusBar);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("状态栏"));
@@ -335,9 +335,9 @@ void DesktopIntegrationTest::statusPanelsAreExposed() {
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* panel = bar->child(i);
         QVERIFY(panel);
-        QCOMPARE(panel->text(QAccessible::Name), window_->statusPanels()->panelText(i));
+        QCOMPARE(panel->text(QAccessible::Name), window_->Panels()->PanelText(i));
         QVERIFY(panel->text(QAccessible::Description).contains(descriptions.at(i)));
-        QCOMPARE(panel->text(QAccessible::Value), window_->statusPanels()->panelText(i));
+        QCOMPARE(panel->text(QAccessible::Value), window_->Panels()->PanelText(i));
         QCOMPARE(bar->indexOfChild(panel), i);
         QCOMPARE(panel->parent(), bar);
     }
@@ -348,14 +348,14 @@ void DesktopIntegrationTest::statusPanelsAreExposed() {
 
 // The clock is set every second; only a new text is announced.
 void DesktopIntegrationTest::clockAnnouncesOnlyAChangedText() {
-    ohmira::shell::StatusPanels* panels = window_->statusPanels();
+    ohmira::shell::StatusPanels* panels = window_->Panels();
     QAccessibleInterface* clock = Accessible(panels)->child(1);
     ChangeRecorder recorder;
-    panels->setPanelText(1, QStringLiteral("2024年03月07 下午 03:04:05"));
+    panels->SetPanelText(1, QStringLiteral("2024年03月07 下午 03:04:05"));
     QCOMPARE(g_nameChanges, QList<QAccessibleInterface*>{clock});
     QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("2024年03月07 下午 03:04:05"));
     g_nameChanges.clear();
-    panels->setPanelText(1, QStringLiteral("2024年03月07 下午 03:04:05"));
+    panels->SetPanelText(1, QStringLiteral("2024年03月07 下午 03:04:05"));
     QVERIFY(g_nameChanges.isEmpty());
 }
 

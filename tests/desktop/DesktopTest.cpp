@@ -115,7 +115,7 @@ private slots:
     }
 
 private:
-    QMdiSubWindow* active() const { return window_->documentArea()->activeSubWindow(); }
+    QMdiSubWindow* active() const { return window_->Documents()->activeSubWindow(); }
     void choose(const char* item) const {
         window_->findChild<QAction*>(QLatin1String(item))->trigger();
         QCoreApplication::processEvents();

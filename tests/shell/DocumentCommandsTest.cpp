@@ -49,7 +49,7 @@ private slots:
     void aboutShowsAFreshDialogAndGivesTheFrameBack();
 
 private:
-    QMdiSubWindow* active() const { return window()->documentArea()->activeSubWindow(); }
+    QMdiSubWindow* active() const { return window()->Documents()->activeSubWindow(); }
     int countOfKind(const QMetaObject* kind) const;
     void openAll();
 };
@@ -193,7 +193,7 @@ void DocumentCommandsTest::tileGivesFullWidthRows() {
         active()->showMinimized();
     }
     choose("MenuTile");
-    const QSize space = window()->documentArea()->viewport()->size();
+    const QSize space = window()->Documents()->viewport()->size();
     int nextTop = 0;
     for (QMdiSubWindow* document : documents().mid(minimised)) {
         const QRect row = document->geometry();

@@ -40,7 +40,7 @@ private:
 };
 
 QLineEdit* ErrorPathTest::field(const char* name) const {
-    return window()->documentArea()->activeSubWindow()->findChild<QLineEdit*>(name);
+    return window()->Documents()->activeSubWindow()->findChild<QLineEdit*>(name);
 }
 
 void ErrorPathTest::divisionByZeroInACommandShowsTheErrorBox() {
@@ -48,7 +48,7 @@ void ErrorPathTest::divisionByZeroInACommandShowsTheErrorBox() {
     field("Edit2")->setText("5");
     field("Edit3")->setText("1000");
     field("Edit4")->setText("0");
-    auto* solveVin = window()->documentArea()->activeSubWindow()->findChild<QPushButton*>("Button1");
+    auto* solveVin = window()->Documents()->activeSubWindow()->findChild<QPushButton*>("Button1");
     QVERIFY(solveVin);
     ohmira::tests::ModalBoxWatcher watcher;
     QTest::mouseClick(solveVin, Qt::LeftButton);
@@ -61,7 +61,7 @@ void ErrorPathTest::divisionByZeroInACommandShowsTheErrorBox() {
     QVERIFY(!solveVin->isDown());
     QCOMPARE(field("Edit1")->text(), QString());
     choose("U1");
-    QCOMPARE(window()->documentArea()->activeSubWindow()->metaObject(), &TChild2::staticMetaObject);
+    QCOMPARE(window()->Documents()->activeSubWindow()->metaObject(), &TChild2::staticMetaObject);
     QCOMPARE(documents().size(), 2);
 }
 

@@ -29,7 +29,7 @@ void MainWindowFixture::choose(const char* name) const {
 }
 
 QList<QMdiSubWindow*> MainWindowFixture::documents() const {
-    return window_->documentArea()->subWindowList(QMdiArea::CreationOrder);
+    return window_->Documents()->subWindowList(QMdiArea::CreationOrder);
 }
 
 void MainWindowFixture::flushDeferredDeletes() {

@@ -38,7 +38,7 @@ private slots:
     void systemHelpDoesNothing();
     void noMenuListsTheDocuments();
     void backdropShowsTheLogoFourPixelsOutside();
-    void statusPanels();
+    void Panels();
     void clockPanelFillsOnTheTick();
     void toolkitTextsAreChinese_data();
     void toolkitTextsAreChinese();
@@ -102,7 +102,7 @@ void MainWindowTest::clientAreaIsFixed() {
     }
     const int menuHeight = window()->menuBar()->height();
     QCOMPARE(window()->size(), QSize(462, menuHeight + 413));
-    QCOMPARE(window()->documentArea()->geometry(), QRect(0, menuHeight, 462, 394));
+    QCOMPARE(window()->Documents()->geometry(), QRect(0, menuHeight, 462, 394));
     QCOMPARE(window()->statusBar()->geometry(), QRect(0, menuHeight + 394, 462, 19));
 }
 
@@ -193,32 +193,32 @@ void MainWindowTest::noMenuListsTheDocuments() {
 void MainWindowTest::backdropShowsTheLogoFourPixelsOutside() {
     const QImage logo = ohmira::platform::LoadJpeg(ohmira::resources::kBackdropLogo);
     QCOMPARE(logo.size(), QSize(465, 401));
-    QWidget* viewport = window()->documentArea()->viewport();
+    QWidget* viewport = window()->Documents()->viewport();
     const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The logo's corner lies 4 px above and left of the area's corner.
-    const QPoint logoCorner = viewport->mapTo(window()->documentArea(), QPoint(0, 0))
+    const QPoint logoCorner = viewport->mapTo(window()->Documents(), QPoint(0, 0))
                               + QPoint(4, 4);
     const QImage expected = logo.copy(QRect(logoCorner, viewport->size()))
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected);
 }
 
-void MainWindowTest::statusPanels() {
-    const ohmira::shell::StatusPanels* bar = window()->statusPanels();
+void MainWindowTest::Panels() {
+    const ohmira::shell::StatusPanels* bar = window()->Panels();
     QVERIFY(!bar->isSizeGripEnabled());
-    QCOMPARE(bar->panelCount(), 3);
-    QCOMPARE(bar->panelRect(0), QRect(0, 0, 115, 19));
-    QCOMPARE(bar->panelRect(1), QRect(115, 0, 184, 19));
-    QCOMPARE(bar->panelRect(2), QRect(299, 0, 462 - 299, 19));
-    QCOMPARE(bar->panelText(0), QStringLiteral("Ohmira"));
-    QCOMPARE(bar->panelText(1), QString());
-    QCOMPARE(bar->panelText(2),
+    QCOMPARE(bar->PanelCount(), 3);
+    QCOMPARE(bar->PanelRect(0), QRect(0, 0, 115, 19));
+    QCOMPARE(bar->PanelRect(1), QRect(115, 0, 184, 19));
+    QCOMPARE(bar->PanelRect(2), QRect(299, 0, 462 - 299, 19));
+    QCOMPARE(bar->PanelText(0), QStringLiteral("Ohmira"));
+    QCOMPARE(bar->PanelText(1), QString());
+    QCOMPARE(bar->PanelText(2),
              QStringLiteral("程序技术支持 QQ:") + ohmira::contacts::kMakerMessenger);
     // Every fixed text, and a clock text of the widest digits, fits its panel.
     const QFontMetrics metrics(bar->font());
-    const QStringList texts{bar->panelText(0), QStringLiteral("2026年08月28 PM 08:08:08"), bar->panelText(2)};
+    const QStringList texts{bar->PanelText(0), QStringLiteral("2026年08月28 PM 08:08:08"), bar->PanelText(2)};
     for (int i = 0; i < 3; ++i) {
-        QVERIFY2(metrics.horizontalAdvance(texts[i]) <= bar->panelRect(i).width() - 4, qPrintable(texts[i]));
+        QVERIFY2(metrics.horizontalAdvance(texts[i]) <= bar->PanelRect(i).width() - 4, qPrintable(texts[i]));
     }
 }
 
@@ -227,11 +227,11 @@ void MainWindowTest::clockPanelFillsOnTheTick() {
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
-    const ohmira::shell::StatusPanels* bar = window()->statusPanels();
-    QTRY_VERIFY_WITH_TIMEOUT(!bar->panelText(1).isEmpty(), 3000);
+    const ohmira::shell::StatusPanels* bar = window()->Panels();
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->PanelText(1).isEmpty(), 3000);
     const QRegularExpression clock(QStringLiteral(
         "^\\d{4}年(0[1-9]|1[0-2])月(0[1-9]|[12]\\d|3[01]) \\S+ (0[1-9]|1[0-2]).\\d\\d.\\d\\d$"));
-    QVERIFY2(clock.match(bar->panelText(1)).hasMatch(), qPrintable(bar->panelText(1)));
+    QVERIFY2(clock.match(bar->PanelText(1)).hasMatch(), qPrintable(bar->PanelText(1)));
 }
 
 OHMIRA_TEST_SUITE(MainWindowTest);

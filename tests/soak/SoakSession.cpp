@@ -70,7 +70,7 @@ QString Tally::Describe() const {
 }
 
 SoakSession::SoakSession(TMainMDI& frame, quint64 seed)
-    : frame_(frame), area_(*frame.documentArea()), random_(seed) {}
+    : frame_(frame), area_(*frame.Documents()), random_(seed) {}
 
 const std::vector<SoakSession::WeightedAction>& SoakSession::Actions() {
     static const std::vector<WeightedAction> actions = {
