@@ -31,8 +31,9 @@ CHECK_PACKAGES=(
   # a decimal-comma locale, to show the numbers do not follow it
   locales
   # checking the install and the Debian package: the desktop-entry and
-  # AppStream validators, lintian, and screenshots of the started program
-  desktop-file-utils appstream lintian imagemagick
+  # AppStream validators, lintian, a minimal Debian root to install the
+  # package into, keys for the started program and screenshots of it
+  desktop-file-utils appstream lintian mmdebstrap xdotool imagemagick
   # Qt's private switch that stands in for a screen reader in the tests
   qt6-base-private-dev
 )
