@@ -11,8 +11,8 @@
 #     paints it, with the series divider and the menu of its Vin field open.
 #     The screenshot is kept as BUILD_DIR/package-start.png.
 # The development machine has every font and catalogue installed, so only a
-# root of its own shows what the package forgets. Building it downloads the
-# packages once more (about a minute here).
+# root of its own shows what the package forgets. Making it downloads and
+# installs about 180 packages: one to three minutes here, by the machine's load.
 # Needs root for apt, mmdebstrap and chroot (run on CI and by .ci/run).
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -euo pipefail
@@ -69,9 +69,10 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
 done
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 started=$SECONDS
-# In a mount namespace of its own, so no mount it makes outlives it.
+# In a mount namespace of its own, so no mount it makes outlives it; a root
+# thrown away afterwards needs no syncing to disk.
 unshare --mount --propagation private \
-  mmdebstrap --quiet --mode=root --variant=apt --include="$deb" \
+  mmdebstrap --quiet --mode=root --variant=apt --dpkgopt=force-unsafe-io --include="$deb" \
     --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount \
     "$suite" "$root" "${sources[@]}"
 echo "$(grep -c '^Package:' "$root/var/lib/dpkg/status") packages in the root," \
