@@ -19,6 +19,8 @@ RUN_PACKAGES=(
   fonts-wqy-microhei fonts-liberation2
   # the About links are handed to xdg-open
   xdg-utils
+  # `cpack -G DEB` (the README's package) tells programs from data with it
+  file
 )
 
 CHECK_PACKAGES=(
