@@ -102,7 +102,8 @@ xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
       DISPLAY=\"\$DISPLAY\" XAUTHORITY=/tmp/Xauthority ohmira
   " _ "$root" &
   pid=$!
-  if ! window=$(timeout 20 xdotool search --sync --name "^Ohmira  V1\.0\$" | head -1); then
+  window=$(timeout 20 xdotool search --sync --name "^Ohmira  V1\.0\$" | head -1)
+  if [ -z "$window" ]; then
     echo "no window titled \"Ohmira  V1.0\"; the windows are:"
     xwininfo -root -tree | grep -i ohmira || true
     kill "$pid" 2>/dev/null; wait "$pid"
