@@ -154,9 +154,10 @@ std::string TwoDecimalsFromImage(double v, const DecimalDigits& image) {
     std::string text;
     text.reserve(32);
     if (cut.IsZero()) {
-        text = "0";
+        text.push_back('0');
         text.push_back(DecimalSeparator());
-        return text + "00";
+        text.append(2, '0');
+        return text;
     }
     if (cut.exponent > kTwoDecimalsGeneralFrom) return GeneralFromImage(v, image);
     if (std::signbit(v)) text.push_back('-');

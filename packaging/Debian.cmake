@@ -21,9 +21,12 @@ adjustable voltage regulator. The interface is in Simplified Chinese.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Libraries as dpkg-shlibdeps finds them; then what the program reaches at
-# run time without linking it: the link opener and the Chinese font.
+# run time without linking it: the link opener, the Chinese font, the Latin
+# fonts the windows name, and the toolkit's own texts in Chinese (buttons,
+# field menus), which Qt's libraries only recommend.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "xdg-utils, fonts-wqy-microhei, fonts-liberation2, qt6-translations-l10n")
 # A calculator and a paint program that the accessory commands look for,
 # the lightest of each first.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

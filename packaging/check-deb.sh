@@ -1,31 +1,41 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder and checks it:
-#  1. lintian reports no errors;
-#  2. its Depends, resolved as for a system with nothing installed, are
-#     installable and hold the package of every library the program loads;
-#  3. unpacked into a throw-away root with `dpkg -x`, the program starts from
-#     there and paints its window under xvfb-run.
-# A chroot would check the same with a fresh base system, but it costs a
-# download of some hundred packages on every run; resolving the dependencies
-# against an empty package database proves the list complete without that.
-# Needs root for apt (run on CI and by test.sh's package step).
+#  1. lintian reports no errors and no missing hardening;
+#  2. its Depends, resolved as for a system with nothing installed, hold the
+#     package of every library the program loads;
+#  3. installed with `apt-get install --no-install-recommends` into a fresh
+#     minimal Debian root (mmdebstrap's variant "apt": the essential packages
+#     and apt, nothing else), the root holds the toolkit's Chinese texts, the
+#     fonts the windows name and the link opener; started there as `ohmira`
+#     under xvfb-run, the program shows its window titled "Ohmira  V1.0" and
+#     paints it, with the series divider and the menu of its Vin field open.
+#     The screenshot is kept as BUILD_DIR/package-start.png.
+# The development machine has every font and catalogue installed, so only a
+# root of its own shows what the package forgets. Making it downloads and
+# installs about 180 packages: one to three minutes here, by the machine's load.
+# Needs root for apt, mmdebstrap and chroot (run on CI and by .ci/run).
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf --one-file-system "$work"' EXIT
 
 echo "== building the package"
-cmake --build "$build" --target Ohmira ohmira_package_docs >/dev/null
+cmake --build "$build" --target Ohmira >/dev/null
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/ohmira_*.deb)
 echo "built $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb -f "$deb" Depends Recommends
 
 echo "== lintian"
-# Errors fail the check; warnings are shown (there were none when this was written).
-lintian --fail-on error --tag-display-limit 0 "$deb"
+# Errors fail the check; so does missing hardening, which lintian only
+# tells at its lowest level. The rest is shown.
+lintian --display-info --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian"
+if grep -q ' hardening-' "$work/lintian"; then
+  echo "the program lacks Debian's hardening flags"
+  exit 1
+fi
 
 echo "== dependencies on an empty system"
 apt-get update -qq
@@ -36,9 +46,8 @@ apt-get install --simulate --no-install-recommends \
 grep '^Inst ' "$work/plan" | awk '{print $2}' | sort -u >"$work/closure"
 echo "$(wc -l <"$work/closure") packages would be installed"
 
-root="$work/root"
-dpkg -x "$deb" "$root"
-program="$root/usr/bin/Ohmira"
+unpacked="$work/unpacked"
+dpkg -x "$deb" "$unpacked"
 missing=0
 while read -r library; do
   owner=$(dpkg -S "$(realpath "$library")" 2>/dev/null | head -1 | cut -d: -f1 || true)
@@ -47,26 +56,69 @@ while read -r library; do
     echo "the program loads $library from $owner, which the Depends do not bring"
     missing=1
   fi
-done < <(ldd "$program" | awk '/=> \//{print $3}')
-for needed in xdg-utils fonts-wqy-microhei; do
-  grep -qx "$needed" "$work/closure" || { echo "Depends lack $needed"; missing=1; }
-done
+done < <(ldd "$unpacked/usr/bin/Ohmira" | awk '/=> \//{print $3}')
 [ "$missing" -eq 0 ]
 echo "every loaded library comes with the Depends"
 
-echo "== starting the unpacked program under xvfb-run"
-# The Depends themselves, so that the run sees what an installed system has.
-apt-get install -y -qq --no-install-recommends \
-  $(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/ //g') >/dev/null
-shot="$work/shot.png"
+echo "== installing into a minimal Debian root"
+root="$work/root"
+# The host's own package sources, so the root gets what the host would.
+sources=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ -s "$file" ] && sources+=("$file")
+done
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+started=$SECONDS
+# In a mount namespace of its own, so no mount it makes outlives it; a root
+# thrown away afterwards needs no syncing to disk.
+unshare --mount --propagation private \
+  mmdebstrap --quiet --mode=root --variant=apt --dpkgopt=force-unsafe-io --include="$deb" \
+    --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount \
+    "$suite" "$root" "${sources[@]}"
+echo "$(grep -c '^Package:' "$root/var/lib/dpkg/status") packages in the root," \
+  "made in $((SECONDS - started)) s"
+
+missing=0
+[ -f "$root/usr/share/qt6/translations/qtbase_zh_CN.qm" ] ||
+  { echo "the root lacks the toolkit's Chinese texts (qtbase_zh_CN.qm)"; missing=1; }
+[ -x "$root/usr/bin/xdg-open" ] || { echo "the root lacks xdg-open"; missing=1; }
+chroot "$root" fc-list : family >"$work/families" 2>/dev/null ||
+  { echo "fontconfig's fc-list does not run in the root"; missing=1; }
+for family in "WenQuanYi Micro Hei" "Liberation Serif" "Liberation Sans"; do
+  grep -q "$family" "$work/families" || { echo "the root lacks the font $family"; missing=1; }
+done
+[ "$missing" -eq 0 ]
+echo "the root holds the Chinese toolkit texts, the fonts and xdg-open"
+
+echo "== starting it there as ohmira under xvfb-run"
+shot="$build/package-start.png"
 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-  "$1" & pid=$!
-  sleep 6
+  root=$1 shot=$2
+  cp "$XAUTHORITY" "$root/tmp/Xauthority"
+  # The X server is reached through its abstract socket, which the root shares.
+  unshare --mount --propagation private bash -c "
+    mount -t proc proc \"\$1/proc\"
+    exec chroot \"\$1\" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
+      DISPLAY=\"\$DISPLAY\" XAUTHORITY=/tmp/Xauthority ohmira
+  " _ "$root" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name "^Ohmira  V1\.0\$" | head -1)
+  if [ -z "$window" ]; then
+    echo "no window titled \"Ohmira  V1.0\"; the windows are:"
+    xwininfo -root -tree | grep -i ohmira || true
+    kill "$pid" 2>/dev/null; wait "$pid"
+    exit 1
+  fi
+  xdotool windowfocus --sync "$window"
+  # The series divider (计算程序 > 电阻串联分压), then the menu of its Vin field.
+  xdotool key alt+f; sleep 1
+  xdotool key u; sleep 2
+  xdotool key Menu; sleep 1
   kill -0 "$pid" || { echo "the program ended early"; exit 1; }
-  import -window root "$2"
-  kill "$pid"
-' _ "$program" "$shot"
+  import -window root "$shot"
+  kill "$pid"; wait "$pid" || true
+' _ "$root" "$shot"
 colours=$(convert "$shot" -format %k info:)
-echo "screen after start: $colours colours"
+echo "screen after start: $colours colours (kept as $shot)"
 [ "$colours" -gt 50 ] || { echo "the program painted nothing"; exit 1; }
 echo "package: ok"

@@ -12,7 +12,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 share="$root/usr/share"
 
 missing=0
-for file in "$root/usr/bin/Ohmira" \
+for file in "$root/usr/bin/Ohmira" "$root/usr/bin/ohmira" \
     "$share/applications/$app_id.desktop" \
     "$share/metainfo/$app_id.metainfo.xml" \
     "$share/icons/hicolor/scalable/apps/$app_id.svg"; do

@@ -19,6 +19,8 @@ RUN_PACKAGES=(
   fonts-wqy-microhei fonts-liberation2
   # the About links are handed to xdg-open
   xdg-utils
+  # `cpack -G DEB` (the README's package) tells programs from data with it
+  file
 )
 
 CHECK_PACKAGES=(
@@ -31,8 +33,9 @@ CHECK_PACKAGES=(
   # a decimal-comma locale, to show the numbers do not follow it
   locales
   # checking the install and the Debian package: the desktop-entry and
-  # AppStream validators, lintian, and screenshots of the started program
-  desktop-file-utils appstream lintian imagemagick
+  # AppStream validators, lintian, a minimal Debian root to install the
+  # package into, keys for the started program and screenshots of it
+  desktop-file-utils appstream lintian mmdebstrap xdotool imagemagick
   # Qt's private switch that stands in for a screen reader in the tests
   qt6-base-private-dev
   # a real screen reader's view: the accessibility bus on a private D-Bus

@@ -89,7 +89,8 @@ private:
     TMainMDI& frame_;
     QMdiArea& area_;
     QRandomGenerator random_;
-    tests::ModalBoxWatcher answerer_{{.poll = std::chrono::milliseconds(0), .armed = false}};
+    tests::ModalBoxWatcher answerer_{
+        {.poll = std::chrono::milliseconds(0), .armed = false, .whileOpen = {}}};
     // The document the current action may change; every other keeps its texts.
     QPointer<QMdiSubWindow> actedOn_;
     int actionNumber_ = 0;
