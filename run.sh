@@ -9,6 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 ./scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DOHMIRA_BUILD_TESTS=OFF -DOHMIRA_BUILD_BENCH=OFF
-cmake --build build --target Ohmira
-exec ./build/shell/Ohmira "$@"
+# The program alone, in a folder of its own: test.sh's build keeps its tests.
+cmake --preset program
+cmake --build --preset program
+exec ./build-program/shell/Ohmira "$@"

@@ -3,7 +3,7 @@
 # folder: configure, build only the program, install it into a scratch prefix
 # and, with DESTDIR, into a scratch root, then `cpack -G DEB` in that folder.
 # Each command is taken only while the README still says it, so the two
-# cannot drift apart; only the folder name `build` is replaced.
+# cannot drift apart; only the folder name `build-program` is replaced.
 # The folder is kept for packaging/check-deb.sh.
 # Usage: packaging/check-readme-install.sh BUILD_DIR   (a folder not yet configured)
 set -euo pipefail
@@ -20,7 +20,7 @@ build=$(realpath -m "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The README line, its comment dropped, with `build` made the fresh folder.
+# The README line, its comment dropped, with `build-program` made the fresh folder.
 readme_command() {
   local wanted=$1
   if ! awk '/^## /{inside = ($0 == "## Installing")} inside' README.md |
@@ -28,13 +28,13 @@ readme_command() {
     echo "The README's Installing section no longer says: $wanted" >&2
     exit 1
   fi
-  sed -E "s#(^| )build( |$)#\1$build\2#g" <<<"$wanted"
+  sed -E "s#(^| )build-program( |$)#\1$build\2#g" <<<"$wanted"
 }
 
-configure=$(readme_command 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHMIRA_BUILD_TESTS=OFF -DOHMIRA_BUILD_BENCH=OFF')
-build_program=$(readme_command 'cmake --build build --target Ohmira')
-install=$(readme_command 'cmake --install build')
-package=$(readme_command 'cd build && cpack -G DEB')
+configure=$(readme_command 'cmake -S . -B build-program -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHMIRA_BUILD_TESTS=OFF -DOHMIRA_BUILD_BENCH=OFF')
+build_program=$(readme_command 'cmake --build build-program --target Ohmira')
+install=$(readme_command 'cmake --install build-program')
+package=$(readme_command 'cd build-program && cpack -G DEB')
 
 echo "== $configure"
 bash -c "$configure" >/dev/null
