@@ -28,6 +28,8 @@ CHECK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing the core: clang with libFuzzer, and MPFR as the reference
   clang-14 libclang-rt-14-dev libmpfr-dev libgmp-dev
+  # the house style of the C++ files
+  clang-format-14
   # a display and a window manager for the tests that need real windows
   xvfb xauth openbox x11-utils
   # a decimal-comma locale, to show the numbers do not follow it
