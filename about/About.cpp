@@ -8,13 +8,13 @@
 #include "about/Contacts.h"
 #include "about/LinkLabel.h"
 #include "about/PictureBox.h"
+#include "about/ToolTipTiming.h"
 #include "platform/ButtonFace.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/JpegImage.h"
 #include "platform/Placement.h"
 #include "platform/ShellOpen.h"
-#include "about/ToolTipTiming.h"
 #include "resources/PictureVariants.h"
 #include "resources/ResourcePaths.h"
 
@@ -36,31 +36,26 @@ const QColor kAffiliateLeft = Qt::blue;
 
 // The site label is Chinese; it reaches the desktop as percent-encoded UTF-8,
 // since there is no 8-bit code page here to hand it over unencoded.
-QString MessengerChatLink(const QString& number, const QString& siteLabel)
-{
-    return QStringLiteral("tencent://message/?uin=") + number + QStringLiteral("&Site=")
-           + siteLabel + QStringLiteral("&Menu=no");
+QString MessengerChatLink(const QString& number, const QString& siteLabel) {
+    return QStringLiteral("tencent://message/?uin=") + number + QStringLiteral("&Site=") +
+           siteLabel + QStringLiteral("&Menu=no");
 }
 
 // "欧米拉" becomes "欧 米 拉".
-QString Spaced(const QString& text)
-{
+QString Spaced(const QString& text) {
     QStringList characters;
-    for (const QChar character : text)
-        characters << QString(character);
+    for (const QChar character : text) characters << QString(character);
     return characters.join(QLatin1Char(' '));
 }
 
-QString ProfileText()
-{
+QString ProfileText() {
     const QString heading = QStringLiteral("==============公 司 简 介==============");
     return (QStringList{heading, QString()} + kCompanyProfile).join(QLatin1Char('\n'));
 }
 
 template <class Label = QLabel>
 Label* AddLabel(QWidget* parent, const char* name, QPoint place, const QString& text,
-                const QColor& colour, const QFont& font)
-{
+                const QColor& colour, const QFont& font) {
     auto* label = new Label(text, parent);
     label->setObjectName(QLatin1String(name));
     label->move(place);
@@ -71,9 +66,8 @@ Label* AddLabel(QWidget* parent, const char* name, QPoint place, const QString& 
 }  // namespace
 
 TF_About::TF_About(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("关于我们"));
     setFixedSize(410, 278);
     setFont(PixelFont(kMsSansSerif, 11));
@@ -94,17 +88,16 @@ TF_About::TF_About(QWidget* parent)
     Memo1->setFocus();
 }
 
-void TF_About::CreateContactLabels()
-{
+void TF_About::CreateContactLabels() {
     const QColor windowText = palette().color(QPalette::WindowText);
-    label1 = AddLabel<LinkLabel>(this, "label1", {144, 236},
-                                 QStringLiteral("E-Mail:    ") + kMakerEmail, windowText,
-                                 PixelFont(kTimesNewRoman, 13));
+    label1 =
+        AddLabel<LinkLabel>(this, "label1", {144, 236}, QStringLiteral("E-Mail:    ") + kMakerEmail,
+                            windowText, PixelFont(kTimesNewRoman, 13));
     label1->setToolTip(QStringLiteral("发送电子邮件给我们。"));
     ohmira::about::UseToolTipTiming(*label1);
-    Label2 = AddLabel<LinkLabel>(this, "Label2", {144, 252},
-                                 QStringLiteral("Website:") + kMakerWebsite, windowText,
-                                 PixelFont(kTimesNewRoman, 13));
+    Label2 =
+        AddLabel<LinkLabel>(this, "Label2", {144, 252}, QStringLiteral("Website:") + kMakerWebsite,
+                            windowText, PixelFont(kTimesNewRoman, 13));
     Label2->setToolTip(QStringLiteral("技术支持网站。"));
     ohmira::about::UseToolTipTiming(*Label2);
     Label3 = AddLabel<LinkLabel>(this, "Label3", {50, 16}, Spaced(kAffiliateName), Qt::blue,
@@ -119,8 +112,7 @@ void TF_About::CreateContactLabels()
                       windowText, PixelFont(kTimesNewRoman, 13));
 }
 
-void TF_About::CreateMemo()
-{
+void TF_About::CreateMemo() {
     Memo1 = new QPlainTextEdit(ProfileText(), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(148, 81, 249, 144);
@@ -129,8 +121,7 @@ void TF_About::CreateMemo()
     Memo1->setTabChangesFocus(true);
 }
 
-void TF_About::CreateCloseButton()
-{
+void TF_About::CreateCloseButton() {
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("确定(&C)"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -141,8 +132,7 @@ void TF_About::CreateCloseButton()
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TF_About::CreateAffiliateNumbers()
-{
+void TF_About::CreateAffiliateNumbers() {
     const QFont numberFont = PixelFont(kMsSansSerif, 16, true);
     Label8 = AddLabel(this, "Label8", {29, 56},
                       QStringLiteral("Tel：") + kAffiliateTelephone + QLatin1Char(' '), Qt::blue,
@@ -152,17 +142,16 @@ void TF_About::CreateAffiliateNumbers()
                                  Qt::blue, numberFont);
 }
 
-void TF_About::CreateLogo()
-{
+void TF_About::CreateLogo() {
     Image1 = new ohmira::about::PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 84, 125, 118);
-    Image1->SetPicture(ohmira::platform::LoadJpeg(ohmira::resources::PictureFile(ohmira::resources::kAboutLogo)));
+    Image1->SetPicture(
+        ohmira::platform::LoadJpeg(ohmira::resources::PictureFile(ohmira::resources::kAboutLogo)));
     connect(Image1, &ohmira::about::PictureBox::Clicked, this, &TF_About::Image1Click);
 }
 
-void TF_About::ConnectLinks()
-{
+void TF_About::ConnectLinks() {
     ConnectLink(label1, &TF_About::label1MouseEnter, &TF_About::label1MouseLeave,
                 &TF_About::label1Click);
     ConnectLink(Label2, &TF_About::Label2MouseEnter, &TF_About::Label2MouseLeave,
@@ -176,22 +165,19 @@ void TF_About::ConnectLinks()
 }
 
 void TF_About::ConnectLink(LinkLabel* label, void (TF_About::*onEnter)(),
-                           void (TF_About::*onLeave)(), void (TF_About::*onClick)())
-{
+                           void (TF_About::*onLeave)(), void (TF_About::*onClick)()) {
     connect(label, &LinkLabel::Entered, this, onEnter);
     connect(label, &LinkLabel::Left, this, onLeave);
     connect(label, &LinkLabel::Clicked, this, onClick);
 }
 
-void TF_About::showEvent(QShowEvent* event)
-{
+void TF_About::showEvent(QShowEvent* event) {
     // Sent before the window appears, so it never shows anywhere else.
     ohmira::platform::CentreOnDesktop(*this);
     QDialog::showEvent(event);
 }
 
-void TF_About::keyPressEvent(QKeyEvent* event)
-{
+void TF_About::keyPressEvent(QKeyEvent* event) {
     // No cancel button, so Esc closes nothing.
     if (event->key() == Qt::Key_Escape) {
         event->ignore();
@@ -206,82 +192,66 @@ void TF_About::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TF_About::label1Click()
-{
+void TF_About::label1Click() {
     RunCommand([] { OpenLink(QStringLiteral("mailto:") + kMakerEmail); });
 }
 
-void TF_About::Label2Click()
-{
+void TF_About::Label2Click() {
     RunCommand([] { OpenLink(kMakerWebsite); });
 }
 
-void TF_About::Label5Click()
-{
+void TF_About::Label5Click() {
     RunCommand([] { OpenLink(MessengerChatLink(kMakerMessenger, kMakerName)); });
 }
 
-void TF_About::Label3Click()
-{
+void TF_About::Label3Click() {
     RunCommand([] { OpenLink(kAffiliateTrainingPage); });
 }
 
-void TF_About::Label9Click()
-{
+void TF_About::Label9Click() {
     RunCommand([] { OpenLink(MessengerChatLink(kAffiliateMessenger, kAffiliateName)); });
 }
 
-void TF_About::Image1Click()
-{
+void TF_About::Image1Click() {
     RunCommand([] { OpenLink(kAffiliateHomePage); });
 }
 
-void TF_About::label1MouseEnter()
-{
+void TF_About::label1MouseEnter() {
     RunCommand([this] { label1->ShowHovered(); });
 }
 
-void TF_About::Label2MouseEnter()
-{
+void TF_About::Label2MouseEnter() {
     RunCommand([this] { Label2->ShowHovered(); });
 }
 
-void TF_About::Label5MouseEnter()
-{
+void TF_About::Label5MouseEnter() {
     RunCommand([this] { Label5->ShowHovered(); });
 }
 
-void TF_About::Label3MouseEnter()
-{
+void TF_About::Label3MouseEnter() {
     RunCommand([this] { Label3->ShowHovered(); });
 }
 
-void TF_About::Label9MouseEnter()
-{
+void TF_About::Label9MouseEnter() {
     RunCommand([this] { Label9->ShowHovered(); });
 }
 
-void TF_About::label1MouseLeave()
-{
+void TF_About::label1MouseLeave() {
     RunCommand([this] { label1->ShowResting(kContactLeft); });
 }
 
-void TF_About::Label2MouseLeave()
-{
+void TF_About::Label2MouseLeave() {
     RunCommand([this] { Label2->ShowResting(kContactLeft); });
 }
 
-void TF_About::Label5MouseLeave()
-{
+void TF_About::Label5MouseLeave() {
     RunCommand([this] { Label5->ShowResting(kContactLeft); });
 }
 
-void TF_About::Label3MouseLeave()
-{
+void TF_About::Label3MouseLeave() {
     RunCommand([this] { Label3->ShowResting(kAffiliateLeft); });
 }
 
-void TF_About::Label9MouseLeave()
-{
+void TF_About::Label9MouseLeave() {
     RunCommand([this] { Label9->ShowResting(kAffiliateLeft); });
 }

@@ -8,15 +8,13 @@
 namespace ohmira::about {
 
 // Accepting the press makes the release come back to the same control.
-inline void AcceptClickStart(QMouseEvent& press)
-{
+inline void AcceptClickStart(QMouseEvent& press) {
     press.setAccepted(press.button() == Qt::LeftButton);
 }
 
-inline bool EndsClick(const QWidget& control, const QMouseEvent& release)
-{
-    return release.button() == Qt::LeftButton
-           && control.rect().contains(release.position().toPoint());
+inline bool EndsClick(const QWidget& control, const QMouseEvent& release) {
+    return release.button() == Qt::LeftButton &&
+           control.rect().contains(release.position().toPoint());
 }
 
 }  // namespace ohmira::about

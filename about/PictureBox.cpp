@@ -7,28 +7,23 @@
 
 namespace ohmira::about {
 
-void PictureBox::SetPicture(const QImage& picture)
-{
+void PictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
-{
+void PictureBox::paintEvent(QPaintEvent*) {
     // The painter clips to the widget, so an oversized picture is cut off.
     QPainter painter(this);
-    painter.drawImage(ohmira::platform::CentredOrigin(size(), picture_.deviceIndependentSize().toSize()), picture_);
+    painter.drawImage(
+        ohmira::platform::CentredOrigin(size(), picture_.deviceIndependentSize().toSize()),
+        picture_);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    AcceptClickStart(*event);
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { AcceptClickStart(*event); }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (EndsClick(*this, *event))
-        emit Clicked();
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (EndsClick(*this, *event)) emit Clicked();
 }
 
 }  // namespace ohmira::about

@@ -2,13 +2,13 @@
 // the standard shortest-round-trip writer doing the same work.
 #include <benchmark/benchmark.h>
 
+#include <locale.h>
+#include <stdlib.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
-#include <locale.h>
-#include <stdlib.h>
 #include <string>
+#include <vector>
 
 #include "core/NumberRules.h"
 #include "core/SeriesDividerCalc.h"
@@ -32,7 +32,8 @@ void BM_ParseNumber(benchmark::State& state) {
 BENCHMARK(BM_ParseNumber);
 
 void BM_Floor_strtold_l(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(strtold_l(kNumberText.c_str(), nullptr, CLocale()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(strtold_l(kNumberText.c_str(), nullptr, CLocale()));
 }
 BENCHMARK(BM_Floor_strtold_l);
 
@@ -42,7 +43,8 @@ void BM_ParseNumber_LongText(benchmark::State& state) {
 BENCHMARK(BM_ParseNumber_LongText);
 
 void BM_Floor_strtold_l_LongText(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(strtold_l(kLongNumberText.c_str(), nullptr, CLocale()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(strtold_l(kLongNumberText.c_str(), nullptr, CLocale()));
 }
 BENCHMARK(BM_Floor_strtold_l_LongText);
 
@@ -109,7 +111,8 @@ void BM_Floor_EveryE96Pair(benchmark::State& state) {
     for (auto _ : state) {
         double best = 1e300;
         for (const double r1 : values)
-            for (const double r2 : values) best = std::min(best, std::abs(*ohmira::DividerVout(12, r1, r2) - 5));
+            for (const double r2 : values)
+                best = std::min(best, std::abs(*ohmira::DividerVout(12, r1, r2) - 5));
         benchmark::DoNotOptimize(best);
     }
 }

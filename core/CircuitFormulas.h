@@ -13,14 +13,15 @@ namespace ohmira::formulas {
 inline constexpr double kReferenceVolts = 1.25;
 inline constexpr Extended kReference = kReferenceVolts;
 // The extended value nearest 50 uA, not the double nearest it.
-inline constexpr Extended kAdjustCurrent = Extended::FromEncoding(false, 0x3FF0, 0xD1B71758E219652CULL);
+inline constexpr Extended kAdjustCurrent =
+    Extended::FromEncoding(false, 0x3FF0, 0xD1B71758E219652CULL);
 
 Extended DividerVin(Extended vout, Extended r1, Extended r2);  // ((R1 + R2) Vout) / R2
 Extended DividerVout(Extended vin, Extended r1, Extended r2);  // (Vin / (R1 + R2)) R2
 Extended DividerR1(Extended vin, Extended vout, Extended r2);  // ((Vin - Vout) R2) / Vout
 Extended DividerR2(Extended vin, Extended vout, Extended r1);  // (R1 Vout) / (Vin - Vout)
 
-Extended ParallelTotal(Extended r1, Extended r2);          // (R1 R2) / (R1 + R2)
+Extended ParallelTotal(Extended r1, Extended r2);         // (R1 R2) / (R1 + R2)
 Extended ParallelBranch(Extended total, Extended other);  // (R总 R) / (R - R总)
 
 Extended RegulatorVout(Extended r1, Extended r2);  // (R2 / R1 + 1) 1.25 V + 50 uA R2

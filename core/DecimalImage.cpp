@@ -61,7 +61,8 @@ Quotient ShiftRounded(Wide numerator, int shift) {
 Quotient DivideRounded(Wide numerator, Wide denominator) {
     const Wide quotient = numerator / denominator;
     const Wide twiceRemainder = (numerator % denominator) * 2;
-    const bool up = twiceRemainder > denominator || (twiceRemainder == denominator && (quotient & 1));
+    const bool up =
+        twiceRemainder > denominator || (twiceRemainder == denominator && (quotient & 1));
     return {quotient, quotient + (up ? 1 : 0)};
 }
 
@@ -131,8 +132,8 @@ bool FastImage(double v, DecimalDigits& image) {
 // even, and locale-free.
 DecimalDigits TextImage(double v) {
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, kImageDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v,
+                                      std::chars_format::scientific, kImageDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto ePos = text.find('e');
     DecimalDigits image;

@@ -88,8 +88,9 @@ public:
     void Subtract(const BigUnsigned& other) {
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            std::int64_t t = static_cast<std::int64_t>(limbs_[i]) - borrow -
-                             (i < other.limbs_.size() ? static_cast<std::int64_t>(other.limbs_[i]) : 0);
+            std::int64_t t =
+                static_cast<std::int64_t>(limbs_[i]) - borrow -
+                (i < other.limbs_.size() ? static_cast<std::int64_t>(other.limbs_[i]) : 0);
             borrow = t < 0 ? 1 : 0;
             limbs_[i] = static_cast<std::uint32_t>(t + (borrow << 32));
         }
@@ -141,8 +142,10 @@ Extended RoundProduct(BigUnsigned product, long long scale) {
     const long long length = product.BitLength();
     const long long drop = std::max(length - 128, 0LL);
     Wide top;
-    for (long long i = length - 1; i >= drop; --i) top = Sum(ShiftLeft(top, 1), Wide{0, product.Bit(i) ? 1u : 0u});
-    return RoundToExtended(false, top.high, top.low, product.LowBitsNonZero(drop), static_cast<int>(scale + drop));
+    for (long long i = length - 1; i >= drop; --i)
+        top = Sum(ShiftLeft(top, 1), Wide{0, product.Bit(i) ? 1u : 0u});
+    return RoundToExtended(false, top.high, top.low, product.LowBitsNonZero(drop),
+                           static_cast<int>(scale + drop));
 }
 
 // M / 5^-scale x 2^scale (scale < 0): 65 to 67 quotient bits and a sticky remainder.
@@ -165,15 +168,38 @@ Extended RoundQuotient(BigUnsigned m, long long scale) {
         }
         divisor.ShiftRightOne();
     }
-    return RoundToExtended(false, quotient.high, quotient.low, !m.IsZero(), static_cast<int>(scale - shift));
+    return RoundToExtended(false, quotient.high, quotient.low, !m.IsZero(),
+                           static_cast<int>(scale - shift));
 }
 
-constexpr std::uint64_t kPowersOfFive[] = {
-    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL, 9765625ULL,
-    48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL,
-    762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL, 476837158203125ULL,
-    2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL, 298023223876953125ULL,
-    1490116119384765625ULL, 7450580596923828125ULL};
+constexpr std::uint64_t kPowersOfFive[] = {1ULL,
+                                           5ULL,
+                                           25ULL,
+                                           125ULL,
+                                           625ULL,
+                                           3125ULL,
+                                           15625ULL,
+                                           78125ULL,
+                                           390625ULL,
+                                           1953125ULL,
+                                           9765625ULL,
+                                           48828125ULL,
+                                           244140625ULL,
+                                           1220703125ULL,
+                                           6103515625ULL,
+                                           30517578125ULL,
+                                           152587890625ULL,
+                                           762939453125ULL,
+                                           3814697265625ULL,
+                                           19073486328125ULL,
+                                           95367431640625ULL,
+                                           476837158203125ULL,
+                                           2384185791015625ULL,
+                                           11920928955078125ULL,
+                                           59604644775390625ULL,
+                                           298023223876953125ULL,
+                                           1490116119384765625ULL,
+                                           7450580596923828125ULL};
 
 // Any M below 10^19 fits the 64-bit significand exactly, and so does 10^27
 // (5^27 < 2^64): one multiplication or division of exact operands is then
@@ -181,7 +207,8 @@ constexpr std::uint64_t kPowersOfFive[] = {
 bool ScaleExactly(std::string_view digits, long long scale, Extended& value) {
     constexpr std::size_t kExactDigits = 19;
     constexpr long long kExactPowerOfTen = 27;
-    if (digits.size() > kExactDigits || scale > kExactPowerOfTen || scale < -kExactPowerOfTen) return false;
+    if (digits.size() > kExactDigits || scale > kExactPowerOfTen || scale < -kExactPowerOfTen)
+        return false;
     std::uint64_t m = 0;
     for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
     const std::uint64_t five = kPowersOfFive[scale < 0 ? -scale : scale];
@@ -189,7 +216,8 @@ bool ScaleExactly(std::string_view digits, long long scale, Extended& value) {
         const Wide product = Product(m, five);
         value = RoundToExtended(false, product.high, product.low, false, static_cast<int>(scale));
     } else {
-        const Extended powerOfTen = RoundToExtended(false, 0, five, false, static_cast<int>(-scale));
+        const Extended powerOfTen =
+            RoundToExtended(false, 0, five, false, static_cast<int>(-scale));
         value = Divide(RoundToExtended(false, 0, m, false, 0), powerOfTen);
     }
     return true;

@@ -103,18 +103,23 @@ Extended AddMagnitudes(bool negative, Unpacked larger, Unpacked smaller, bool su
 std::partial_ordering operator<=>(Extended a, Extended b) {
     if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
     if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
-    if (a.Negative() != b.Negative()) return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
-    const auto magnitude = [](Extended x) { return std::pair{x.BiasedExponent(), x.Significand()}; };
+    if (a.Negative() != b.Negative())
+        return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    const auto magnitude = [](Extended x) {
+        return std::pair{x.BiasedExponent(), x.Significand()};
+    };
     const auto order = magnitude(a) <=> magnitude(b);
     return a.Negative() ? 0 <=> order : order;
 }
 
-Extended RoundToExtended(bool negative, std::uint64_t high, std::uint64_t low, bool sticky, int exponent) {
+Extended RoundToExtended(bool negative, std::uint64_t high, std::uint64_t low, bool sticky,
+                         int exponent) {
     const Rounded r = RoundToFormat(Wide{high, low}, sticky, exponent, kExtendedFormat);
     if (r.overflow) return Extended::Infinity(negative);
-    if ((r.significand & Extended::kIntegerBit) == 0) return Extended::FromEncoding(negative, 0, r.significand);
-    return Extended::FromEncoding(negative, static_cast<std::uint16_t>(r.lsb + 63 + Extended::kExponentBias),
-                                  r.significand);
+    if ((r.significand & Extended::kIntegerBit) == 0)
+        return Extended::FromEncoding(negative, 0, r.significand);
+    return Extended::FromEncoding(
+        negative, static_cast<std::uint16_t>(r.lsb + 63 + Extended::kExponentBias), r.significand);
 }
 
 Extended Add(Extended a, Extended b) {
@@ -141,7 +146,8 @@ Extended Multiply(Extended a, Extended b) {
 
 Extended Divide(Extended dividend, Extended divisor) {
     const bool negative = dividend.Negative() != divisor.Negative();
-    if (divisor.IsZero()) return dividend.IsZero() ? Extended::DefaultNaN() : Extended::Infinity(negative);
+    if (divisor.IsZero())
+        return dividend.IsZero() ? Extended::DefaultNaN() : Extended::Infinity(negative);
     if (dividend.IsZero()) return Extended::FromEncoding(negative, 0, 0);
     const Unpacked a = Normalized(dividend);
     const Unpacked b = Normalized(divisor);

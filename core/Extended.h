@@ -33,27 +33,35 @@ public:
                 *this = FromEncoding(negative, 0, 0);
             } else {
                 const int shift = std::countl_zero(fraction);  // subnormal doubles are normal here
-                *this = FromEncoding(negative, static_cast<std::uint16_t>(-1074 - shift + 63 + kExponentBias),
+                *this = FromEncoding(negative,
+                                     static_cast<std::uint16_t>(-1074 - shift + 63 + kExponentBias),
                                      fraction << shift);
             }
         } else {
-            *this = FromEncoding(negative, static_cast<std::uint16_t>(biased + kExponentBias - 1023),
-                                 ((1ULL << 52) | fraction) << 11);
+            *this =
+                FromEncoding(negative, static_cast<std::uint16_t>(biased + kExponentBias - 1023),
+                             ((1ULL << 52) | fraction) << 11);
         }
     }
 
     // The value with exactly this encoding. A normal value has the integer
     // bit set and an exponent of 1 to 32766; exponent 0 holds zero and the
     // subnormals; 32767 holds the infinities (significand 2^63) and NaNs.
-    static constexpr Extended FromEncoding(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
+    static constexpr Extended FromEncoding(bool negative, std::uint16_t biasedExponent,
+                                           std::uint64_t significand) {
         Extended x;
-        x.signAndExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF));
+        x.signAndExponent_ =
+            static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF));
         x.significand_ = significand;
         return x;
     }
-    static constexpr Extended Infinity(bool negative) { return FromEncoding(negative, kSpecialExponent, kIntegerBit); }
+    static constexpr Extended Infinity(bool negative) {
+        return FromEncoding(negative, kSpecialExponent, kIntegerBit);
+    }
     // What the x87 unit gives for 0/0 with the invalid fault masked.
-    static constexpr Extended DefaultNaN() { return FromEncoding(true, kSpecialExponent, kIntegerBit | (1ULL << 62)); }
+    static constexpr Extended DefaultNaN() {
+        return FromEncoding(true, kSpecialExponent, kIntegerBit | (1ULL << 62));
+    }
 
     constexpr bool Negative() const { return (signAndExponent_ & 0x8000) != 0; }
     constexpr std::uint16_t BiasedExponent() const { return signAndExponent_ & 0x7FFF; }
@@ -64,7 +72,9 @@ public:
     constexpr bool IsInfinite() const { return !IsFinite() && (significand_ << 1) == 0; }
     constexpr bool IsNaN() const { return !IsFinite() && (significand_ << 1) != 0; }
 
-    constexpr Extended operator-() const { return FromEncoding(!Negative(), BiasedExponent(), significand_); }
+    constexpr Extended operator-() const {
+        return FromEncoding(!Negative(), BiasedExponent(), significand_);
+    }
 
     // Numeric comparison: -0 equals +0, a NaN is unordered.
     friend std::partial_ordering operator<=>(Extended a, Extended b);
@@ -94,6 +104,7 @@ double RoundToDouble(Extended x);
 // The one rounding step: (high x 2^64 + low + a fraction that is non-zero
 // when sticky) x 2^exponent, rounded to the nearest extended value, ties to
 // even. Too large gives an infinity.
-Extended RoundToExtended(bool negative, std::uint64_t high, std::uint64_t low, bool sticky, int exponent);
+Extended RoundToExtended(bool negative, std::uint64_t high, std::uint64_t low, bool sticky,
+                         int exponent);
 
 }  // namespace ohmira

@@ -2,9 +2,9 @@
 
 #include "core/ControlCodes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <algorithm>
 #include <string>
 
 #include "core/DecimalImage.h"
@@ -210,24 +210,30 @@ std::string FormatResult(double v) {
 }
 
 bool EntryKeyFilter(EntryVariant variant, char32_t ch) {
-    if (ch == control::kBackspace || ch == control::kCarriageReturn || ch == U'.' || (ch >= U'0' && ch <= U'9')) return true;
+    if (ch == control::kBackspace || ch == control::kCarriageReturn || ch == U'.' ||
+        (ch >= U'0' && ch <= U'9'))
+        return true;
     return ch == U'-' && variant == EntryVariant::SignedEntry;
 }
 
 char DecimalSeparator() { return g_decimalSeparator.load(std::memory_order_relaxed); }
 
 // A NUL separator would match the end of every text, so it stands for "none set".
-void SetDecimalSeparator(char c) { g_decimalSeparator.store(c == '\0' ? '.' : c, std::memory_order_relaxed); }
+void SetDecimalSeparator(char c) {
+    g_decimalSeparator.store(c == '\0' ? '.' : c, std::memory_order_relaxed);
+}
 
 std::string ErrorBoxText(std::string_view message) {
     std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+        text += '.';
     return text;
 }
 
 std::string ApplicationTitle(std::string_view executablePath) {
     const auto slash = executablePath.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    std::string_view name =
+        slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
     std::string title(name);
     for (std::size_t i = 1; i < title.size(); ++i)

@@ -15,7 +15,8 @@ constexpr std::string_view kEnterTotal = "请输入总阻值！";
 constexpr std::string_view kTotalAboveR1 = "总电阻不能大于R1";
 constexpr std::string_view kTotalAboveR2 = "总电阻不能大于R2";
 
-constexpr std::array<MarkerSource, 3> kMarkers{{{R1, kOhmSuffix}, {R2, kOhmSuffix}, {Total, kOhmSuffix}}};
+constexpr std::array<MarkerSource, 3> kMarkers{
+    {{R1, kOhmSuffix}, {R2, kOhmSuffix}, {Total, kOhmSuffix}}};
 
 SolveOutcome Solved(const ParallelCalc::Texts& texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, kMarkers);
@@ -25,7 +26,8 @@ SolveOutcome Solved(const ParallelCalc::Texts& texts, Field target, Extended res
 // exceed the given resistor, judged at full precision before rounding.
 SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field given,
                          std::string_view enterGiven, std::string_view totalTooLarge) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{given, enterGiven}, {Total, kEnterTotal}}}))
+    if (auto refusal = FirstEmpty(
+            texts, std::array<EmptinessCheck, 2>{{{given, enterGiven}, {Total, kEnterTotal}}}))
         return *refusal;
     const Extended totalRead = ReadExtended(texts, Total);
     const Extended givenRead = ReadExtended(texts, given);
@@ -38,7 +40,8 @@ SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field g
 }  // namespace
 
 SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
+    if (auto refusal =
+            FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
     // Both texts are read before either is rounded, so an unreadable R2 is
     // reported even when R1 is too large for a double.

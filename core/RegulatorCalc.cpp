@@ -29,7 +29,8 @@ std::optional<Refusal> CheckVout(const Extended& voutRead) {
 }  // namespace
 
 SolveOutcome RegulatorCalc::SolveVout(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
+    if (auto refusal =
+            FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
     const Extended r1 = ReadRounded(texts, R1);
     const Extended r2 = ReadRounded(texts, R2);
@@ -37,7 +38,8 @@ SolveOutcome RegulatorCalc::SolveVout(const Texts& texts) {
 }
 
 SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R2, kEnterR2}, {Vout, kEnterVout}}}))
+    if (auto refusal =
+            FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
     const Extended voutRead = ReadExtended(texts, Vout);
     if (auto refusal = CheckVout(voutRead)) return *refusal;
@@ -47,7 +49,8 @@ SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
 }
 
 SolveOutcome RegulatorCalc::SolveR2(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {Vout, kEnterVout}}}))
+    if (auto refusal =
+            FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {Vout, kEnterVout}}}))
         return *refusal;
     const Extended voutRead = ReadExtended(texts, Vout);
     if (auto refusal = CheckVout(voutRead)) return *refusal;

@@ -17,8 +17,8 @@ constexpr std::string_view kEnterR1Short = "请输R1阻值！";
 // always seen it so, and it stays exactly as it is. Do not correct it.
 constexpr std::string_view kVoutAboveVin = "输出电压不能大于输出电压！";
 
-constexpr std::array<MarkerSource, 4> kMarkers{{
-    {Vin, kVoltSuffix}, {Vout, kVoltSuffix}, {R1, kOhmSuffix}, {R2, kOhmSuffix}}};
+constexpr std::array<MarkerSource, 4> kMarkers{
+    {{Vin, kVoltSuffix}, {Vout, kVoltSuffix}, {R1, kOhmSuffix}, {R2, kOhmSuffix}}};
 
 SolveOutcome Solved(const SeriesDividerCalc::Texts& texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, kMarkers);
@@ -27,8 +27,9 @@ SolveOutcome Solved(const SeriesDividerCalc::Texts& texts, Field target, Extende
 }  // namespace
 
 SolveOutcome SeriesDividerCalc::SolveVin(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{R1, kEnterR1Short}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
+    if (auto refusal =
+            FirstEmpty(texts, std::array<EmptinessCheck, 3>{
+                                  {{R1, kEnterR1Short}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
     const Extended vout = ReadRounded(texts, Vout);
     const Extended r1 = ReadRounded(texts, R1);
@@ -47,8 +48,9 @@ SolveOutcome SeriesDividerCalc::SolveVout(const Texts& texts) {
 }
 
 SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{Vin, kEnterVin}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
+    if (auto refusal = FirstEmpty(
+            texts,
+            std::array<EmptinessCheck, 3>{{{Vin, kEnterVin}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
     const Extended vin = ReadRounded(texts, Vin);
     const Extended vout = ReadRounded(texts, Vout);
@@ -58,8 +60,9 @@ SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
 }
 
 SolveOutcome SeriesDividerCalc::SolveR2(const Texts& texts) {
-    if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
-                                             {{Vin, kEnterVin}, {R1, kEnterR1}, {Vout, kEnterVout}}}))
+    if (auto refusal = FirstEmpty(
+            texts,
+            std::array<EmptinessCheck, 3>{{{Vin, kEnterVin}, {R1, kEnterR1}, {Vout, kEnterVout}}}))
         return *refusal;
     const Extended vin = ReadRounded(texts, Vin);
     const Extended vout = ReadRounded(texts, Vout);

@@ -26,7 +26,8 @@ template <std::size_t N, std::size_t C>
 std::optional<Refusal> FirstEmpty(const std::array<std::string, N>& texts,
                                   const std::array<EmptinessCheck, C>& checks) {
     for (const auto& check : checks)
-        if (texts[IndexOf(check.field)].empty()) return Refusal{std::string(check.message), check.field};
+        if (texts[IndexOf(check.field)].empty())
+            return Refusal{std::string(check.message), check.field};
     return std::nullopt;
 }
 
@@ -54,7 +55,8 @@ Solution MakeSolution(const std::array<std::string, N>& texts, Field target, Ext
     Solution solution{target, FormatResult(ToDouble(result)), {}};
     solution.markers.reserve(M);
     for (const auto& marker : markers) {
-        const std::string& shown = marker.field == target ? solution.text : texts[IndexOf(marker.field)];
+        const std::string& shown =
+            marker.field == target ? solution.text : texts[IndexOf(marker.field)];
         solution.markers.emplace_back().append(shown).append(marker.suffix);
     }
     return solution;

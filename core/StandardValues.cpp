@@ -21,10 +21,10 @@ constexpr std::array<int, 6> kE6 = {10, 15, 22, 33, 47, 68};
 constexpr std::array<int, 12> kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
 constexpr std::array<int, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                       33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-constexpr std::array<int, 48> kE48 = {
-    100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
-    215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
-    464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr std::array<int, 48> kE48 = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
+                                      178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
+                                      316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
+                                      562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
 constexpr std::array<int, 96> kE96 = {
     100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
     147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
@@ -33,23 +33,20 @@ constexpr std::array<int, 96> kE96 = {
     464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 constexpr std::array<int, 192> kE192 = {
-    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120,
-    121, 123, 124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145,
-    147, 149, 150, 152, 154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176,
-    178, 180, 182, 184, 187, 189, 191, 193, 196, 198, 200, 203, 205, 208, 210, 213,
-    215, 218, 221, 223, 226, 229, 232, 234, 237, 240, 243, 246, 249, 252, 255, 258,
-    261, 264, 267, 271, 274, 277, 280, 284, 287, 291, 294, 298, 301, 305, 309, 312,
-    316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361, 365, 370, 374, 379,
-    383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448, 453, 459,
-    464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
-    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673,
-    681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816,
-    825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
 // Significand digits of a series: 10..91 has two, 100..988 three.
-int DigitsOf(ESeries series) {
-    return SeriesSignificands(series).front() < 100 ? 2 : 3;
-}
+int DigitsOf(ESeries series) { return SeriesSignificands(series).front() < 100 ? 2 : 3; }
 
 // 10^e, exact for |e| <= 22, so that a standard value is one correctly
 // rounded operation away from its significand.
@@ -70,9 +67,7 @@ double ValueIn(ESeries series, int significand, int decade) {
     return significand * PowerOfTen(exponent);
 }
 
-Candidate CandidateFor(double value, double wanted) {
-    return {value, (value - wanted) / wanted};
-}
+Candidate CandidateFor(double value, double wanted) { return {value, (value - wanted) / wanted}; }
 
 // The decade whose first standard value is at or below the resistance and
 // whose successor's first value lies above it.
@@ -193,7 +188,8 @@ public:
     explicit BestList(std::size_t count) : count_(count) {}
     // Whether the pair made it into the list.
     bool Offer(const StandardPair& pair) {
-        if (count_ == 0 || (pairs_.size() == count_ && !RanksBefore(pair, pairs_.back()))) return false;
+        if (count_ == 0 || (pairs_.size() == count_ && !RanksBefore(pair, pairs_.back())))
+            return false;
         pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, RanksBefore), pair);
         if (pairs_.size() > count_) pairs_.pop_back();
         return true;
@@ -251,7 +247,8 @@ bool RanksBefore(const StandardPair& a, const StandardPair& b) {
 
 std::vector<double> PairValues(ESeries series) {
     std::vector<double> values;
-    for (int decade = 1; ValueIn(series, SeriesSignificands(series).front(), decade) < kHighestPairValue;
+    for (int decade = 1;
+         ValueIn(series, SeriesSignificands(series).front(), decade) < kHighestPairValue;
          ++decade) {
         for (const int significand : SeriesSignificands(series)) {
             const double value = ValueIn(series, significand, decade);
@@ -266,9 +263,7 @@ bool DividerGoalReachable(double vin, double vout) {
     return vout > 0 && vout < vin && std::isfinite(vin);
 }
 
-bool ParallelGoalReachable(double total) {
-    return total > 0 && std::isfinite(total);
-}
+bool ParallelGoalReachable(double total) { return total > 0 && std::isfinite(total); }
 
 bool RegulatorGoalReachable(double vout) {
     return vout > formulas::kReferenceVolts && std::isfinite(vout);

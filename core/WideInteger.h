@@ -60,7 +60,8 @@ inline Wide PortableProduct(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t lowLow = aLow * bLow;
     const std::uint64_t middle1 = aHigh * bLow + (lowLow >> 32);
     const std::uint64_t middle2 = aLow * bHigh + (middle1 & 0xFFFFFFFFu);
-    return {aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32), (middle2 << 32) | (lowLow & 0xFFFFFFFFu)};
+    return {aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32),
+            (middle2 << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
 struct Division {
@@ -97,7 +98,9 @@ inline Division DivideWide(Wide numerator, std::uint64_t divisor) {
 }
 #else
 inline Wide Product(std::uint64_t a, std::uint64_t b) { return PortableProduct(a, b); }
-inline Division DivideWide(Wide numerator, std::uint64_t divisor) { return PortableDivideWide(numerator, divisor); }
+inline Division DivideWide(Wide numerator, std::uint64_t divisor) {
+    return PortableDivideWide(numerator, divisor);
+}
 #endif
 
 }  // namespace ohmira

@@ -12,7 +12,9 @@ bool AllDigits(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool StartsNonZero(std::string_view s) { return !s.empty() && s.front() >= '1' && s.front() <= '9'; }
+bool StartsNonZero(std::string_view s) {
+    return !s.empty() && s.front() >= '1' && s.front() <= '9';
+}
 
 // "0" or a digit run without a leading zero.
 bool IsIntegerPart(std::string_view s) { return s == "0" || (StartsNonZero(s) && AllDigits(s)); }
@@ -27,7 +29,8 @@ bool IsExponentMantissa(std::string_view s) {
     if (!StartsNonZero(s.substr(0, 1))) return false;
     if (s.size() == 1) return true;
     const std::string_view rest = s.substr(2);
-    return s[1] == '.' && !rest.empty() && rest.size() < kGeneralDigits && AllDigits(rest) && rest.back() != '0';
+    return s[1] == '.' && !rest.empty() && rest.size() < kGeneralDigits && AllDigits(rest) &&
+           rest.back() != '0';
 }
 
 bool IsExponentText(std::string_view body) {
@@ -44,8 +47,9 @@ bool IsPositionalText(std::string_view body) {
     if (point == std::string_view::npos) return integer != "0" && integer.size() <= kGeneralDigits;
     const std::string_view fraction = body.substr(point + 1);
     if (fraction.empty() || !AllDigits(fraction) || fraction.back() == '0') return false;
-    const std::size_t significant =
-        integer == "0" ? fraction.size() - fraction.find_first_not_of('0') : integer.size() + fraction.size();
+    const std::size_t significant = integer == "0"
+                                        ? fraction.size() - fraction.find_first_not_of('0')
+                                        : integer.size() + fraction.size();
     return significant <= kGeneralDigits;
 }
 

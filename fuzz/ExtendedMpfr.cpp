@@ -1,7 +1,7 @@
 #include "fuzz/ExtendedMpfr.h"
 
-#include <cstdint>
 #include <gmp.h>
+#include <cstdint>
 
 namespace ohmira::fuzz {
 
@@ -21,7 +21,8 @@ void UseExponentRange(mpfr_exp_t emin, mpfr_exp_t emax) {
 
 void SetExact(mpfr_t x, Extended value) {
     const long lsb = value.BiasedExponent() == 0 ? kLowestLsb : value.BiasedExponent() - kBias - 63;
-    static_assert(sizeof(unsigned long) == sizeof(std::uint64_t), "the fuzz targets are built for 64-bit Linux");
+    static_assert(sizeof(unsigned long) == sizeof(std::uint64_t),
+                  "the fuzz targets are built for 64-bit Linux");
     mpfr_set_ui_2exp(x, static_cast<unsigned long>(value.Significand()), lsb, MPFR_RNDN);
     if (value.Negative()) mpfr_neg(x, x, MPFR_RNDN);
 }
@@ -47,7 +48,9 @@ Extended Pack(const mpfr_t x) {
     std::uint64_t significand = 0;
     mpz_export(&significand, nullptr, -1, sizeof significand, 0, 0, integer);
     mpz_clear(integer);
-    if (lsb >= kLowestLsb) return Extended::FromEncoding(negative, static_cast<std::uint16_t>(lsb + 63 + kBias), significand);
+    if (lsb >= kLowestLsb)
+        return Extended::FromEncoding(negative, static_cast<std::uint16_t>(lsb + 63 + kBias),
+                                      significand);
     return Extended::FromEncoding(negative, 0, significand >> (kLowestLsb - lsb));
 }
 

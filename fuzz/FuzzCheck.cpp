@@ -24,8 +24,8 @@ std::string Quoted(std::string_view bytes) {
 }
 
 void Fail(std::string_view rule, std::string_view detail) {
-    std::fprintf(stderr, "\nBROKEN RULE: %.*s\n  %.*s\n", static_cast<int>(rule.size()), rule.data(),
-                 static_cast<int>(detail.size()), detail.data());
+    std::fprintf(stderr, "\nBROKEN RULE: %.*s\n  %.*s\n", static_cast<int>(rule.size()),
+                 rule.data(), static_cast<int>(detail.size()), detail.data());
     std::abort();
 }
 

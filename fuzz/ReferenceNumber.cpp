@@ -15,7 +15,7 @@ constexpr std::size_t kLongestReadableM = 4933;
 
 struct AcceptedText {
     bool negative = false;
-    std::string m;       // integer and fraction digits, leading zeros removed
+    std::string m;        // integer and fraction digits, leading zeros removed
     long long scale = 0;  // exponent minus the count of fraction digits
 };
 
@@ -80,9 +80,12 @@ std::optional<AcceptedText> Accept(std::string_view text) {
 }
 
 ReferenceReading Evaluate(const AcceptedText& accepted) {
-    if (accepted.m.empty()) return {Verdict::Readable, Extended::FromEncoding(accepted.negative, 0, 0)};
-    if (accepted.m.size() > kLongestReadableM || RoundText(accepted.m.c_str()).IsInfinite()) return {Verdict::TooLarge, {}};
-    const std::string canonical = (accepted.negative ? "-" : "") + accepted.m + "e" + std::to_string(accepted.scale);
+    if (accepted.m.empty())
+        return {Verdict::Readable, Extended::FromEncoding(accepted.negative, 0, 0)};
+    if (accepted.m.size() > kLongestReadableM || RoundText(accepted.m.c_str()).IsInfinite())
+        return {Verdict::TooLarge, {}};
+    const std::string canonical =
+        (accepted.negative ? "-" : "") + accepted.m + "e" + std::to_string(accepted.scale);
     const Extended rounded = RoundText(canonical.c_str());
     if (rounded.IsInfinite()) return {Verdict::TooLarge, {}};
     return {Verdict::Readable, rounded};

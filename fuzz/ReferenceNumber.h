@@ -19,7 +19,9 @@ struct ReferenceReading {
 
 ReferenceReading ReadReference(std::string_view text);
 
-inline bool IsReadable(std::string_view text) { return ReadReference(text).verdict == Verdict::Readable; }
+inline bool IsReadable(std::string_view text) {
+    return ReadReference(text).verdict == Verdict::Readable;
+}
 
 // The unreadable-number message as the fault carries it: the text whole, NUL
 // bytes included.

@@ -56,14 +56,16 @@ void CheckGeneral(double v, const std::string& general) {
         return;
     }
     Require(*form != GeneralForm::Zero, "a non-zero value keeps a digit", Describe(v, general));
-    Require((general.front() == '-') == std::signbit(v), "the general text carries the sign", Describe(v, general));
+    Require((general.front() == '-') == std::signbit(v), "the general text carries the sign",
+            Describe(v, general));
     const long double shown = ReadBack(v, general);
     const long double magnitude = std::fabs(static_cast<long double>(v));
-    Require(std::fabs(shown - v) <= kGeneralRelativeError * magnitude, "the general text is v cut to 15 digits",
-            Describe(v, general));
-    const bool positional = std::fabs(shown) >= kPositionalFrom && std::fabs(shown) < kPositionalBelow;
-    Require(positional == (*form == GeneralForm::Positional), "positional exactly from 0.0001 to below 10^15",
-            Describe(v, general));
+    Require(std::fabs(shown - v) <= kGeneralRelativeError * magnitude,
+            "the general text is v cut to 15 digits", Describe(v, general));
+    const bool positional =
+        std::fabs(shown) >= kPositionalFrom && std::fabs(shown) < kPositionalBelow;
+    Require(positional == (*form == GeneralForm::Positional),
+            "positional exactly from 0.0001 to below 10^15", Describe(v, general));
 }
 
 void CheckTwoDecimals(double v, const std::string& general, const std::string& twoDecimals) {
@@ -76,8 +78,9 @@ void CheckTwoDecimals(double v, const std::string& general, const std::string& t
             Describe(v, twoDecimals));
     const long double shown = ReadBack(v, twoDecimals);
     const long double magnitude = std::fabs(static_cast<long double>(v));
-    Require(std::fabs(shown - v) <= kTwoDecimalsAbsoluteError + kTwoDecimalsRelativeError * magnitude,
-            "the two-decimal text is v rounded to two decimals", Describe(v, twoDecimals));
+    Require(
+        std::fabs(shown - v) <= kTwoDecimalsAbsoluteError + kTwoDecimalsRelativeError * magnitude,
+        "the two-decimal text is v rounded to two decimals", Describe(v, twoDecimals));
     Require((twoDecimals.front() == '-') == (std::signbit(v) && shown != 0),
             "the two-decimal text is signed unless it shows zero", Describe(v, twoDecimals));
 }

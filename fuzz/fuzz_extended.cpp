@@ -3,12 +3,12 @@
 // the extended exponent range, subnormals, ties to even), and its checked
 // forms must raise exactly the faults that result calls for.
 
+#include <mpfr.h>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <mpfr.h>
 #include <string>
 
 #include "core/CheckedMath.h"
@@ -40,8 +40,9 @@ Extended Operand(const std::uint8_t* bytes) {
 
 std::string Describe(const char* name, Extended a, Extended b) {
     char text[160];
-    std::snprintf(text, sizeof text, "%s of %c%04x:%016llx and %c%04x:%016llx", name, a.Negative() ? '-' : '+',
-                  a.BiasedExponent(), static_cast<unsigned long long>(a.Significand()), b.Negative() ? '-' : '+',
+    std::snprintf(text, sizeof text, "%s of %c%04x:%016llx and %c%04x:%016llx", name,
+                  a.Negative() ? '-' : '+', a.BiasedExponent(),
+                  static_cast<unsigned long long>(a.Significand()), b.Negative() ? '-' : '+',
                   b.BiasedExponent(), static_cast<unsigned long long>(b.Significand()));
     return text;
 }
@@ -61,7 +62,8 @@ Extended Reference(MpfrOperation operation, Extended a, Extended b) {
     return result;
 }
 
-std::string FaultOf(Extended (*checked)(Extended, Extended), Extended a, Extended b, Extended& result) {
+std::string FaultOf(Extended (*checked)(Extended, Extended), Extended a, Extended b,
+                    Extended& result) {
     try {
         result = checked(a, b);
     } catch (const CalcFault& fault) {
@@ -70,8 +72,9 @@ std::string FaultOf(Extended (*checked)(Extended, Extended), Extended a, Extende
     return {};
 }
 
-void CheckOperation(const char* name, Extended (*plain)(Extended, Extended), Extended (*checked)(Extended, Extended),
-                    MpfrOperation reference, Extended a, Extended b) {
+void CheckOperation(const char* name, Extended (*plain)(Extended, Extended),
+                    Extended (*checked)(Extended, Extended), MpfrOperation reference, Extended a,
+                    Extended b) {
     const Extended expected = Reference(reference, a, b);
     const Extended result = plain(a, b);
     Require(result.SameBits(expected), "the operation rounds like MPFR", Describe(name, a, b));
@@ -81,10 +84,14 @@ void CheckOperation(const char* name, Extended (*plain)(Extended, Extended), Ext
     if (expected.IsNaN()) {
         expectedFault = kInvalidOperationMessage;
     } else if (expected.IsInfinite()) {
-        expectedFault = b.IsZero() && checked == CheckedDiv ? kDivisionByZeroMessage : kOverflowMessage;
+        expectedFault =
+            b.IsZero() && checked == CheckedDiv ? kDivisionByZeroMessage : kOverflowMessage;
     }
-    Require(fault == expectedFault, "the checked operation raises exactly its fault", Describe(name, a, b) + ": " + fault);
-    if (fault.empty()) Require(checkedResult.SameBits(expected), "the checked result is the plain one", Describe(name, a, b));
+    Require(fault == expectedFault, "the checked operation raises exactly its fault",
+            Describe(name, a, b) + ": " + fault);
+    if (fault.empty())
+        Require(checkedResult.SameBits(expected), "the checked result is the plain one",
+                Describe(name, a, b));
 }
 
 // mpfr_get_d rounds to the double format itself, subnormals and overflow included.
@@ -96,15 +103,18 @@ void CheckToDouble(Extended a) {
     const double expected = mpfr_get_d(x, MPFR_RNDN);
     mpfr_clear(x);
     const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
-    Require(bits(RoundToDouble(a)) == bits(expected), "rounding to double agrees with MPFR", Describe("to double", a, a));
+    Require(bits(RoundToDouble(a)) == bits(expected), "rounding to double agrees with MPFR",
+            Describe("to double", a, a));
     std::string fault;
     try {
-        Require(bits(ToDouble(a)) == bits(expected), "the checked rounding gives the same double", Describe("to double", a, a));
+        Require(bits(ToDouble(a)) == bits(expected), "the checked rounding gives the same double",
+                Describe("to double", a, a));
     } catch (const CalcFault& f) {
         fault = f.what();
     }
     Require(fault == (std::isinf(expected) ? std::string(kOverflowMessage) : std::string()),
-            "rounding to double overflows exactly when the double is infinite", Describe("to double", a, a));
+            "rounding to double overflows exactly when the double is infinite",
+            Describe("to double", a, a));
 }
 
 }  // namespace
@@ -116,21 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Extended a = Operand(bytes + 1);
     const Extended b = Operand(bytes + 11);
     switch (static_cast<Operation>(bytes[0] % static_cast<int>(Operation::kCount))) {
-    case Operation::Add:
-        CheckOperation("add", Add, CheckedAdd, mpfr_add, a, b);
-        break;
-    case Operation::Subtract:
-        CheckOperation("subtract", Subtract, CheckedSub, mpfr_sub, a, b);
-        break;
-    case Operation::Multiply:
-        CheckOperation("multiply", Multiply, CheckedMul, mpfr_mul, a, b);
-        break;
-    case Operation::Divide:
-        CheckOperation("divide", Divide, CheckedDiv, mpfr_div, a, b);
-        break;
-    default:
-        CheckToDouble(a);
-        break;
+        case Operation::Add: CheckOperation("add", Add, CheckedAdd, mpfr_add, a, b); break;
+        case Operation::Subtract:
+            CheckOperation("subtract", Subtract, CheckedSub, mpfr_sub, a, b);
+            break;
+        case Operation::Multiply:
+            CheckOperation("multiply", Multiply, CheckedMul, mpfr_mul, a, b);
+            break;
+        case Operation::Divide: CheckOperation("divide", Divide, CheckedDiv, mpfr_div, a, b); break;
+        default: CheckToDouble(a); break;
     }
     return 0;
 }

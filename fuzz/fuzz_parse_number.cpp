@@ -20,14 +20,15 @@ void CheckReading(std::string_view text) {
     const ReferenceReading expected = ReadReference(text);
     try {
         const Extended value = ParseNumber(text);
-        Require(expected.verdict == Verdict::Readable, "ParseNumber reads only what the reference reads",
-                Quoted(text));
-        Require(SameExtended(value, expected.value), "ParseNumber rounds like MPFR to the extended format",
-                Quoted(text));
+        Require(expected.verdict == Verdict::Readable,
+                "ParseNumber reads only what the reference reads", Quoted(text));
+        Require(SameExtended(value, expected.value),
+                "ParseNumber rounds like MPFR to the extended format", Quoted(text));
     } catch (const CalcFault& fault) {
-        Require(expected.verdict != Verdict::Readable, "ParseNumber refuses only what the reference refuses",
-                Quoted(text));
-        Require(fault.message() == UnreadableMessageAsThrown(text), "the unreadable-number message names the text",
+        Require(expected.verdict != Verdict::Readable,
+                "ParseNumber refuses only what the reference refuses", Quoted(text));
+        Require(fault.message() == UnreadableMessageAsThrown(text),
+                "the unreadable-number message names the text",
                 Quoted(text) + " gave " + Quoted(fault.message()));
     }
 }

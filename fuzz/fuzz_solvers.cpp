@@ -28,7 +28,8 @@ namespace {
 using namespace ohmira;
 using namespace ohmira::fuzz;
 
-using Fields = std::array<std::string, 4>;  // Edit1 ... Edit4; a three-field calculator ignores Edit4
+using Fields =
+    std::array<std::string, 4>;  // Edit1 ... Edit4; a three-field calculator ignores Edit4
 
 std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }
 
@@ -74,9 +75,10 @@ SolveOutcome Run(const Fields& fields) {
 constexpr std::string_view kVolt = " V ";
 constexpr std::string_view kOhm = " Ω";
 
-const Calculator kSeries{4,
-                         {{divider::Vin, kVolt}, {divider::Vout, kVolt}, {divider::R1, kOhm}, {divider::R2, kOhm}},
-                         {"请输R1阻值！", "请输入R1阻值！", "请输入R2阻值！", "请输入输入电压！", "请输入输出电压！"}};
+const Calculator kSeries{
+    4,
+    {{divider::Vin, kVolt}, {divider::Vout, kVolt}, {divider::R1, kOhm}, {divider::R2, kOhm}},
+    {"请输R1阻值！", "请输入R1阻值！", "请输入R2阻值！", "请输入输入电压！", "请输入输出电压！"}};
 const Calculator kParallel{3,
                            {{parallel::R1, kOhm}, {parallel::R2, kOhm}, {parallel::Total, kOhm}},
                            {"请输入R1阻值！", "请输入R2阻值！", "请输入总阻值！"}};
@@ -84,37 +86,60 @@ const Calculator kRegulator{3, {}, {"请输入R1阻值！", "请输入R2阻值�
 
 // Vout above Vin, compared as the doubles the formulas use.
 bool VoutAboveVin(const Fields& f) {
-    return RoundToDouble(ReferenceValue(f, divider::Vout)) > RoundToDouble(ReferenceValue(f, divider::Vin));
+    return RoundToDouble(ReferenceValue(f, divider::Vout)) >
+           RoundToDouble(ReferenceValue(f, divider::Vin));
 }
 // The total above the given resistor, at full precision.
-bool TotalAboveR1(const Fields& f) { return ReferenceValue(f, parallel::Total) > ReferenceValue(f, parallel::R1); }
-bool TotalAboveR2(const Fields& f) { return ReferenceValue(f, parallel::Total) > ReferenceValue(f, parallel::R2); }
+bool TotalAboveR1(const Fields& f) {
+    return ReferenceValue(f, parallel::Total) > ReferenceValue(f, parallel::R1);
+}
+bool TotalAboveR2(const Fields& f) {
+    return ReferenceValue(f, parallel::Total) > ReferenceValue(f, parallel::R2);
+}
 bool VoutBelowReference(const Fields& f) { return ReferenceValue(f, regulator::Vout) < 1.25L; }
 
 const Plausibility kSeriesCheck{"输出电压不能大于输出电压！", VoutAboveVin};
 const Plausibility kRegulatorCheck{"输出电压不能小于1.25V", VoutBelowReference};
 
 const std::array<Command, 10> kCommands{{
-    {"SeriesDivider.SolveVin", &kSeries, divider::Vin, Run<SeriesDividerCalc, SeriesDividerCalc::SolveVin>, {}},
-    {"SeriesDivider.SolveVout", &kSeries, divider::Vout, Run<SeriesDividerCalc, SeriesDividerCalc::SolveVout>, {}},
-    {"SeriesDivider.SolveR1", &kSeries, divider::R1, Run<SeriesDividerCalc, SeriesDividerCalc::SolveR1>,
-     kSeriesCheck},
-    {"SeriesDivider.SolveR2", &kSeries, divider::R2, Run<SeriesDividerCalc, SeriesDividerCalc::SolveR2>,
-     kSeriesCheck},
-    {"Parallel.SolveRTotal", &kParallel, parallel::Total, Run<ParallelCalc, ParallelCalc::SolveRTotal>, {}},
+    {"SeriesDivider.SolveVin",
+     &kSeries,
+     divider::Vin,
+     Run<SeriesDividerCalc, SeriesDividerCalc::SolveVin>,
+     {}},
+    {"SeriesDivider.SolveVout",
+     &kSeries,
+     divider::Vout,
+     Run<SeriesDividerCalc, SeriesDividerCalc::SolveVout>,
+     {}},
+    {"SeriesDivider.SolveR1", &kSeries, divider::R1,
+     Run<SeriesDividerCalc, SeriesDividerCalc::SolveR1>, kSeriesCheck},
+    {"SeriesDivider.SolveR2", &kSeries, divider::R2,
+     Run<SeriesDividerCalc, SeriesDividerCalc::SolveR2>, kSeriesCheck},
+    {"Parallel.SolveRTotal",
+     &kParallel,
+     parallel::Total,
+     Run<ParallelCalc, ParallelCalc::SolveRTotal>,
+     {}},
     {"Parallel.SolveR1", &kParallel, parallel::R1, Run<ParallelCalc, ParallelCalc::SolveR1>,
      Plausibility{"总电阻不能大于R2", TotalAboveR2}},
     {"Parallel.SolveR2", &kParallel, parallel::R2, Run<ParallelCalc, ParallelCalc::SolveR2>,
      Plausibility{"总电阻不能大于R1", TotalAboveR1}},
-    {"Regulator.SolveVout", &kRegulator, regulator::Vout, Run<RegulatorCalc, RegulatorCalc::SolveVout>, {}},
-    {"Regulator.SolveR1", &kRegulator, regulator::R1, Run<RegulatorCalc, RegulatorCalc::SolveR1>, kRegulatorCheck},
-    {"Regulator.SolveR2", &kRegulator, regulator::R2, Run<RegulatorCalc, RegulatorCalc::SolveR2>, kRegulatorCheck},
+    {"Regulator.SolveVout",
+     &kRegulator,
+     regulator::Vout,
+     Run<RegulatorCalc, RegulatorCalc::SolveVout>,
+     {}},
+    {"Regulator.SolveR1", &kRegulator, regulator::R1, Run<RegulatorCalc, RegulatorCalc::SolveR1>,
+     kRegulatorCheck},
+    {"Regulator.SolveR2", &kRegulator, regulator::R2, Run<RegulatorCalc, RegulatorCalc::SolveR2>,
+     kRegulatorCheck},
 }};
 
 // What a command did, in one comparable shape.
 struct Observed {
     enum class Kind { Refused, Solved, Faulted } kind;
-    std::string message;  // refusal or fault message; the result text of a solution
+    std::string message;         // refusal or fault message; the result text of a solution
     Field field = Field::Edit1;  // focus of a refusal, target of a solution
     std::vector<std::string> markers;
     bool operator==(const Observed&) const = default;
@@ -138,14 +163,14 @@ public:
 
     void Check() const {
         const Observed observed = Observe(command_, fields_);
-        Require(observed == Observe(command_, WithOtherTarget()), "a command never reads its own target field",
-                Context());
-        Require(!AnyInputEmpty() || IsEmptinessRefusal(observed), "an empty input field is refused before reading",
-                Context());
+        Require(observed == Observe(command_, WithOtherTarget()),
+                "a command never reads its own target field", Context());
+        Require(!AnyInputEmpty() || IsEmptinessRefusal(observed),
+                "an empty input field is refused before reading", Context());
         switch (observed.kind) {
-        case Observed::Kind::Refused: return CheckRefusal(observed);
-        case Observed::Kind::Solved: return CheckSolution(observed);
-        case Observed::Kind::Faulted: return CheckFault(observed.message);
+            case Observed::Kind::Refused: return CheckRefusal(observed);
+            case Observed::Kind::Solved: return CheckSolution(observed);
+            case Observed::Kind::Faulted: return CheckFault(observed.message);
         }
     }
 
@@ -168,7 +193,8 @@ private:
 
     bool AllInputsReadable() const {
         const auto inputs = Inputs();
-        return std::all_of(inputs.begin(), inputs.end(), [&](Field f) { return IsReadable(Text(f)); });
+        return std::all_of(inputs.begin(), inputs.end(),
+                           [&](Field f) { return IsReadable(Text(f)); });
     }
 
     bool IsEmptinessRefusal(const Observed& observed) const {
@@ -188,21 +214,26 @@ private:
         Require(IndexOf(refusal.field) < Calc().fieldCount && refusal.field != command_.target,
                 "a refusal focuses another field of its calculator", Context());
         if (IsEmptinessRefusal(refusal)) {
-            Require(Text(refusal.field).empty(), "an emptiness refusal focuses an empty field", Context());
+            Require(Text(refusal.field).empty(), "an emptiness refusal focuses an empty field",
+                    Context());
             return;
         }
         const auto& check = command_.plausibility;
-        Require(check && refusal.message == check->message, "a refusal carries one of its command's messages",
+        Require(check && refusal.message == check->message,
+                "a refusal carries one of its command's messages",
                 Context() + " refused with " + Quoted(refusal.message));
         Require(refusal.field == Field::Edit1, "a refused combination focuses Edit1", Context());
-        Require(check->refuses(fields_), "a combination is refused only when it is implausible", Context());
+        Require(check->refuses(fields_), "a combination is refused only when it is implausible",
+                Context());
     }
 
     void CheckSolution(const Observed& solution) const {
-        Require(solution.field == command_.target, "a solution fills the command's target", Context());
+        Require(solution.field == command_.target, "a solution fills the command's target",
+                Context());
         Require(AllInputsReadable(), "a solution comes only from readable fields", Context());
         if (command_.plausibility)
-            Require(!command_.plausibility->refuses(fields_), "an implausible combination is refused", Context());
+            Require(!command_.plausibility->refuses(fields_),
+                    "an implausible combination is refused", Context());
         CheckResultText(solution.message);
         CheckMarkers(solution);
     }
@@ -214,7 +245,8 @@ private:
     // texts read back to an extended value that no double holds.
     void CheckResultText(const std::string& text) const {
         const bool twoDecimals = IsTwoDecimalsText(text);
-        Require(twoDecimals || GeneralShape(text), "the result text has a display shape", Context(text));
+        Require(twoDecimals || GeneralShape(text), "the result text has a display shape",
+                Context(text));
         Extended read;
         try {
             read = ParseNumber(text);
@@ -225,7 +257,8 @@ private:
         const double shown = RoundToDouble(read);
         if (!std::isfinite(shown)) return;
         const std::string again = twoDecimals ? FormatTwoDecimals(shown) : FormatResult(shown);
-        Require(again == text, "the result text shows its own value again", Context(text) + " became " + Quoted(again));
+        Require(again == text, "the result text shows its own value again",
+                Context(text) + " became " + Quoted(again));
     }
 
     void CheckMarkers(const Observed& solution) const {
@@ -234,7 +267,8 @@ private:
         const auto& markers = Calc().markers;
         Require(solution.markers.size() == markers.size(), "one marker text per marker", Context());
         for (std::size_t i = 0; i < markers.size(); ++i) {
-            const std::string expected = after[IndexOf(markers[i].field)] + std::string(markers[i].suffix);
+            const std::string expected =
+                after[IndexOf(markers[i].field)] + std::string(markers[i].suffix);
             Require(solution.markers[i] == expected, "a marker shows its field's text and unit",
                     Context(solution.markers[i]));
         }
@@ -242,15 +276,18 @@ private:
 
     void CheckFault(const std::string& message) const {
         if (message == "Floating point overflow") return;
-        if (message == "Invalid floating point operation" || message == "Floating point division by zero") {
-            Require(AllInputsReadable(), "arithmetic faults come after every field was read", Context(message));
+        if (message == "Invalid floating point operation" ||
+            message == "Floating point division by zero") {
+            Require(AllInputsReadable(), "arithmetic faults come after every field was read",
+                    Context(message));
             return;
         }
         const auto inputs = Inputs();
         const bool namesUnreadableInput = std::any_of(inputs.begin(), inputs.end(), [&](Field f) {
             return !IsReadable(Text(f)) && UnreadableMessageAsThrown(Text(f)) == message;
         });
-        Require(namesUnreadableInput, "a fault is arithmetic or names an unreadable input field", Context(message));
+        Require(namesUnreadableInput, "a fault is arithmetic or names an unreadable input field",
+                Context(message));
     }
 
     std::string Context(std::string_view produced = {}) const {
@@ -267,9 +304,12 @@ private:
 Case CaseFromBytes(std::string_view input) {
     const auto lineEnd = input.find('\n');
     const std::string_view selector = input.substr(0, lineEnd);
-    const auto choice = selector.empty() ? 0u : static_cast<unsigned char>(selector.front() - '0') % kCommands.size();
+    const auto choice = selector.empty()
+                            ? 0u
+                            : static_cast<unsigned char>(selector.front() - '0') % kCommands.size();
     Fields fields;
-    std::string_view rest = lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
+    std::string_view rest =
+        lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
     for (std::size_t i = 0; i < fields.size() && !rest.empty(); ++i) {
         const auto end = rest.find('\n');
         fields[i] = std::string(rest.substr(0, end));

@@ -45,8 +45,7 @@ void InstallFontSubstitutions() {
                                InstalledFamilies(kSerifFamilies) + substitutes);
 }
 
-QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic,
-                bool underline) {
+QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic, bool underline) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);

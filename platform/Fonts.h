@@ -19,7 +19,7 @@ inline const QString kSongti = QStringLiteral("宋体");
 // serif of the same metrics.
 void InstallFontSubstitutions();
 // A font of the family with the given character height in pixels.
-QFont PixelFont(const QString& family, int pixelHeight, bool bold = false,
-                bool italic = false, bool underline = false);
+QFont PixelFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false,
+                bool underline = false);
 
 }  // namespace ohmira::platform

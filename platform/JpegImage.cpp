@@ -36,8 +36,8 @@ void TreatWarningsAsErrors(j_common_ptr info, int level) {
 
 // Runs between setjmp and every possible longjmp, so nothing in this frame
 // may have a destructor. The image lives with the caller.
-bool DecodeInto(jpeg_decompress_struct* info, JpegErrorManager* errors,
-                const unsigned char* data, unsigned long size, QImage* image) {
+bool DecodeInto(jpeg_decompress_struct* info, JpegErrorManager* errors, const unsigned char* data,
+                unsigned long size, QImage* image) {
     if (setjmp(errors->jump) != 0) {
         return false;
     }
@@ -84,8 +84,9 @@ QImage DecodeJpeg(const QByteArray& data, QString* error) {
                    static_cast<unsigned long>(data.size()), &image);
     jpeg_destroy_decompress(&info);
     if (!decoded) {
-        SetError(error, QStringLiteral("JPEG decoding failed: %1")
-                            .arg(QString::fromLocal8Bit(errors.message)));
+        SetError(
+            error,
+            QStringLiteral("JPEG decoding failed: %1").arg(QString::fromLocal8Bit(errors.message)));
         return {};
     }
     return image;

@@ -66,12 +66,8 @@ void ShowNoticeBox(const QString& caption, const QString& message) {
     ShowModalBox(QMessageBox::NoIcon, caption, message);
 }
 
-void SetApplicationTitle(const QString& title) {
-    ApplicationTitleStorage() = title;
-}
+void SetApplicationTitle(const QString& title) { ApplicationTitleStorage() = title; }
 
-QString ApplicationTitleText() {
-    return ApplicationTitleStorage();
-}
+QString ApplicationTitleText() { return ApplicationTitleStorage(); }
 
 }  // namespace ohmira::platform

@@ -11,9 +11,7 @@
 namespace ohmira::platform {
 namespace {
 
-int CentredOffset(int space, int extent) {
-    return std::max(0, (space - extent) / 2);
-}
+int CentredOffset(int space, int extent) { return std::max(0, (space - extent) / 2); }
 
 // Watches a newly shown window until its frame is known, then centres it by
 // its real outer size and goes away. A frame that never comes (no window
@@ -34,11 +32,8 @@ protected:
             case QEvent::Resize:
             case QEvent::Expose:
             case QEvent::UpdateRequest:
-            case QEvent::Paint:
-                recentreOnceFramed();
-                break;
-            default:
-                break;
+            case QEvent::Paint: recentreOnceFramed(); break;
+            default: break;
         }
         return false;
     }

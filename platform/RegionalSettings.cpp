@@ -5,9 +5,7 @@
 namespace ohmira::platform {
 namespace {
 
-bool IsHourLetter(QChar c) {
-    return c == QLatin1Char('h') || c == QLatin1Char('H');
-}
+bool IsHourLetter(QChar c) { return c == QLatin1Char('h') || c == QLatin1Char('H'); }
 
 QString OrDefault(const QString& value, const QString& fallback) {
     return value.isEmpty() ? fallback : value;
@@ -45,21 +43,15 @@ ClockSettings ClockSettingsOf(const QLocale& locale) {
     ClockSettings settings;
     settings.amDesignator = OrDefault(locale.amText(), defaults.amDesignator);
     settings.pmDesignator = OrDefault(locale.pmText(), defaults.pmDesignator);
-    settings.timeSeparator = OrDefault(TimeSeparatorOf(locale.timeFormat(QLocale::ShortFormat)),
-                                       defaults.timeSeparator);
+    settings.timeSeparator =
+        OrDefault(TimeSeparatorOf(locale.timeFormat(QLocale::ShortFormat)), defaults.timeSeparator);
     return settings;
 }
 
-char SystemDecimalSeparator() {
-    return DecimalSeparatorOf(QLocale::system());
-}
+char SystemDecimalSeparator() { return DecimalSeparatorOf(QLocale::system()); }
 
-ClockSettings SystemClockSettings() {
-    return ClockSettingsOf(QLocale::system());
-}
+ClockSettings SystemClockSettings() { return ClockSettingsOf(QLocale::system()); }
 
-void ApplyRegionalSettings() {
-    SetDecimalSeparator(SystemDecimalSeparator());
-}
+void ApplyRegionalSettings() { SetDecimalSeparator(SystemDecimalSeparator()); }
 
 }  // namespace ohmira::platform

@@ -1,9 +1,9 @@
 #include "platform/ShellOpen.h"
 
 #include <QDesktopServices>
-#include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace ohmira::platform {
 namespace {
@@ -46,8 +46,6 @@ void OpenLink(const QString& link) {
     }
 }
 
-void SetLinkOpener(LinkOpener opener) {
-    CurrentOpener() = std::move(opener);
-}
+void SetLinkOpener(LinkOpener opener) { CurrentOpener() = std::move(opener); }
 
 }  // namespace ohmira::platform

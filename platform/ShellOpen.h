@@ -4,9 +4,9 @@
 #include <functional>
 #include <string_view>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QByteArray>
 
 namespace ohmira::platform {
 

@@ -9,9 +9,7 @@ namespace {
 
 using namespace control;
 
-bool IsEnterKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // Ctrl turns a letter into its control code; the platforms disagree on the
 // text they attach (offscreen gives "c" for Ctrl+C), so the key decides.
@@ -61,9 +59,7 @@ std::optional<char32_t> FirstCodePoint(const QString& text) {
 
 }  // namespace
 
-bool IsMnemonicKey(const QKeyEvent& event) {
-    return event.modifiers().testFlag(Qt::AltModifier);
-}
+bool IsMnemonicKey(const QKeyEvent& event) { return event.modifiers().testFlag(Qt::AltModifier); }
 
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     const int key = event.key();

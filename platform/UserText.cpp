@@ -113,9 +113,7 @@ QString FromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-bool ContinuesACharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
+bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // The quoted bytes as text. Of a long one only its two ends are converted,
 // which is all that its shortened display keeps: a window of 4 bytes per

@@ -33,8 +33,8 @@ constexpr int kClockPanel = 1;
 }  // namespace
 
 TMainMDI::TMainMDI(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
       documentArea_(new shell::DocumentArea(this)),
       StatusBar1(new shell::StatusPanels(this)),
       Timer1(new QTimer(this)),
@@ -49,13 +49,9 @@ TMainMDI::TMainMDI(QWidget* parent)
     Timer1->start(1000);
 }
 
-QMdiArea* TMainMDI::Documents() const {
-    return documentArea_;
-}
+QMdiArea* TMainMDI::Documents() const { return documentArea_; }
 
-shell::StatusPanels* TMainMDI::Panels() const {
-    return StatusBar1;
-}
+shell::StatusPanels* TMainMDI::Panels() const { return StatusBar1; }
 
 void TMainMDI::BuildMenu() {
     QMenu* N1 = AddMenu("N1", QStringLiteral("计算程序(&F)"));
@@ -126,17 +122,11 @@ void TMainMDI::ShowCalculator() {
     });
 }
 
-void TMainMDI::K1Click() {
-    ShowCalculator<TChild1>();
-}
+void TMainMDI::K1Click() { ShowCalculator<TChild1>(); }
 
-void TMainMDI::U1Click() {
-    ShowCalculator<TChild2>();
-}
+void TMainMDI::U1Click() { ShowCalculator<TChild2>(); }
 
-void TMainMDI::MenuWindowClick() {
-    ShowCalculator<TChild3>();
-}
+void TMainMDI::MenuWindowClick() { ShowCalculator<TChild3>(); }
 
 void TMainMDI::X1Click() {
     platform::RunCommand([this] { close(); });

@@ -1,9 +1,9 @@
 #include "shell/StatusPanels.h"
 
+#include <qdrawutil.h>
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 #include "platform/ButtonFace.h"
 #include "shell/StatusPanelsAccessible.h"
@@ -43,9 +43,7 @@ void StatusPanels::SetPanelText(int index, const QString& text) {
     AnnouncePanelText(*this, index);
 }
 
-QString StatusPanels::PanelText(int index) const {
-    return panels_.at(index).text;
-}
+QString StatusPanels::PanelText(int index) const { return panels_.at(index).text; }
 
 QRect StatusPanels::PanelRect(int index) const {
     int left = 0;
@@ -57,9 +55,7 @@ QRect StatusPanels::PanelRect(int index) const {
     return QRect(left, 0, width, height());
 }
 
-int StatusPanels::PanelCount() const {
-    return int(panels_.size());
-}
+int StatusPanels::PanelCount() const { return int(panels_.size()); }
 
 void StatusPanels::DescribePanel(int index, const QString& description) {
     panels_[index].accessibleDescription = description;

@@ -15,9 +15,7 @@ public:
 
     bool isValid() const override { return bar_ && index_ < bar_->PanelCount(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return bar_ ? bar_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(bar_.data());
     }

@@ -1,5 +1,3 @@
 #include "shell/Startup.h"
 
-int main(int argc, char** argv) {
-    return ohmira::shell::RunOhmira(argc, argv);
-}
+int main(int argc, char** argv) { return ohmira::shell::RunOhmira(argc, argv); }

@@ -27,15 +27,14 @@ QString QuantityName(const Quantity& quantity) {
 
 void DescribeField(EntryField& field, const Quantity& quantity) {
     field.setAccessibleName(QuantityName(quantity));
-    field.setAccessibleDescription(
-        QStringLiteral("%1，单位 %2；输入已知值，或按计算按钮求出").arg(quantity.label, quantity.unit));
+    field.setAccessibleDescription(QStringLiteral("%1，单位 %2；输入已知值，或按计算按钮求出")
+                                       .arg(quantity.label, quantity.unit));
 }
 
 void DescribeSolveButton(CommandButton& button, const Quantity& quantity) {
     button.setAccessibleName(QStringLiteral("计算%1").arg(QuantityName(quantity)));
-    button.setAccessibleDescription(
-        QStringLiteral("由其余数值求出%1，单位 %2，结果写入对应输入框")
-            .arg(quantity.label, quantity.unit));
+    button.setAccessibleDescription(QStringLiteral("由其余数值求出%1，单位 %2，结果写入对应输入框")
+                                        .arg(quantity.label, quantity.unit));
 }
 
 // The marker's name is the text it shows; QLabel announces it as a name

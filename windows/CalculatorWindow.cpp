@@ -5,8 +5,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
@@ -84,8 +84,8 @@ CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
     DescribeControls();
     SetTabOrder();
     const CircuitRoles& roles = description.roles;
-    new StandardValueHelp(this, {roles.kind, FieldOf(roles.r1), FieldOf(roles.r2), FieldOf(roles.goal),
-                                 roles.vin ? FieldOf(*roles.vin) : nullptr});
+    new StandardValueHelp(this, {roles.kind, FieldOf(roles.r1), FieldOf(roles.r2),
+                                 FieldOf(roles.goal), roles.vin ? FieldOf(*roles.vin) : nullptr});
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -158,7 +158,8 @@ void CalculatorWindow::BuildControls() {
 void CalculatorWindow::BuildControl(std::string_view name) {
     const PicturePlace& picture = description_.picture;
     if (name == "Image1") {
-        auto* area = new PictureArea(GroupBox1, QPixmap(resources::PictureFile(picture.path)), picture.fit);
+        auto* area =
+            new PictureArea(GroupBox1, QPixmap(resources::PictureFile(picture.path)), picture.fit);
         area->setObjectName(QStringLiteral("Image1"));
         area->setGeometry(picture.geometry);
         return;
@@ -212,7 +213,8 @@ void CalculatorWindow::WireControls() {
         connect(FieldOf(row.field), &EntryField::KeyPress, this,
                 [variant](char32_t& key) { FilterTypedKey(variant, key); });
         const SolveCommand command = row.solve;
-        connect(buttons_[IndexOf(row.field)], &QPushButton::clicked, this, [this, command] { Solve(command); });
+        connect(buttons_[IndexOf(row.field)], &QPushButton::clicked, this,
+                [this, command] { Solve(command); });
     }
     connect(resetButton_, &QPushButton::clicked, this, &CalculatorWindow::Reset);
 }
@@ -220,7 +222,8 @@ void CalculatorWindow::WireControls() {
 // What a screen reader says for each control.
 void CalculatorWindow::DescribeControls() {
     for (const QuantityRow& row : description_.rows) {
-        DescribeRow(row.quantity, *FieldOf(row.field), *buttons_[IndexOf(row.field)], MarkerOf(row.field));
+        DescribeRow(row.quantity, *FieldOf(row.field), *buttons_[IndexOf(row.field)],
+                    MarkerOf(row.field));
     }
     DescribeResetButton(*resetButton_);
 }
@@ -284,8 +287,10 @@ void CalculatorWindow::Reset() {
         for (std::size_t i = 0; i < fields_.size() && i < state.fields.size(); ++i) {
             fields_[i]->SetWholeText(QString::fromStdString(state.fields[i]));
         }
-        for (std::size_t i = 0; i < description_.markerOrder.size() && i < state.markers.size(); ++i) {
-            MarkerOf(description_.markerOrder[i])->SetText(QString::fromStdString(state.markers[i]));
+        for (std::size_t i = 0; i < description_.markerOrder.size() && i < state.markers.size();
+             ++i) {
+            MarkerOf(description_.markerOrder[i])
+                ->SetText(QString::fromStdString(state.markers[i]));
         }
         FieldOf(state.focus)->setFocus(Qt::OtherFocusReason);
     });

@@ -59,8 +59,10 @@ std::optional<Effect> EffectOf(const CircuitFields& fields, const EntryField* re
     const double r2 = isR1 ? *other : candidate;
     switch (fields.kind) {
         case CircuitKind::Divider: return DividerEffect(fields, r1, r2);
-        case CircuitKind::Parallel: return Named(QStringLiteral("R总"), ParallelTotal(r1, r2), kOhm);
-        case CircuitKind::Regulator: return Named(QStringLiteral("Vout"), RegulatorVout(r1, r2), kVolt);
+        case CircuitKind::Parallel:
+            return Named(QStringLiteral("R总"), ParallelTotal(r1, r2), kOhm);
+        case CircuitKind::Regulator:
+            return Named(QStringLiteral("Vout"), RegulatorVout(r1, r2), kVolt);
     }
     return std::nullopt;
 }
@@ -98,13 +100,17 @@ QString GoalProblem(const CircuitFields& fields) {
             return QStringLiteral("请先输入大于0的总阻值");
         case CircuitKind::Regulator:
             if (goal && RegulatorGoalReachable(*goal)) return {};
-            return QStringLiteral("请先输入大于%1V的输出电压").arg(FromCore(FormatGeneral(formulas::kReferenceVolts)));
+            return QStringLiteral("请先输入大于%1V的输出电压")
+                .arg(FromCore(FormatGeneral(formulas::kReferenceVolts)));
     }
     return {};
 }
 
 QString ResistanceText(double ohms) {
-    struct Prefix { double scale; const char* unit; };
+    struct Prefix {
+        double scale;
+        const char* unit;
+    };
     static const Prefix kPrefixes[] = {{1e9, "GΩ"}, {1e6, "MΩ"}, {1e3, "kΩ"}};
     for (const Prefix& prefix : kPrefixes)
         if (ohms >= prefix.scale)
@@ -131,10 +137,13 @@ QString ShortExponentText(double magnitude) {
 
 QString PercentText(double relativeError, int decimals) {
     const double percent = std::abs(relativeError) * 100;
-    const QString magnitude = percent < kLongestFixedPercent ? QString::number(percent, 'f', decimals)
-                                                             : ShortExponentText(percent);
+    const QString magnitude = percent < kLongestFixedPercent
+                                  ? QString::number(percent, 'f', decimals)
+                                  : ShortExponentText(percent);
     const bool zero = magnitude.toDouble() == 0;  // as shown, after rounding
-    const QString sign = zero ? QString() : relativeError < 0 ? QStringLiteral("−") : QStringLiteral("+");
+    const QString sign = zero                ? QString()
+                         : relativeError < 0 ? QStringLiteral("−")
+                                             : QStringLiteral("+");
     return sign + WithSeparator(magnitude) + QLatin1Char('%');
 }
 

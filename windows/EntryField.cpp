@@ -95,9 +95,7 @@ EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &EntryField::FollowShownText);
 }
 
-QString EntryField::WholeText() const {
-    return ends_.cut ? whole_ : QLineEdit::text();
-}
+QString EntryField::WholeText() const { return ends_.cut ? whole_ : QLineEdit::text(); }
 
 // As the line edit's own, a text set from outside starts a new history.
 void EntryField::SetWholeText(const QString& text) {
@@ -168,7 +166,8 @@ void EntryField::FollowShownText(const QString& shown) {
     const QStringView inserted = QStringView(shown).sliced(prefix, shown.size() - suffix - prefix);
     const QString wholeBefore = ends_.cut ? whole_ : before;
     const QString wholeAfter = ends_.cut ? Replaced(whole_, start, end, inserted) : shown;
-    const qsizetype wholeCursor = start + std::clamp<qsizetype>(cursor - prefix, 0, inserted.size());
+    const qsizetype wholeCursor =
+        start + std::clamp<qsizetype>(cursor - prefix, 0, inserted.size());
     // Typed characters that only insert may join one step.
     history_.Record({wholeBefore, end}, {wholeAfter, wholeCursor}, typing_ && start == end);
     if (ends_.cut || platform::EndsOf(wholeAfter, kFieldEndLength).cut) {
@@ -227,8 +226,10 @@ QMenu* EntryField::CreateContextMenu() {
     Reroute(*menu, "edit-cut", QKeySequence::Cut, [this] { CutToClipboard(); });
     Reroute(*menu, "edit-undo", QKeySequence::Undo, [this] { Undo(); });
     Reroute(*menu, "edit-redo", QKeySequence::Redo, [this] { Redo(); });
-    if (QAction* undo = StandardAction(*menu, "edit-undo", QKeySequence::Undo)) undo->setEnabled(CanUndo());
-    if (QAction* redo = StandardAction(*menu, "edit-redo", QKeySequence::Redo)) redo->setEnabled(CanRedo());
+    if (QAction* undo = StandardAction(*menu, "edit-undo", QKeySequence::Undo))
+        undo->setEnabled(CanUndo());
+    if (QAction* redo = StandardAction(*menu, "edit-redo", QKeySequence::Redo))
+        redo->setEnabled(CanRedo());
     ShowOnlyWorkingShortcuts(*menu);
     return menu;
 }

@@ -84,8 +84,8 @@ private:
     qsizetype ToShown(qsizetype wholePosition) const;
     Span SelectionInWhole() const;
 
-    QString whole_;    // the whole text while it is shown shortened
-    QString shown_;    // what the line edit showed after the last change
+    QString whole_;  // the whole text while it is shown shortened
+    QString shown_;  // what the line edit showed after the last change
     platform::TextEnds ends_;
     bool showing_ = false;
     TextHistory history_;

@@ -23,7 +23,8 @@ constexpr int kSizingMargin = 2 * (kEdge + kInnerMargin);
 // text); what it marks is in its description.
 class MarkerAccessible : public QAccessibleWidget {
 public:
-    explicit MarkerAccessible(Marker* marker) : QAccessibleWidget(marker, QAccessible::StaticText) {}
+    explicit MarkerAccessible(Marker* marker)
+        : QAccessibleWidget(marker, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -90,17 +91,11 @@ QSize Marker::SizeFor(const QString& text) const {
     return textSize + QSize(kSizingMargin, kSizingMargin);
 }
 
-QString Marker::ShownText() const {
-    return platform::UserTextForDisplay(text());
-}
+QString Marker::ShownText() const { return platform::UserTextForDisplay(text()); }
 
-QSize Marker::sizeHint() const {
-    return SizeFor(text());
-}
+QSize Marker::sizeHint() const { return SizeFor(text()); }
 
-QSize Marker::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize Marker::minimumSizeHint() const { return sizeHint(); }
 
 void Marker::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -153,8 +153,9 @@ void PairFinder::Refresh() {
         const auto shown = [](const EntryField* field) {
             return platform::UserTextForDisplay(field->WholeText(), kGoalTextEnds);
         };
-        QString goal = QStringLiteral("目标：%1 %2 %3")
-                           .arg(GoalName(fields_.kind), shown(fields_.goal), GoalUnit(fields_.kind));
+        QString goal =
+            QStringLiteral("目标：%1 %2 %3")
+                .arg(GoalName(fields_.kind), shown(fields_.goal), GoalUnit(fields_.kind));
         if (fields_.vin) goal += QStringLiteral("（Vin %1 V）").arg(shown(fields_.vin));
         goal_->setText(goal);
         pairs_ = BestPairsFor(fields_, Search());

@@ -41,7 +41,9 @@ QString SeriesLine(const CircuitFields& fields, const EntryField* resistor, ESer
 QString RegulatorWarning(double r1) {
     const double current = RegulatorR1Current(r1);
     if (!(current < kRegulatorMinimumLoad)) return {};
-    const auto milliamperes = [](double amperes) { return QString::fromStdString(FormatResult(amperes * 1000)); };
+    const auto milliamperes = [](double amperes) {
+        return QString::fromStdString(FormatResult(amperes * 1000));
+    };
     return QStringLiteral("提示：R1 电流 %1 mA，低于常见最小负载电流 %2 mA")
         .arg(milliamperes(current), milliamperes(kRegulatorMinimumLoad));
 }
@@ -61,7 +63,8 @@ QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor
 
 StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields)
     : QObject(window), window_(window), fields_(fields) {
-    for (EntryField* field : {fields_.r1, fields_.r2, fields_.goal}) field->installEventFilter(this);
+    for (EntryField* field : {fields_.r1, fields_.r2, fields_.goal})
+        field->installEventFilter(this);
 }
 
 bool StandardValueHelp::IsResistor(const QObject* watched) const {

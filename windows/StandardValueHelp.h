@@ -40,7 +40,8 @@ private:
     bool IsResistor(const QObject* watched) const;
     void ShowTip(EntryField* field, const QHelpEvent& event) const;
     void ShowMenu(EntryField* field, const QContextMenuEvent& event);
-    void AddNearestAction(QMenu& menu, EntryField* field, ESeries series, const QString& text) const;
+    void AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
+                          const QString& text) const;
     void OpenPairFinder();
 
     QMdiSubWindow* window_;

@@ -14,8 +14,8 @@ constexpr qsizetype kCharactersKept = qsizetype(64) << 20;
 
 void TextHistory::Record(const State& before, const State& after, bool typed) {
     undone_.clear();
-    if (typed && !done_.empty() && done_.back().typed && done_.back().after.cursor == before.cursor &&
-        done_.back().after.text == before.text) {
+    if (typed && !done_.empty() && done_.back().typed &&
+        done_.back().after.cursor == before.cursor && done_.back().after.text == before.text) {
         done_.back().after = after;
         return;
     }

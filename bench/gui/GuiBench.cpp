@@ -137,21 +137,15 @@ void SolveClick(benchmark::State& state) {
 }
 
 // From the click to the target field and the markers written.
-void BM_SolveClick(benchmark::State& state) {
-    SolveClick<Press::Mouse>(state);
-}
+void BM_SolveClick(benchmark::State& state) { SolveClick<Press::Mouse>(state); }
 BENCHMARK(BM_SolveClick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The same, and the event loop's pass that repaints what changed.
-void BM_SolveClickAndRepaint(benchmark::State& state) {
-    SolveClick<Press::MouseAndRepaint>(state);
-}
+void BM_SolveClickAndRepaint(benchmark::State& state) { SolveClick<Press::MouseAndRepaint>(state); }
 BENCHMARK(BM_SolveClickAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // QAbstractButton::click(): the window's command without the mouse's share.
-void BM_SolveButtonCall(benchmark::State& state) {
-    SolveClick<Press::Call>(state);
-}
+void BM_SolveButtonCall(benchmark::State& state) { SolveClick<Press::Call>(state); }
 BENCHMARK(BM_SolveButtonCall)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The floor: the core's command alone on the same texts.

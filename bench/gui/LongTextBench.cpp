@@ -54,13 +54,9 @@ QString ProseOfSize(qsizetype bytes) {
 }
 
 // A readable number of the size: leading zeros before 1000.
-QString NumberOfSize(qsizetype bytes) {
-    return QString(bytes - 4, u'0') + QStringLiteral("1000");
-}
+QString NumberOfSize(qsizetype bytes) { return QString(bytes - 4, u'0') + QStringLiteral("1000"); }
 
-double Milliseconds(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
 struct BoxTimes {
     double toBoxMs = -1;

@@ -1,8 +1,8 @@
 #pragma once
 // The process's resident set size now, in MiB, as the GUI benchmarks report it.
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace ohmira::bench {
 

@@ -5,9 +5,9 @@
 //
 //   ohmira_startup_bench [runs]      (default 15; QT_QPA_PLATFORM is passed on)
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,8 +76,8 @@ bool RunOnce(const Program& program, Sample& sample) {
     wait4(child, &status, 0, &usage);
     long long elapsedNs = 0;
     const size_t at = text.find("first-paint-ns ");
-    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || std::sscanf(text.c_str() + at, "first-paint-ns %lld", &elapsedNs) != 1) {
+    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(text.c_str() + at, "first-paint-ns %lld", &elapsedNs) != 1) {
         return false;
     }
     sample = {elapsedNs / 1e6, usage.ru_maxrss / 1024.0};
@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     }
     for (int floor = 1; floor < kPrograms; ++floor) {
         std::printf("Ohmira / %-19s time %.3f   memory %.3f\n", programs[floor].label,
-                    Median(time[0]) / Median(time[floor]), Median(memory[0]) / Median(memory[floor]));
+                    Median(time[0]) / Median(time[floor]),
+                    Median(memory[0]) / Median(memory[floor]));
     }
     std::printf("targets against the bare floor: time <= 1.25, memory <= 1.15\n");
     return 0;

@@ -16,9 +16,9 @@ namespace ohmira::generator {
 // A run of text in one font; rise moves it down (positive) as a share of the
 // run's own pixel size, for subscripts.
 struct TextRun {
-  QString text;
-  QFont font;
-  qreal rise = 0;
+    QString text;
+    QFont font;
+    qreal rise = 0;
 };
 
 QRect Span(int x0, int y0, int x1, int y1);
@@ -38,12 +38,10 @@ QFont ChineseFont();
 QPainterPath RunsPath(const std::vector<TextRun>& runs);
 // Scales the path uniformly so that its ink fits the box and fills it there,
 // centred; the ink then covers the box along its tighter side.
-void FillPathInBox(QPainter& painter, const QPainterPath& path, QRectF box,
-                   QColor color);
+void FillPathInBox(QPainter& painter, const QPainterPath& path, QRectF box, QColor color);
 // The same fit, drawn as text: small labels stay crisp.
-void DrawRunsInBox(QPainter& painter, const std::vector<TextRun>& runs, QRectF box,
+void DrawRunsInBox(QPainter& painter, const std::vector<TextRun>& runs, QRectF box, QColor color);
+void DrawTextInBox(QPainter& painter, const QString& text, const QFont& font, QRect box,
                    QColor color);
-void DrawTextInBox(QPainter& painter, const QString& text, const QFont& font,
-                   QRect box, QColor color);
 
 }  // namespace ohmira::generator

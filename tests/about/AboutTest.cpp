@@ -6,69 +6,61 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QHelpEvent>
-#include <QStyle>
-#include <QToolTip>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 
 #include "about/About.h"
 #include "about/Contacts.h"
 #include "about/PictureBox.h"
-#include "platform/Placement.h"
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 #include "platform/ShellOpen.h"
 #include "tests/support/TestSuites.h"
 
 using namespace ohmira::contacts;
-using ohmira::platform::CentredOrigin;
 using ohmira::about::PictureBox;
+using ohmira::platform::CentredOrigin;
 
 using DialogAction = std::function<void(TF_About&)>;
 Q_DECLARE_METATYPE(DialogAction)
 
 namespace {
 
-void Enter(QWidget* control)
-{
+void Enter(QWidget* control) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), control->mapToGlobal(QPointF(1, 1)));
     QApplication::sendEvent(control, &enter);
 }
 
-void Leave(QWidget* control)
-{
+void Leave(QWidget* control) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(control, &leave);
 }
 
-QColor TextColour(const QWidget* control)
-{
-    return control->palette().color(QPalette::WindowText);
-}
+QColor TextColour(const QWidget* control) { return control->palette().color(QPalette::WindowText); }
 
 // True when some pixel of the control, as drawn, has exactly this colour.
-bool IsDrawnIn(QWidget* control, const QColor& colour)
-{
+bool IsDrawnIn(QWidget* control, const QColor& colour) {
     const QImage drawn = control->grab().toImage();
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixelColor(x, y).rgb() == colour.rgb())
-                return true;
+            if (drawn.pixelColor(x, y).rgb() == colour.rgb()) return true;
     return false;
 }
 
 // The bytes the desktop is handed: the site label as percent-encoded UTF-8.
-QByteArray MessengerLink(const QString& number, const QString& siteLabel)
-{
-    return "tencent://message/?uin=" + number.toLatin1() + "&Site="
-           + siteLabel.toUtf8().toPercentEncoding() + "&Menu=no";
+QByteArray MessengerLink(const QString& number, const QString& siteLabel) {
+    return "tencent://message/?uin=" + number.toLatin1() +
+           "&Site=" + siteLabel.toUtf8().toPercentEncoding() + "&Menu=no";
 }
 
 }  // namespace
@@ -109,48 +101,33 @@ private:
     QList<QByteArray> opened_;
 };
 
-void AboutTest::initTestCase()
-{
+void AboutTest::initTestCase() {
     ohmira::platform::InstallFontSubstitutions();
     ohmira::platform::SetLinkOpener([this](const QByteArray& link) { opened_ << link; });
 }
 
-void AboutTest::init()
-{
-    opened_.clear();
-}
+void AboutTest::init() { opened_.clear(); }
 
-void AboutTest::cleanup()
-{
-    dialog_.reset();
-}
+void AboutTest::cleanup() { dialog_.reset(); }
 
-void AboutTest::cleanupTestCase()
-{
-    ohmira::platform::SetLinkOpener({});
-}
+void AboutTest::cleanupTestCase() { ohmira::platform::SetLinkOpener({}); }
 
-TF_About& AboutTest::openDialog()
-{
+TF_About& AboutTest::openDialog() {
     dialog_ = std::make_unique<TF_About>();
     dialog_->show();
     dialog_->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog_.get()))
-        qFatal("the About dialog never became active");
+    if (!QTest::qWaitForWindowActive(dialog_.get())) qFatal("the About dialog never became active");
     return *dialog_;
 }
 
 template <class Control>
-Control* AboutTest::control(const char* name) const
-{
+Control* AboutTest::control(const char* name) const {
     auto* found = dialog_->findChild<Control*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
+    if (!found) qFatal("no control %s", name);
     return found;
 }
 
-void AboutTest::memoHasTheFocusAndTakesTyping()
-{
+void AboutTest::memoHasTheFocusAndTakesTyping() {
     TF_About& dialog = openDialog();
     auto* memo = control<QPlainTextEdit>("Memo1");
     QCOMPARE(QApplication::focusWidget(), memo);
@@ -164,17 +141,16 @@ void AboutTest::memoHasTheFocusAndTakesTyping()
 
 // The memo and the button come first, as the dialog was made; then the links,
 // top to bottom, for keyboard users; then the memo again.
-void AboutTest::tabVisitsMemoAndButtonThenTheLinks()
-{
+void AboutTest::tabVisitsMemoAndButtonThenTheLinks() {
     TF_About& dialog = openDialog();
-    for (const char* next : {"BitBtn1", "Label3", "Label9", "Label5", "label1", "Label2", "Memo1"}) {
+    for (const char* next :
+         {"BitBtn1", "Label3", "Label9", "Label5", "label1", "Label2", "Memo1"}) {
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(next));
     }
 }
 
-void AboutTest::closesOnlyByTheCloseCommands_data()
-{
+void AboutTest::closesOnlyByTheCloseCommands_data() {
     QTest::addColumn<DialogAction>("action");
     QTest::addColumn<bool>("closes");
 
@@ -189,14 +165,14 @@ void AboutTest::closesOnlyByTheCloseCommands_data()
         press(Qt::Key_Return)(dialog);
     }) << true;
     QTest::newRow("click on the button") << DialogAction([](TF_About& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                          Qt::LeftButton);
     }) << true;
-    QTest::newRow("caption close button") << DialogAction([](TF_About& dialog) { dialog.close(); })
-                                          << true;
+    QTest::newRow("caption close button")
+        << DialogAction([](TF_About& dialog) { dialog.close(); }) << true;
 }
 
-void AboutTest::closesOnlyByTheCloseCommands()
-{
+void AboutTest::closesOnlyByTheCloseCommands() {
     QFETCH(DialogAction, action);
     QFETCH(bool, closes);
     TF_About& dialog = openDialog();
@@ -215,8 +191,7 @@ void AboutTest::closesOnlyByTheCloseCommands()
     QVERIFY(!dialog.isVisible());
 }
 
-void AboutTest::linkLabelsHighlightWhileHovered_data()
-{
+void AboutTest::linkLabelsHighlightWhileHovered_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("leftColour");
     QTest::newRow("label1") << QStringLiteral("label1") << QColor(Qt::black);
@@ -226,8 +201,7 @@ void AboutTest::linkLabelsHighlightWhileHovered_data()
     QTest::newRow("Label9") << QStringLiteral("Label9") << QColor(Qt::blue);
 }
 
-void AboutTest::linkLabelsHighlightWhileHovered()
-{
+void AboutTest::linkLabelsHighlightWhileHovered() {
     QFETCH(QString, name);
     QFETCH(QColor, leftColour);
     openDialog();
@@ -252,13 +226,11 @@ void AboutTest::linkLabelsHighlightWhileHovered()
     QCOMPARE(label->size(), label->sizeHint());
 }
 
-void AboutTest::onlyMailAndWebsiteLabelsHaveTooltips()
-{
+void AboutTest::onlyMailAndWebsiteLabelsHaveTooltips() {
     openDialog();
     QMap<QString, QString> tooltips;
     for (const QWidget* widget : dialog_->findChildren<QWidget*>())
-        if (!widget->toolTip().isEmpty())
-            tooltips.insert(widget->objectName(), widget->toolTip());
+        if (!widget->toolTip().isEmpty()) tooltips.insert(widget->objectName(), widget->toolTip());
     if (!dialog_->toolTip().isEmpty())
         tooltips.insert(QStringLiteral("dialog"), dialog_->toolTip());
 
@@ -270,8 +242,7 @@ void AboutTest::onlyMailAndWebsiteLabelsHaveTooltips()
 }
 
 // Shown once the pointer has rested 500 ms, hidden 2500 ms later.
-void AboutTest::tooltipsKeepTheDesktopTiming()
-{
+void AboutTest::tooltipsKeepTheDesktopTiming() {
     openDialog();
     for (const char* name : {"label1", "Label2"}) {
         QWidget* label = control(name);
@@ -289,21 +260,20 @@ void AboutTest::tooltipsKeepTheDesktopTiming()
     }
 }
 
-void AboutTest::eachLinkControlOpensItsLink_data()
-{
+void AboutTest::eachLinkControlOpensItsLink_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("link");
     QTest::newRow("label1") << QStringLiteral("label1") << "mailto:" + kMakerEmail.toLatin1();
     QTest::newRow("Label2") << QStringLiteral("Label2") << kMakerWebsite.toLatin1();
-    QTest::newRow("Label5") << QStringLiteral("Label5") << MessengerLink(kMakerMessenger, kMakerName);
+    QTest::newRow("Label5") << QStringLiteral("Label5")
+                            << MessengerLink(kMakerMessenger, kMakerName);
     QTest::newRow("Label3") << QStringLiteral("Label3") << kAffiliateTrainingPage.toLatin1();
     QTest::newRow("Label9") << QStringLiteral("Label9")
                             << MessengerLink(kAffiliateMessenger, kAffiliateName);
     QTest::newRow("Image1") << QStringLiteral("Image1") << kAffiliateHomePage.toLatin1();
 }
 
-void AboutTest::eachLinkControlOpensItsLink()
-{
+void AboutTest::eachLinkControlOpensItsLink() {
     QFETCH(QString, name);
     QFETCH(QByteArray, link);
     openDialog();
@@ -315,10 +285,10 @@ void AboutTest::eachLinkControlOpensItsLink()
     QVERIFY(dialog_->isVisible());
 }
 
-void AboutTest::memoHoldsHeadingAndHandBrokenProfile()
-{
+void AboutTest::memoHoldsHeadingAndHandBrokenProfile() {
     openDialog();
-    const QStringList lines = control<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines =
+        control<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
     const QString indent(8, QLatin1Char(' '));
 
     QCOMPARE(lines.size(), 15);
@@ -333,8 +303,7 @@ void AboutTest::memoHoldsHeadingAndHandBrokenProfile()
     QVERIFY(lines[2].startsWith(indent));
 }
 
-void AboutTest::pictureOriginHalvesTowardZero_data()
-{
+void AboutTest::pictureOriginHalvesTowardZero_data() {
     QTest::addColumn<QSize>("box");
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QPoint>("origin");
@@ -344,16 +313,14 @@ void AboutTest::pictureOriginHalvesTowardZero_data()
     QTest::newRow("same size") << QSize(20, 30) << QSize(20, 30) << QPoint(0, 0);
 }
 
-void AboutTest::pictureOriginHalvesTowardZero()
-{
+void AboutTest::pictureOriginHalvesTowardZero() {
     QFETCH(QSize, box);
     QFETCH(QSize, picture);
     QFETCH(QPoint, origin);
     QCOMPARE(CentredOrigin(box, picture), origin);
 }
 
-void AboutTest::logoIsCentredAndClipped()
-{
+void AboutTest::logoIsCentredAndClipped() {
     openDialog();
     auto* image = control<PictureBox>("Image1");
     const QImage logo = image->Picture();
@@ -368,12 +335,12 @@ void AboutTest::logoIsCentredAndClipped()
     QCOMPARE(image->cursor().shape(), Qt::ArrowCursor);
 }
 
-void AboutTest::isCentredOnTheDesktopEachTimeShown()
-{
+void AboutTest::isCentredOnTheDesktopEachTimeShown() {
     TF_About& dialog = openDialog();
     const QRect desktop = dialog.screen()->virtualGeometry();
-    const QPoint centred = desktop.topLeft() + QPoint((desktop.width() - dialog.frameGeometry().width()) / 2,
-                         (desktop.height() - dialog.frameGeometry().height()) / 2);
+    const QPoint centred =
+        desktop.topLeft() + QPoint((desktop.width() - dialog.frameGeometry().width()) / 2,
+                                   (desktop.height() - dialog.frameGeometry().height()) / 2);
     QCOMPARE(dialog.frameGeometry().topLeft(), centred);
 
     dialog.hide();
@@ -382,8 +349,7 @@ void AboutTest::isCentredOnTheDesktopEachTimeShown()
     QCOMPARE(dialog.frameGeometry().topLeft(), centred);
 }
 
-void AboutTest::reopenedDialogIsFresh()
-{
+void AboutTest::reopenedDialogIsFresh() {
     const auto look = [](const QLabel* label) {
         return std::tuple(TextColour(label), label->font().bold(), label->font().underline());
     };

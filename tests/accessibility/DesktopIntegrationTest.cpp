@@ -5,33 +5,33 @@
 // looks under a dark theme, and the pictures on dense screens. What really
 // reaches a screen reader over the AT-SPI bus is tested in tests/atspi.
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QPalette>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 #include "about/About.h"
 #include "platform/JpegImage.h"
+#include "platform/ShellOpen.h"
 #include "resources/PictureVariants.h"
 #include "resources/ResourcePaths.h"
-#include "platform/ShellOpen.h"
 #include "shell/MainMDI.h"
 #include "shell/StatusPanels.h"
-#include "windows/Marker.h"
 #include "tests/support/TestSuites.h"
+#include "windows/Marker.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ QList<QAccessibleInterface*> g_nameChanges;
 // Qt passes events on only while an assistive tool listens; the platform's
 // switch is how Qt's own tests stand in for one.
 void SetAssistiveToolListening(bool listening) {
-    if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility()) {
         platform->setActive(listening);
     }
 }
@@ -249,8 +250,8 @@ void DesktopIntegrationTest::everyControlOfAWindowIsToldApart() {
     int controls = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const QString objectName = widget->objectName();
-        const bool named = objectName.startsWith(QLatin1String("Edit"))
-                           || objectName.startsWith(QLatin1String("Button"));
+        const bool named = objectName.startsWith(QLatin1String("Edit")) ||
+                           objectName.startsWith(QLatin1String("Button"));
         const bool marker = objectName.startsWith(QLatin1String("StaticText"));
         if (!named && !marker) {
             continue;
@@ -388,8 +389,7 @@ void DesktopIntegrationTest::aboutLinksByKeyboard() {
         opened.clear();
         QTest::keyClick(about.focusWidget(), Qt::Key(stop.key));
         QCOMPARE(opened.size(), 1);
-        QVERIFY2(opened.first().startsWith(stop.linkStart),
-                 opened.first().constData());
+        QVERIFY2(opened.first().startsWith(stop.linkStart), opened.first().constData());
     }
     QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
     QCOMPARE(about.focusWidget()->objectName(), QStringLiteral("Memo1"));

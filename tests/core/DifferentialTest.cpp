@@ -3,19 +3,19 @@
 // and the 18-digit decimal image against an exact decimal expansion.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <stdlib.h>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <locale.h>
 #include <random>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
-#include "core/DecimalImage.h"
-#include "core/NumberRules.h"
 #include "NativeExtended.h"
 #include "TestSupport.h"
+#include "core/DecimalImage.h"
+#include "core/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -43,11 +43,14 @@ GeneratedNumber RandomAcceptedText(std::mt19937_64& rng) {
     if (integer.empty() && fraction.empty()) integer = "0";
     const bool point = !fraction.empty() || rng() % 2;
     // Exponents of up to three digits, and four-digit ones under 5000, are taken whole.
-    const int exponent = static_cast<int>(rng() % 2 ? rng() % 999 : rng() % 4999) * (rng() % 2 ? 1 : -1);
+    const int exponent =
+        static_cast<int>(rng() % 2 ? rng() % 999 : rng() % 4999) * (rng() % 2 ? 1 : -1);
     const std::string blanks(rng() % 3, ' ');
     std::string body = integer + (point ? "." : "") + fraction;
-    std::string text = blanks + sign + body + (rng() % 2 ? "e" : "E") + std::to_string(exponent) + blanks;
-    return {text, sign + (integer.empty() ? "0" : integer) + "." + fraction + "e" + std::to_string(exponent)};
+    std::string text =
+        blanks + sign + body + (rng() % 2 ? "e" : "E") + std::to_string(exponent) + blanks;
+    return {text, sign + (integer.empty() ? "0" : integer) + "." + fraction + "e" +
+                      std::to_string(exponent)};
 }
 
 TEST(Differential, ParseNumberAgreesWithCorrectlyRoundedStrtold) {
@@ -63,7 +66,8 @@ TEST(Differential, ParseNumberAgreesWithCorrectlyRoundedStrtold) {
         }
         const Extended value = ParseNumber(number.text);
         ASSERT_TRUE(value.SameBits(test::FromNative(reference)))
-            << "seed " << kSeed << " text '" << number.text << "': " << testing::PrintToString(value);
+            << "seed " << kSeed << " text '" << number.text
+            << "': " << testing::PrintToString(value);
     }
     freelocale(c);
 }
@@ -127,7 +131,8 @@ ExactDigits ExactImage(double v) {
     }
     const std::string tail = digits.substr(18);
     image.digits = digits.substr(0, 18);
-    const bool above = tail[0] > '5' || (tail[0] == '5' && tail.find_first_not_of('0', 1) != std::string::npos);
+    const bool above =
+        tail[0] > '5' || (tail[0] == '5' && tail.find_first_not_of('0', 1) != std::string::npos);
     const bool tie = tail[0] == '5' && !above;
     if (above || (tie && (image.digits.back() - '0') % 2 == 1)) {
         int i = 17;
@@ -147,18 +152,20 @@ ExactDigits ExactImage(double v) {
 // 2.675, and the neighbours of powers of ten, where the exponent flips.
 double RandomDouble(std::mt19937_64& rng, int i) {
     switch (i % 4) {
-    case 0:
-        return std::bit_cast<double>(rng());
-    case 1: {
-        int exponent = 0;
-        return std::ldexp(std::frexp(std::bit_cast<double>(rng()), &exponent), static_cast<int>(rng() % 140) - 70);
-    }
-    case 2:
-        return std::strtod((std::to_string(rng() % 100000) + "." + std::to_string(rng() % 1000) + "5").c_str(), nullptr);
-    default: {
-        const double power = std::pow(10.0, static_cast<int>(rng() % 80) - 40);
-        return rng() % 2 ? std::nextafter(power, 0.0) : std::nextafter(power, 1e300);
-    }
+        case 0: return std::bit_cast<double>(rng());
+        case 1: {
+            int exponent = 0;
+            return std::ldexp(std::frexp(std::bit_cast<double>(rng()), &exponent),
+                              static_cast<int>(rng() % 140) - 70);
+        }
+        case 2:
+            return std::strtod(
+                (std::to_string(rng() % 100000) + "." + std::to_string(rng() % 1000) + "5").c_str(),
+                nullptr);
+        default: {
+            const double power = std::pow(10.0, static_cast<int>(rng() % 80) - 40);
+            return rng() % 2 ? std::nextafter(power, 0.0) : std::nextafter(power, 1e300);
+        }
     }
 }
 
@@ -167,7 +174,8 @@ TEST(Differential, DecimalImageAgreesWithExactExpansion) {
     for (int i = 0; i < 8000; ++i) {
         const double v = RandomDouble(rng, i);
         if (!std::isfinite(v) || v == 0) continue;
-        const DecimalDigits image = CutImage(DecimalImage(v), kImageDigits);  // drops trailing zeros
+        const DecimalDigits image =
+            CutImage(DecimalImage(v), kImageDigits);  // drops trailing zeros
         const ExactDigits exact = ExactImage(v);
         ASSERT_EQ(image.View(), exact.digits) << "seed " << kSeed << " value " << v;
         ASSERT_EQ(image.exponent, exact.exponent) << "seed " << kSeed << " value " << v;

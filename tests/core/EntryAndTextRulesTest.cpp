@@ -25,8 +25,8 @@ TEST(EntryKeyFilter, AcceptsDigitsPointBackspaceEnterAndTheMinusOnlyWhenSigned) 
 TEST(EntryKeyFilter, RefusesEverythingElseInBothVariants) {
     // blank, plus, comma, letters, Esc, Ctrl+C/V/X/Z, Ctrl+Enter, Ctrl+Backspace, Tab,
     // bytes above 127, a full-width digit and a Chinese character
-    const char32_t refused[] = {U' ', U'+', U',', U'e', U'E', U'a', 27, 3, 22, 24, 26, 10, 127, 9, 0,
-                                0x80, 0xFF, 0xFF11, 0x4E00};
+    const char32_t refused[] = {U' ', U'+', U',', U'e', U'E', U'a', 27,   3,      22,    24,
+                                26,   10,   127,  9,    0,    0x80, 0xFF, 0xFF11, 0x4E00};
     for (char32_t ch : refused) {
         EXPECT_FALSE(EntryKeyFilter(SignedEntry, ch)) << static_cast<unsigned>(ch);
         EXPECT_FALSE(EntryKeyFilter(UnsignedEntry, ch)) << static_cast<unsigned>(ch);
@@ -42,9 +42,9 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
     EXPECT_EQ(ErrorBoxText("what!"), "what!");
     EXPECT_EQ(ErrorBoxText("a-"), "a-");
     EXPECT_EQ(ErrorBoxText("a "), "a ");
-    EXPECT_EQ(ErrorBoxText("value 7"), "value 7.");   // '7' sorts after '.'
+    EXPECT_EQ(ErrorBoxText("value 7"), "value 7.");  // '7' sorts after '.'
     EXPECT_EQ(ErrorBoxText("path/"), "path/.");
-    EXPECT_EQ(ErrorBoxText("错误"), "错误.");           // UTF-8 bytes are above 127
+    EXPECT_EQ(ErrorBoxText("错误"), "错误.");  // UTF-8 bytes are above 127
 }
 
 TEST(ApplicationTitle, NameBeforeTheFirstDotWithTheRestLowered) {

@@ -28,28 +28,29 @@ TEST_P(Display, GeneralAndResultTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Display,
-    ::testing::Values(DisplayCase{8, "8", "8"}, DisplayCase{2.5, "2.5", "2.50"},
-                      DisplayCase{1.0 / 3, "0.333333333333333", "0.33"},
-                      DisplayCase{2.0 / 3, "0.666666666666667", "0.67"},
-                      DisplayCase{5000.0 / 7, "714.285714285714", "714.29"}, DisplayCase{1400, "1400", "1400"},
-                      DisplayCase{-2.5, "-2.5", "-2.50"}, DisplayCase{-0.001, "-0.001", "0.00"},
-                      DisplayCase{0.125, "0.125", "0.13"}, DisplayCase{2.675, "2.675", "2.67"},
-                      DisplayCase{99.995, "99.995", "100.00"}, DisplayCase{0.005, "0.005", "0.01"},
-                      DisplayCase{0.0001, "0.0001", "0.00"}, DisplayCase{0.00009, "9E-5", "9E-5"},
-                      DisplayCase{1e-7, "1E-7", "1E-7"}, DisplayCase{1.5e-7, "1.5E-7", "0.00"},
-                      DisplayCase{1e14, "100000000000000", "100000000000000"},
-                      DisplayCase{999999999999999.9, "1E15", "1E15"},
-                      DisplayCase{1.5e15, "1.5E15", "1500000000000000.00"},
-                      DisplayCase{123456789012345678.0, "1.23456789012346E17", "123456789012345680.00"},
-                      DisplayCase{1e18, "1E18", "1E18"}, DisplayCase{1.5e18, "1.5E18", "1.5E18"},
-                      DisplayCase{1e20, "1E20", "1E20"}, DisplayCase{-0.0, "0", "0"},
-                      // edges of the positional band and of the double range
-                      DisplayCase{0.001, "0.001", "0.00"}, DisplayCase{-2.5e16, "-2.5E16", "-25000000000000000.00"},
-                      DisplayCase{714.285, "714.285", "714.28"}, DisplayCase{0.995, "0.995", "0.99"},
-                      DisplayCase{std::numeric_limits<double>::max(), "1.79769313486232E308",
-                                  "1.79769313486232E308"},
-                      DisplayCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324",
-                                  "0.00"}));
+    ::testing::Values(
+        DisplayCase{8, "8", "8"}, DisplayCase{2.5, "2.5", "2.50"},
+        DisplayCase{1.0 / 3, "0.333333333333333", "0.33"},
+        DisplayCase{2.0 / 3, "0.666666666666667", "0.67"},
+        DisplayCase{5000.0 / 7, "714.285714285714", "714.29"}, DisplayCase{1400, "1400", "1400"},
+        DisplayCase{-2.5, "-2.5", "-2.50"}, DisplayCase{-0.001, "-0.001", "0.00"},
+        DisplayCase{0.125, "0.125", "0.13"}, DisplayCase{2.675, "2.675", "2.67"},
+        DisplayCase{99.995, "99.995", "100.00"}, DisplayCase{0.005, "0.005", "0.01"},
+        DisplayCase{0.0001, "0.0001", "0.00"}, DisplayCase{0.00009, "9E-5", "9E-5"},
+        DisplayCase{1e-7, "1E-7", "1E-7"}, DisplayCase{1.5e-7, "1.5E-7", "0.00"},
+        DisplayCase{1e14, "100000000000000", "100000000000000"},
+        DisplayCase{999999999999999.9, "1E15", "1E15"},
+        DisplayCase{1.5e15, "1.5E15", "1500000000000000.00"},
+        DisplayCase{123456789012345678.0, "1.23456789012346E17", "123456789012345680.00"},
+        DisplayCase{1e18, "1E18", "1E18"}, DisplayCase{1.5e18, "1.5E18", "1.5E18"},
+        DisplayCase{1e20, "1E20", "1E20"}, DisplayCase{-0.0, "0", "0"},
+        // edges of the positional band and of the double range
+        DisplayCase{0.001, "0.001", "0.00"},
+        DisplayCase{-2.5e16, "-2.5E16", "-25000000000000000.00"},
+        DisplayCase{714.285, "714.285", "714.28"}, DisplayCase{0.995, "0.995", "0.99"},
+        DisplayCase{std::numeric_limits<double>::max(), "1.79769313486232E308",
+                    "1.79769313486232E308"},
+        DisplayCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", "0.00"}));
 
 TEST(FormatTwoDecimals, PositionsBeforeAndAfterTheDigitsReadAsZero) {
     EXPECT_EQ(FormatTwoDecimals(0.05), "0.05");

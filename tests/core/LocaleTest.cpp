@@ -2,9 +2,9 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
-#include <cstring>
 #include <variant>
 
 #include "core/NumberRules.h"
@@ -26,8 +26,8 @@ constexpr const char* kCommaLocale = "de_DE.UTF-8";
 // the test builds it into a folder of its own and points the C library at it.
 bool BuildLocaleInto(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / kCommaLocale).string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (folder / kCommaLocale).string() + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0 && setenv("LOCPATH", folder.c_str(), 1) == 0;
 }
 #endif
@@ -50,7 +50,8 @@ protected:
 
 TEST_F(UnderDecimalCommaLocale, ReadingAndDisplayAreUnchanged) {
     EXPECT_EQ(ParseNumber("2.5"), 2.5);
-    EXPECT_TRUE(ParseNumber("1.5e-3").SameBits(Extended::FromEncoding(false, 0x3FF5, 0xC49BA5E353F7CED9ULL)));
+    EXPECT_TRUE(ParseNumber("1.5e-3").SameBits(
+        Extended::FromEncoding(false, 0x3FF5, 0xC49BA5E353F7CED9ULL)));
     EXPECT_THROW(ParseNumber("2,5"), CalcFault);
     EXPECT_EQ(FormatResult(2.5), "2.50");
     EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");

@@ -16,7 +16,8 @@ namespace ohmira::test {
 inline long double ToNative(Extended x) {
     unsigned char bytes[sizeof(long double)] = {};
     const std::uint64_t significand = x.Significand();
-    const auto signAndExponent = static_cast<std::uint16_t>((x.Negative() ? 0x8000 : 0) | x.BiasedExponent());
+    const auto signAndExponent =
+        static_cast<std::uint16_t>((x.Negative() ? 0x8000 : 0) | x.BiasedExponent());
     std::memcpy(bytes, &significand, 8);
     std::memcpy(bytes + 8, &signAndExponent, 2);
     long double v;
@@ -31,7 +32,8 @@ inline Extended FromNative(long double v) {
     std::uint16_t signAndExponent;
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signAndExponent, bytes + 8, 2);
-    return Extended::FromEncoding((signAndExponent & 0x8000) != 0, signAndExponent & 0x7FFF, significand);
+    return Extended::FromEncoding((signAndExponent & 0x8000) != 0, signAndExponent & 0x7FFF,
+                                  significand);
 }
 
 }  // namespace ohmira::test

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/ParallelCalc.h"
 #include "TestSupport.h"
+#include "core/ParallelCalc.h"
 
 namespace ohmira {
 namespace {
@@ -24,10 +24,15 @@ void PrintTo(const ParallelCase& c, std::ostream* os) { *os << c.name; }
 
 class Parallel : public ::testing::TestWithParam<ParallelCase> {};
 
-TEST_P(Parallel, Outcome) { ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected); }
+TEST_P(Parallel, Outcome) {
+    ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected);
+}
 
 const ParallelCase kCases[] = {
-    {"Total", Calc::SolveRTotal, {"", "1000", "1000"}, Solved(Total, "500", {"1000 Ω", "1000 Ω", "500 Ω"})},
+    {"Total",
+     Calc::SolveRTotal,
+     {"", "1000", "1000"},
+     Solved(Total, "500", {"1000 Ω", "1000 Ω", "500 Ω"})},
     {"TotalTwoDecimals", Calc::SolveRTotal, {"", "100", "200"}, Solved(Total, "66.67")},
     {"R1", Calc::SolveR1, {"50", "", "100"}, Solved(R1, "100")},
     {"R2", Calc::SolveR2, {"60", "100", ""}, Solved(R2, "150", {"100 Ω", "150 Ω", "60 Ω"})},
@@ -35,7 +40,9 @@ const ParallelCase kCases[] = {
     {"R2TwoDecimals", Calc::SolveR2, {"40", "100", ""}, Solved(R2, "66.67")},
     {"ZeroTotal", Calc::SolveR1, {"0", "", "100"}, Solved(R1, "0")},
     {"ZeroResistor", Calc::SolveRTotal, {"", "0", "100"}, Solved(Total, "0")},
-    {"MarkersKeepTextsAsTyped", Calc::SolveRTotal, {"junk", "0100", "100"},
+    {"MarkersKeepTextsAsTyped",
+     Calc::SolveRTotal,
+     {"junk", "0100", "100"},
      Solved(Total, "50", {"0100 Ω", "100 Ω", "50 Ω"})},
     // refusals
     {"AllEmptyR1AsksR2First", Calc::SolveR1, {"", "", ""}, Refused("请输入R2阻值！", R2)},
@@ -47,11 +54,23 @@ const ParallelCase kCases[] = {
     {"TotalAboveR2", Calc::SolveR1, {"150", "", "100"}, Refused("总电阻不能大于R2", Total)},
     {"TotalAboveR1", Calc::SolveR2, {"150", "100", ""}, Refused("总电阻不能大于R1", Total)},
     // Both round to the same double, but the check sees the full precision.
-    {"CheckBeforeRounding", Calc::SolveR1, {"1.0000000000000001", "", "1"}, Refused("总电阻不能大于R2", Total)},
-    {"HugeTotalRefusedByTheCheck", Calc::SolveR1, {"1e400", "", "100"}, Refused("总电阻不能大于R2", Total)},
+    {"CheckBeforeRounding",
+     Calc::SolveR1,
+     {"1.0000000000000001", "", "1"},
+     Refused("总电阻不能大于R2", Total)},
+    {"HugeTotalRefusedByTheCheck",
+     Calc::SolveR1,
+     {"1e400", "", "100"},
+     Refused("总电阻不能大于R2", Total)},
     // faults
-    {"UnreadableBeatsTheCheck", Calc::SolveR1, {"150", "", "1-2"}, Faulted("'1-2' is not a valid floating point value")},
-    {"TotalReadFirst", Calc::SolveR1, {"1-2", "", "3-4"}, Faulted("'1-2' is not a valid floating point value")},
+    {"UnreadableBeatsTheCheck",
+     Calc::SolveR1,
+     {"150", "", "1-2"},
+     Faulted("'1-2' is not a valid floating point value")},
+    {"TotalReadFirst",
+     Calc::SolveR1,
+     {"1-2", "", "3-4"},
+     Faulted("'1-2' is not a valid floating point value")},
     {"EqualValuesDivideByZero", Calc::SolveR1, {"100", "", "100"}, Faulted(kDivByZero)},
     {"EqualZerosInvalid", Calc::SolveR1, {"0", "", "0"}, Faulted(kInvalid)},
     {"R2EqualValues", Calc::SolveR2, {"100", "100", ""}, Faulted(kDivByZero)},
@@ -60,10 +79,14 @@ const ParallelCase kCases[] = {
     {"PastedMinusSumsToZero", Calc::SolveRTotal, {"", "-5", "5"}, Faulted(kDivByZero)},
     {"HugeResistorOverflows", Calc::SolveR1, {"100", "", "1e400"}, Faulted(kOverflow)},
     // Every text is read before any value is rounded to double.
-    {"TotalReadsBothBeforeRounding", Calc::SolveRTotal, {"", "1e400", "1-2"},
+    {"TotalReadsBothBeforeRounding",
+     Calc::SolveRTotal,
+     {"", "1e400", "1-2"},
      Faulted("'1-2' is not a valid floating point value")},
     {"TotalHugeR1Overflows", Calc::SolveRTotal, {"", "1e400", "1"}, Faulted(kOverflow)},
-    {"BranchReadsBothBeforeRounding", Calc::SolveR2, {"1e400", "1-2", ""},
+    {"BranchReadsBothBeforeRounding",
+     Calc::SolveR2,
+     {"1e400", "1-2", ""},
      Faulted("'1-2' is not a valid floating point value")},
 };
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "TestSupport.h"
 #include "core/CheckedMath.h"
 #include "core/NumberRules.h"
-#include "TestSupport.h"
 
 namespace ohmira {
 namespace {
@@ -26,22 +26,27 @@ class ReadsAs : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadsAs, Value) {
     const auto& c = GetParam();
     const Extended v = ParseNumber(c.text);
-    EXPECT_TRUE(v.SameBits(c.negative ? -c.magnitude : c.magnitude)) << c.text << ": " << testing::PrintToString(v);
+    EXPECT_TRUE(v.SameBits(c.negative ? -c.magnitude : c.magnitude))
+        << c.text << ": " << testing::PrintToString(v);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ReadsAs,
-    ::testing::Values(ReadCase{"12", 12, false}, ReadCase{"0.5", 0.5, false}, ReadCase{".5", 0.5, false},
-                      ReadCase{"5.", 5, false}, ReadCase{".", 0, false}, ReadCase{"-.", 0, true},
-                      ReadCase{"-0", 0, true}, ReadCase{"+7", 7, false}, ReadCase{" 12 ", 12, false},
-                      ReadCase{"   -3.25   ", 3.25, true}, ReadCase{"1e3", 1000, false},
-                      ReadCase{"1E+3", 1000, false}, ReadCase{"1E", 1, false}, ReadCase{"1e-", 1, false},
-                      ReadCase{"2.5e-3", Bits(false, 0x3FF6, 0xA3D70A3D70A3D70AULL), false}, ReadCase{"0.1", Bits(false, 0x3FFB, 0xCCCCCCCCCCCCCCCDULL), false},
+    ::testing::Values(ReadCase{"12", 12, false}, ReadCase{"0.5", 0.5, false},
+                      ReadCase{".5", 0.5, false}, ReadCase{"5.", 5, false}, ReadCase{".", 0, false},
+                      ReadCase{"-.", 0, true}, ReadCase{"-0", 0, true}, ReadCase{"+7", 7, false},
+                      ReadCase{" 12 ", 12, false}, ReadCase{"   -3.25   ", 3.25, true},
+                      ReadCase{"1e3", 1000, false}, ReadCase{"1E+3", 1000, false},
+                      ReadCase{"1E", 1, false}, ReadCase{"1e-", 1, false},
+                      ReadCase{"2.5e-3", Bits(false, 0x3FF6, 0xA3D70A3D70A3D70AULL), false},
+                      ReadCase{"0.1", Bits(false, 0x3FFB, 0xCCCCCCCCCCCCCCCDULL), false},
                       ReadCase{"00012.50", 12.5, false}, ReadCase{"1e0000000000003", 1000, false},
-                      ReadCase{"1e499", Bits(false, 0x4678, 0xC7C265EA160544ACULL), false}, ReadCase{"1e0500", Bits(false, 0x467B, 0xF9B2FF649B8695D7ULL), false}, ReadCase{"1e-499", Bits(false, 0x3985, 0xA40990A804D2811FULL), false},
+                      ReadCase{"1e499", Bits(false, 0x4678, 0xC7C265EA160544ACULL), false},
+                      ReadCase{"1e0500", Bits(false, 0x467B, 0xF9B2FF649B8695D7ULL), false},
+                      ReadCase{"1e-499", Bits(false, 0x3985, 0xA40990A804D2811FULL), false},
                       // Below the normal range: subnormal or zero, never a fault.
-                      ReadCase{"1e-4940", Bits(false, 0, 0x0000000663278E62ULL), false}, ReadCase{"1e-4999", 0, false},
-                      ReadCase{"-1e-4999", 0, true}));
+                      ReadCase{"1e-4940", Bits(false, 0, 0x0000000663278E62ULL), false},
+                      ReadCase{"1e-4999", 0, false}, ReadCase{"-1e-4999", 0, true}));
 
 TEST(ParseNumber, ValueBeyondDoubleIsReadAndOverflowsOnlyWhenRounded) {
     const Extended big = ParseNumber("1e400");
@@ -55,20 +60,23 @@ class Unreadable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Unreadable, RaisesWithTheTextVerbatim) {
     const std::string& text = GetParam();
-    EXPECT_EQ(FaultOf([&] { ParseNumber(text); }), "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(FaultOf([&] { ParseNumber(text); }),
+              "'" + text + "' is not a valid floating point value");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, Unreadable,
-    ::testing::Values("", "   ", "-", "+", "1.2.3", "--1", "1-2", "1,5", "1 2", "1e5.5", "1e4999", "1e5000",
-                      "1e-5000", "1e4933", "e5", "abc", "1\t", "\t1", "0x10", "%s%n", "1e+-3", "inf", "nan",
+    ::testing::Values("", "   ", "-", "+", "1.2.3", "--1", "1-2", "1,5", "1 2", "1e5.5", "1e4999",
+                      "1e5000", "1e-5000", "1e4933", "e5", "abc", "1\t", "\t1", "0x10", "%s%n",
+                      "1e+-3", "inf", "nan",
                       // the exponent stops at 500; a 4th digit is left over
                       "1e5001",
                       // full-width digits and Chinese characters are bytes above 127
                       "\xEF\xBC\x91", "\xE4\xB8\x80"));
 
 TEST(ParseNumber, MessageKeepsFormatDirectivesAsPlainText) {
-    EXPECT_EQ(FaultOf([] { ParseNumber("%s%n%d"); }), "'%s%n%d' is not a valid floating point value");
+    EXPECT_EQ(FaultOf([] { ParseNumber("%s%n%d"); }),
+              "'%s%n%d' is not a valid floating point value");
 }
 
 TEST(ParseNumber, NulByteIsUnreadableAndQuotedWhole) {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/RegulatorCalc.h"
 #include "TestSupport.h"
+#include "core/RegulatorCalc.h"
 
 namespace ohmira {
 namespace {
@@ -26,7 +26,9 @@ void PrintTo(const RegulatorCase& c, std::ostream* os) { *os << c.name; }
 
 class Regulator : public ::testing::TestWithParam<RegulatorCase> {};
 
-TEST_P(Regulator, Outcome) { ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected); }
+TEST_P(Regulator, Outcome) {
+    ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected);
+}
 
 const RegulatorCase kCases[] = {
     {"Vout", Calc::SolveVout, {"", "240", "720"}, Solved(Vout, "5.04")},
@@ -46,13 +48,21 @@ const RegulatorCase kCases[] = {
     {"R2AsksR1", Calc::SolveR2, {"", "", ""}, Refused("请输入R1阻值！", R1)},
     {"R2AsksVout", Calc::SolveR2, {"", "1", ""}, Refused("请输入输出电压！", Vout)},
     {"VoutBelowReference", Calc::SolveR1, {"1.2", "", "720"}, Refused(kBelow, Vout)},
-    {"CheckComesBeforeReadingTheResistor", Calc::SolveR1, {"1.2", "", "1-2"}, Refused(kBelow, Vout)},
+    {"CheckComesBeforeReadingTheResistor",
+     Calc::SolveR1,
+     {"1.2", "", "1-2"},
+     Refused(kBelow, Vout)},
     // Rounds to 1.25 as a double, yet lies below it at full precision.
     {"CheckAtFullPrecision", Calc::SolveR2, {"1.2499999999999999", "1", ""}, Refused(kBelow, Vout)},
     // faults
-    {"UnreadableResistorAfterTheCheck", Calc::SolveR1, {"5", "", "1-2"},
+    {"UnreadableResistorAfterTheCheck",
+     Calc::SolveR1,
+     {"5", "", "1-2"},
      Faulted("'1-2' is not a valid floating point value")},
-    {"UnreadableVout", Calc::SolveR2, {"abc", "1", ""}, Faulted("'abc' is not a valid floating point value")},
+    {"UnreadableVout",
+     Calc::SolveR2,
+     {"abc", "1", ""},
+     Faulted("'abc' is not a valid floating point value")},
     {"ZeroOverZero", Calc::SolveR1, {"1.25", "", "0"}, Faulted(kInvalid)},
     // 0.00005 x 20000 is exactly 1 at extended precision
     {"AdjustCurrentCancelsExactly", Calc::SolveR1, {"2.25", "", "20000"}, Faulted(kDivByZero)},

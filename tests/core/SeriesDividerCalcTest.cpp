@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/SeriesDividerCalc.h"
 #include "TestSupport.h"
+#include "core/SeriesDividerCalc.h"
 
 namespace ohmira {
 namespace {
@@ -26,40 +26,63 @@ void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
 
 class SeriesDivider : public ::testing::TestWithParam<SeriesCase> {};
 
-TEST_P(SeriesDivider, Outcome) { ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected); }
+TEST_P(SeriesDivider, Outcome) {
+    ExpectOutcome(GetParam().solve, GetParam().texts, GetParam().expected);
+}
 
 const SeriesCase kCases[] = {
-    {"VoutFromTheOthers", Calc::SolveVout, {"12", "", "1000", "2000"},
+    {"VoutFromTheOthers",
+     Calc::SolveVout,
+     {"12", "", "1000", "2000"},
      Solved(Vout, "8", {"12 V ", "8 V ", "1000 Ω", "2000 Ω"})},
-    {"VinShowsTwoDecimals", Calc::SolveVin, {"", "5", "1000", "2000"},
+    {"VinShowsTwoDecimals",
+     Calc::SolveVin,
+     {"", "5", "1000", "2000"},
      Solved(Vin, "7.50", {"7.50 V ", "5 V ", "1000 Ω", "2000 Ω"})},
-    {"R2", Calc::SolveR2, {"12", "5", "1000", ""}, Solved(R2, "714.29", {"12 V ", "5 V ", "1000 Ω", "714.29 Ω"})},
+    {"R2",
+     Calc::SolveR2,
+     {"12", "5", "1000", ""},
+     Solved(R2, "714.29", {"12 V ", "5 V ", "1000 Ω", "714.29 Ω"})},
     {"R1", Calc::SolveR1, {"12", "5", "", "1000"}, Solved(R1, "1400")},
     {"R1ZeroWhenVoltagesEqual", Calc::SolveR1, {"5", "5", "", "1000"}, Solved(R1, "0")},
-    {"MarkersKeepTextsAsTyped", Calc::SolveVout, {"12", "", "0100", "0200"},
+    {"MarkersKeepTextsAsTyped",
+     Calc::SolveVout,
+     {"12", "", "0100", "0200"},
      Solved(Vout, "8", {"12 V ", "8 V ", "0100 Ω", "0200 Ω"})},
     {"NegativeInput", Calc::SolveVout, {"-12", "", "1000", "2000"}, Solved(Vout, "-8")},
     {"TargetJunkIsNotRead", Calc::SolveVout, {"12", "1.2.3", "1000", "2000"}, Solved(Vout, "8")},
     {"NegativeZeroShownAsZero", Calc::SolveVout, {"-0", "", "1000", "2000"}, Solved(Vout, "0")},
-    {"TinyResultUnderflowsSilently", Calc::SolveVout, {"1e-300", "", "1e300", "1e-300"}, Solved(Vout, "0")},
+    {"TinyResultUnderflowsSilently",
+     Calc::SolveVout,
+     {"1e-300", "", "1e300", "1e-300"},
+     Solved(Vout, "0")},
     // refusals: emptiness in each command's own order, before any reading
     {"AllEmptyVinAsksR1First", Calc::SolveVin, {"", "", "", ""}, Refused("请输R1阻值！", R1)},
     {"VinAsksR2", Calc::SolveVin, {"", "", "1", ""}, Refused("请输入R2阻值！", R2)},
     {"VinAsksVout", Calc::SolveVin, {"", "", "1", "1"}, Refused("请输入输出电压！", Vout)},
     {"VoutAsksVin", Calc::SolveVout, {"", "", "", ""}, Refused("请输入输入电压！", Vin)},
     {"VoutAsksR1", Calc::SolveVout, {"1", "", "", ""}, Refused("请输入R1阻值！", R1)},
-    {"EmptyBeatsUnreadable", Calc::SolveVout, {"1-2", "", "1000", ""}, Refused("请输入R2阻值！", R2)},
+    {"EmptyBeatsUnreadable",
+     Calc::SolveVout,
+     {"1-2", "", "1000", ""},
+     Refused("请输入R2阻值！", R2)},
     {"R1AsksR2BeforeVout", Calc::SolveR1, {"1", "", "", ""}, Refused("请输入R2阻值！", R2)},
     {"R2AsksR1BeforeVout", Calc::SolveR2, {"1", "", "", ""}, Refused("请输入R1阻值！", R1)},
-    {"BlanksAreNotEmpty", Calc::SolveVout, {" ", "", "1", "1"},
+    {"BlanksAreNotEmpty",
+     Calc::SolveVout,
+     {" ", "", "1", "1"},
      Faulted("' ' is not a valid floating point value")},
     {"VoutAboveVin", Calc::SolveR1, {"5", "12", "", "1000"}, Refused(kVoutAboveVin, Vin)},
     {"NegativeVoutAboveVin", Calc::SolveR1, {"-12", "-8", "", "1"}, Refused(kVoutAboveVin, Vin)},
     {"R2VoutAboveVin", Calc::SolveR2, {"5", "12", "1000", ""}, Refused(kVoutAboveVin, Vin)},
     // faults
-    {"UnreadableBeatsTheCheck", Calc::SolveR1, {"5", "12", "", "1-2"},
+    {"UnreadableBeatsTheCheck",
+     Calc::SolveR1,
+     {"5", "12", "", "1-2"},
      Faulted("'1-2' is not a valid floating point value")},
-    {"FirstReadIsNamed", Calc::SolveVin, {"", "1-2", "3-4", "1"},
+    {"FirstReadIsNamed",
+     Calc::SolveVin,
+     {"", "1-2", "3-4", "1"},
      Faulted("'1-2' is not a valid floating point value")},
     {"R2DivByZero", Calc::SolveR2, {"5", "5", "1000", ""}, Faulted(kDivByZero)},
     {"R2ZeroOverZero", Calc::SolveR2, {"5", "5", "0", ""}, Faulted(kInvalid)},

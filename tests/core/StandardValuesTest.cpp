@@ -35,9 +35,12 @@ TEST(SeriesTable, SizesAndOrder) {
 
 // Each smaller series takes every second (or fourth) value of a larger one.
 TEST(SeriesTable, SmallerSeriesAreSubsets) {
-    struct Subset { ESeries small, large; std::size_t step; };
-    for (const Subset s : {Subset{E6, E24, 4}, Subset{E12, E24, 2}, Subset{E48, E96, 2},
-                           Subset{E96, E192, 2}}) {
+    struct Subset {
+        ESeries small, large;
+        std::size_t step;
+    };
+    for (const Subset s :
+         {Subset{E6, E24, 4}, Subset{E12, E24, 2}, Subset{E48, E96, 2}, Subset{E96, E192, 2}}) {
         const auto small = SeriesSignificands(s.small);
         const auto large = SeriesSignificands(s.large);
         for (std::size_t i = 0; i < small.size(); ++i)
@@ -47,7 +50,11 @@ TEST(SeriesTable, SmallerSeriesAreSubsets) {
 
 // The standard's table, not the formula: where they part is fixed.
 TEST(SeriesTable, DepartsFromTheFormulaOnlyWhereTheStandardDoes) {
-    struct Departures { ESeries series; int scale; std::vector<int> values; };
+    struct Departures {
+        ESeries series;
+        int scale;
+        std::vector<int> values;
+    };
     const Departures cases[] = {
         {E24, 10, {27, 30, 33, 36, 39, 43, 47, 82}},
         {E48, 100, {}},
@@ -58,7 +65,8 @@ TEST(SeriesTable, DepartsFromTheFormulaOnlyWhereTheStandardDoes) {
         const auto significands = SeriesSignificands(c.series);
         std::vector<int> departures;
         for (std::size_t i = 0; i < significands.size(); ++i) {
-            const double formula = std::pow(10.0, double(i) / double(significands.size())) * c.scale;
+            const double formula =
+                std::pow(10.0, double(i) / double(significands.size())) * c.scale;
             if (significands[i] != int(std::lround(formula))) departures.push_back(significands[i]);
         }
         EXPECT_EQ(departures, c.values) << SeriesName(c.series);
@@ -89,28 +97,21 @@ TEST_P(Neighbour, AtOrBelowAndAtOrAbove) {
     EXPECT_DOUBLE_EQ(n.above.relativeError, (c.above - c.resistance) / c.resistance);
 }
 
-INSTANTIATE_TEST_SUITE_P(AcrossDecades, Neighbour, ::testing::Values(
-    NeighbourCase{E6, 4000, 3300, 4700},
-    NeighbourCase{E6, 0.5, 0.47, 0.68},
-    NeighbourCase{E6, 700, 680, 1000},          // up into the next decade
-    NeighbourCase{E6, 1000.1, 1000, 1500},
-    NeighbourCase{E6, 9.9e-3, 6.8e-3, 1e-2},
-    NeighbourCase{E12, 714.29, 680, 820},
-    NeighbourCase{E12, 85, 82, 100},
-    NeighbourCase{E12, 1.1, 1.0, 1.2},
-    NeighbourCase{E24, 714.29, 680, 750},
-    NeighbourCase{E24, 95, 91, 100},
-    NeighbourCase{E24, 0.999, 0.91, 1.0},       // below from the previous decade
-    NeighbourCase{E24, 2.8e6, 2.7e6, 3.0e6},
-    NeighbourCase{E48, 714.29, 681, 715},
-    NeighbourCase{E48, 960, 953, 1000},
-    NeighbourCase{E96, 714.29, 698, 715},
-    NeighbourCase{E96, 9.8, 9.76, 10},
-    NeighbourCase{E96, 100100, 100000, 102000},
-    NeighbourCase{E96, 0.0333, 0.0332, 0.034},
-    NeighbourCase{E192, 9190, 9090, 9200},
-    NeighbourCase{E192, 99, 98.8, 100},
-    NeighbourCase{E192, 1.505e9, 1.5e9, 1.52e9}));
+INSTANTIATE_TEST_SUITE_P(
+    AcrossDecades, Neighbour,
+    ::testing::Values(NeighbourCase{E6, 4000, 3300, 4700}, NeighbourCase{E6, 0.5, 0.47, 0.68},
+                      NeighbourCase{E6, 700, 680, 1000},  // up into the next decade
+                      NeighbourCase{E6, 1000.1, 1000, 1500},
+                      NeighbourCase{E6, 9.9e-3, 6.8e-3, 1e-2}, NeighbourCase{E12, 714.29, 680, 820},
+                      NeighbourCase{E12, 85, 82, 100}, NeighbourCase{E12, 1.1, 1.0, 1.2},
+                      NeighbourCase{E24, 714.29, 680, 750}, NeighbourCase{E24, 95, 91, 100},
+                      NeighbourCase{E24, 0.999, 0.91, 1.0},  // below from the previous decade
+                      NeighbourCase{E24, 2.8e6, 2.7e6, 3.0e6}, NeighbourCase{E48, 714.29, 681, 715},
+                      NeighbourCase{E48, 960, 953, 1000}, NeighbourCase{E96, 714.29, 698, 715},
+                      NeighbourCase{E96, 9.8, 9.76, 10}, NeighbourCase{E96, 100100, 100000, 102000},
+                      NeighbourCase{E96, 0.0333, 0.0332, 0.034},
+                      NeighbourCase{E192, 9190, 9090, 9200}, NeighbourCase{E192, 99, 98.8, 100},
+                      NeighbourCase{E192, 1.505e9, 1.5e9, 1.52e9}));
 
 // Every standard value, in decades from milliohms to gigaohms, is its own
 // neighbour on both sides with no error.
@@ -137,7 +138,7 @@ TEST(Neighbour, NearestIsTheSmallerRelativeErrorAndTheLowerOnATie) {
     EXPECT_EQ(NearestStandardValue(E24, 714.29).value, 680);  // -4.8% against +5.0%
     EXPECT_EQ(NearestStandardValue(E24, 730).value, 750);
     EXPECT_EQ(NearestStandardValue(E96, 714.29).value, 715);
-    EXPECT_EQ(NearestStandardValue(E6, 1.25).value, 1.0);     // -20% against +20%
+    EXPECT_EQ(NearestStandardValue(E6, 1.25).value, 1.0);  // -20% against +20%
 }
 
 // ------------------------------------------------------------ field texts
@@ -169,22 +170,24 @@ TEST_P(Quantity, AgreesWithTheHandComputedValue) {
     EXPECT_NEAR(*GetParam().computed, GetParam().byHand, std::abs(GetParam().byHand) * 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(PerCircuit, Quantity, ::testing::Values(
-    QuantityCase{"DividerVout", DividerVout(12, 1000, 2000), 8},
-    QuantityCase{"DividerVoutWithE24Below", DividerVout(12, 1000, 680), 12.0 * 680 / 1680},
-    QuantityCase{"DividerVoutWithE24Above", DividerVout(12, 1000, 750), 12.0 * 750 / 1750},
-    QuantityCase{"DividerVoutNegativeVin", DividerVout(-12, 1000, 2000), -8},
-    QuantityCase{"DividerVin", DividerVin(5, 1000, 2000), 7.5},
-    QuantityCase{"DividerVinWithE96", DividerVin(5, 1000, 715), 5.0 * 1715 / 715},
-    QuantityCase{"ParallelEqual", ParallelTotal(1000, 1000), 500},
-    QuantityCase{"ParallelThird", ParallelTotal(100, 200), 200.0 / 3},
-    QuantityCase{"RegulatorClassic", RegulatorVout(240, 720), 5.036},
-    QuantityCase{"RegulatorEqual", RegulatorVout(240, 240), 2.512},
-    QuantityCase{"RegulatorNoR2", RegulatorVout(1000, 0), 1.25},
-    QuantityCase{"ParallelBeyondTheDoubleProduct", ParallelTotal(1e306, 1000), 1000},
-    QuantityCase{"DividerVoutBeyondTheDoubleSum", DividerVout(12, 1.7e308, 1.7e308), 6},
-    QuantityCase{"RegulatorR1Current240", RegulatorR1Current(240), 1.25 / 240},
-    QuantityCase{"RegulatorR1Current500", RegulatorR1Current(500), 0.0025}));
+INSTANTIATE_TEST_SUITE_P(
+    PerCircuit, Quantity,
+    ::testing::Values(
+        QuantityCase{"DividerVout", DividerVout(12, 1000, 2000), 8},
+        QuantityCase{"DividerVoutWithE24Below", DividerVout(12, 1000, 680), 12.0 * 680 / 1680},
+        QuantityCase{"DividerVoutWithE24Above", DividerVout(12, 1000, 750), 12.0 * 750 / 1750},
+        QuantityCase{"DividerVoutNegativeVin", DividerVout(-12, 1000, 2000), -8},
+        QuantityCase{"DividerVin", DividerVin(5, 1000, 2000), 7.5},
+        QuantityCase{"DividerVinWithE96", DividerVin(5, 1000, 715), 5.0 * 1715 / 715},
+        QuantityCase{"ParallelEqual", ParallelTotal(1000, 1000), 500},
+        QuantityCase{"ParallelThird", ParallelTotal(100, 200), 200.0 / 3},
+        QuantityCase{"RegulatorClassic", RegulatorVout(240, 720), 5.036},
+        QuantityCase{"RegulatorEqual", RegulatorVout(240, 240), 2.512},
+        QuantityCase{"RegulatorNoR2", RegulatorVout(1000, 0), 1.25},
+        QuantityCase{"ParallelBeyondTheDoubleProduct", ParallelTotal(1e306, 1000), 1000},
+        QuantityCase{"DividerVoutBeyondTheDoubleSum", DividerVout(12, 1.7e308, 1.7e308), 6},
+        QuantityCase{"RegulatorR1Current240", RegulatorR1Current(240), 1.25 / 240},
+        QuantityCase{"RegulatorR1Current500", RegulatorR1Current(500), 0.0025}));
 
 // What the help predicts from the fields is what the solve command writes
 // for the same texts, to the last digit and beyond the double range; where
@@ -212,8 +215,8 @@ struct TextsCase {
 };
 
 const TextsCase kExtremeTexts[] = {
-    {"12", "1000", "2000"},       {"5", "1400", "1000"},         {"1e306", "1000", "1e306"},
-    {"1e308", "1000", "1e308"},   {"1000", "1e306", "1.7e308"},  {"1.7e308", "1.7e308", "1e-300"},
+    {"12", "1000", "2000"},         {"5", "1400", "1000"},         {"1e306", "1000", "1e306"},
+    {"1e308", "1000", "1e308"},     {"1000", "1e306", "1.7e308"},  {"1.7e308", "1.7e308", "1e-300"},
     {"4.9e-324", "1000", "1e-310"}, {"1e-300", "1e300", "1e-300"}, {"0.001", "1e12", "4.9e-324"},
 };
 
@@ -229,8 +232,9 @@ TEST(HelpAgreesWithSolvers, OnTheSameTexts) {
                   Solved(&RegulatorCalc::SolveVout, RegulatorCalc::Texts{"", t.a, t.b}))
             << "regulator " << label;
         // Divider: Vin (or Vout) a, R1 b, R2 c.
-        EXPECT_EQ(Shown(DividerVout(Read(t.a), Read(t.b), Read(t.c))),
-                  Solved(&SeriesDividerCalc::SolveVout, SeriesDividerCalc::Texts{t.a, "", t.b, t.c}))
+        EXPECT_EQ(
+            Shown(DividerVout(Read(t.a), Read(t.b), Read(t.c))),
+            Solved(&SeriesDividerCalc::SolveVout, SeriesDividerCalc::Texts{t.a, "", t.b, t.c}))
             << "divider Vout " << label;
         EXPECT_EQ(Shown(DividerVin(Read(t.a), Read(t.b), Read(t.c))),
                   Solved(&SeriesDividerCalc::SolveVin, SeriesDividerCalc::Texts{"", t.a, t.b, t.c}))
@@ -295,8 +299,8 @@ std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bo
     return all;
 }
 
-void ExpectSamePairs(const std::vector<StandardPair>& found, const std::vector<StandardPair>& reference,
-                     const std::string& label) {
+void ExpectSamePairs(const std::vector<StandardPair>& found,
+                     const std::vector<StandardPair>& reference, const std::string& label) {
     ASSERT_EQ(found.size(), reference.size()) << label;
     for (std::size_t i = 0; i < found.size(); ++i) {
         EXPECT_EQ(found[i].r1, reference[i].r1) << label << " #" << i;
@@ -313,8 +317,8 @@ struct SearchCase {
 };
 
 const SearchCase kSearches[] = {
-    {E12, 1e3, 1e6, 8}, {E24, 1e3, 1e6, 8}, {E96, 1e3, 1e6, 8},
-    {E24, 1e4, 2e4, 12}, {E96, 20, 500, 5}, {E12, 1e3, 1e6, 1000},
+    {E12, 1e3, 1e6, 8},  {E24, 1e3, 1e6, 8}, {E96, 1e3, 1e6, 8},
+    {E24, 1e4, 2e4, 12}, {E96, 20, 500, 5},  {E12, 1e3, 1e6, 1000},
 };
 
 std::string Label(const char* circuit, double wanted, const SearchCase& s) {
@@ -328,10 +332,11 @@ TEST(BestPairs, DividerAgreesWithBruteForce) {
     for (const SearchCase& s : kSearches)
         for (const double vout : {5.0, 3.3, 0.1, 11.9, 6.0, 1e-12}) {
             const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
-            ExpectSamePairs(BestDividerPairs(vin, vout, search),
-                            BruteForce(vout, search, false,
-                                       [&](double r1, double r2) { return DividerVout(vin, r1, r2); }),
-                            Label("divider", vout, s));
+            ExpectSamePairs(
+                BestDividerPairs(vin, vout, search),
+                BruteForce(vout, search, false,
+                           [&](double r1, double r2) { return DividerVout(vin, r1, r2); }),
+                Label("divider", vout, s));
         }
 }
 
@@ -340,7 +345,8 @@ TEST(BestPairs, ParallelAgreesWithBruteForce) {
         for (const double total : {714.29, 50.0, 5.0, 33000.0, 2e6}) {
             const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
             ExpectSamePairs(BestParallelPairs(total, search),
-                            BruteForce(total, search, true, ParallelTotal), Label("parallel", total, s));
+                            BruteForce(total, search, true, ParallelTotal),
+                            Label("parallel", total, s));
         }
 }
 
@@ -349,7 +355,8 @@ TEST(BestPairs, RegulatorAgreesWithBruteForce) {
         for (const double vout : {5.0, 3.3, 12.0, 1.3, 40.0}) {
             const PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
             ExpectSamePairs(BestRegulatorPairs(vout, search),
-                            BruteForce(vout, search, false, RegulatorVout), Label("regulator", vout, s));
+                            BruteForce(vout, search, false, RegulatorVout),
+                            Label("regulator", vout, s));
         }
 }
 

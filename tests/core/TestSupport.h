@@ -15,8 +15,8 @@ namespace ohmira {
 
 // Failures show the exact encoding: sign, biased exponent, significand.
 inline void PrintTo(Extended x, std::ostream* os) {
-    *os << (x.Negative() ? '-' : '+') << std::hex << "0x" << x.BiasedExponent() << ":0x" << x.Significand()
-        << std::dec << " (~" << RoundToDouble(x) << ')';
+    *os << (x.Negative() ? '-' : '+') << std::hex << "0x" << x.BiasedExponent() << ":0x"
+        << x.Significand() << std::dec << " (~" << RoundToDouble(x) << ')';
 }
 
 }  // namespace ohmira
@@ -44,14 +44,16 @@ inline const std::string kOverflow(kOverflowMessage);
 
 // What one solve command is expected to end in.
 struct Expected {
-    std::string refusal;            // message, when refused
+    std::string refusal;  // message, when refused
     Field focusOrTarget = Field::Edit1;
-    std::string result;             // result text, when solved
-    std::string fault;              // CalcFault message, when faulted
+    std::string result;  // result text, when solved
+    std::string fault;   // CalcFault message, when faulted
     std::vector<std::string> markers = {};
 };
 
-inline Expected Refused(std::string message, Field focus) { return {std::move(message), focus, {}, {}}; }
+inline Expected Refused(std::string message, Field focus) {
+    return {std::move(message), focus, {}, {}};
+}
 inline Expected Solved(Field target, std::string text, std::vector<std::string> markers = {}) {
     return {{}, target, std::move(text), {}, std::move(markers)};
 }

@@ -39,8 +39,12 @@ QString Describe(const QWidget& window) {
     const QRect outer = window.frameGeometry();
     const QPoint wanted = CentredPosition(DesktopRect(), outer.size());
     return QStringLiteral("frame %1,%2 %3x%4, centred would be %5,%6")
-        .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
-        .arg(wanted.x()).arg(wanted.y());
+        .arg(outer.x())
+        .arg(outer.y())
+        .arg(outer.width())
+        .arg(outer.height())
+        .arg(wanted.x())
+        .arg(wanted.y());
 }
 
 }  // namespace

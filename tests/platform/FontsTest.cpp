@@ -22,7 +22,8 @@ void FontsTest::namedFamiliesShowChineseAndOhm_data() {
     QTest::addColumn<QString>("shownAs");
     const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
     QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif") << cjk;
-    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+    QTest::newRow("Times New Roman")
+        << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
     QTest::newRow("黑体") << QStringLiteral("黑体") << cjk;
     QTest::newRow("宋体") << QStringLiteral("宋体") << cjk;
 }

@@ -22,17 +22,17 @@ const QString kTitle = QStringLiteral("Divider");
 
 void ShowBox(BoxKind kind, const QString& caption, const QString& message) {
     switch (kind) {
-    case BoxKind::Refusal: ShowRefusalBox(message); break;
-    case BoxKind::Fault: ReportFault(ohmira::CalcFault(message.toStdString())); break;
-    case BoxKind::Notice: ShowNoticeBox(caption, message); break;
+        case BoxKind::Refusal: ShowRefusalBox(message); break;
+        case BoxKind::Fault: ReportFault(ohmira::CalcFault(message.toStdString())); break;
+        case BoxKind::Notice: ShowNoticeBox(caption, message); break;
     }
 }
 
 [[noreturn]] void Throw(ErrorKind kind, const char* message) {
     switch (kind) {
-    case ErrorKind::Fault: throw ohmira::CalcFault(message);
-    case ErrorKind::StandardError: throw std::runtime_error(message);
-    case ErrorKind::Unknown: throw 42;
+        case ErrorKind::Fault: throw ohmira::CalcFault(message);
+        case ErrorKind::StandardError: throw std::runtime_error(message);
+        case ErrorKind::Unknown: throw 42;
     }
     throw 0;
 }
@@ -144,10 +144,11 @@ void MessageBoxesTest::errorsLeavingACommand_data() {
     QTest::addColumn<ErrorKind>("kind");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("unreadable number") << ErrorKind::Fault
-                                       << QStringLiteral("'1.2.3' is not a valid floating point value.");
-    QTest::newRow("other standard error") << ErrorKind::StandardError
-                                          << QStringLiteral("'1.2.3' is not a valid floating point value.");
+    QTest::newRow("unreadable number")
+        << ErrorKind::Fault << QStringLiteral("'1.2.3' is not a valid floating point value.");
+    QTest::newRow("other standard error")
+        << ErrorKind::StandardError
+        << QStringLiteral("'1.2.3' is not a valid floating point value.");
     QTest::newRow("unknown error") << ErrorKind::Unknown << QStringLiteral("Unknown error.");
 }
 

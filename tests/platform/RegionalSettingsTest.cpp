@@ -21,14 +21,22 @@ private slots:
 void RegionalSettingsTest::timeSeparator_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("24-hour") << "HH:mm:ss" << ":";
-    QTest::newRow("12-hour") << "h:mm AP" << ":";
-    QTest::newRow("designator first") << "AP h:mm" << ":";
-    QTest::newRow("point") << "H.mm" << ".";
-    QTest::newRow("blank before separator") << "HH .mm" << ".";
-    QTest::newRow("quoted letter only") << "HH 'h' mm" << "";
-    QTest::newRow("Chinese letters") << "HH时mm分" << "";
-    QTest::newRow("no hour") << "mm:ss" << "";
+    QTest::newRow("24-hour") << "HH:mm:ss"
+                             << ":";
+    QTest::newRow("12-hour") << "h:mm AP"
+                             << ":";
+    QTest::newRow("designator first") << "AP h:mm"
+                                      << ":";
+    QTest::newRow("point") << "H.mm"
+                           << ".";
+    QTest::newRow("blank before separator") << "HH .mm"
+                                            << ".";
+    QTest::newRow("quoted letter only") << "HH 'h' mm"
+                                        << "";
+    QTest::newRow("Chinese letters") << "HH时mm分"
+                                     << "";
+    QTest::newRow("no hour") << "mm:ss"
+                             << "";
 }
 
 void RegionalSettingsTest::timeSeparator() {
@@ -43,12 +51,24 @@ void RegionalSettingsTest::localeSettings_data() {
     QTest::addColumn<QString>("am");
     QTest::addColumn<QString>("pm");
     QTest::addColumn<QString>("timeSeparator");
-    QTest::newRow("C") << "C" << '.' << "AM" << "PM" << ":";
-    QTest::newRow("Chinese") << "zh_CN" << '.' << "上午" << "下午" << ":";
-    QTest::newRow("German") << "de_DE" << ',' << "AM" << "PM" << ":";
-    QTest::newRow("Finnish") << "fi_FI" << ',' << "ap." << "ip." << ".";
-    QTest::newRow("Arabic decimal sign is not ASCII") << "ar_EG" << '.' << "ص" << "م" << ":";
-    QTest::newRow("Canadian French has no separator") << "fr_CA" << ',' << "a.m." << "p.m." << ":";
+    QTest::newRow("C") << "C" << '.' << "AM"
+                       << "PM"
+                       << ":";
+    QTest::newRow("Chinese") << "zh_CN" << '.' << "上午"
+                             << "下午"
+                             << ":";
+    QTest::newRow("German") << "de_DE" << ',' << "AM"
+                            << "PM"
+                            << ":";
+    QTest::newRow("Finnish") << "fi_FI" << ',' << "ap."
+                             << "ip."
+                             << ".";
+    QTest::newRow("Arabic decimal sign is not ASCII") << "ar_EG" << '.' << "ص"
+                                                      << "م"
+                                                      << ":";
+    QTest::newRow("Canadian French has no separator") << "fr_CA" << ',' << "a.m."
+                                                      << "p.m."
+                                                      << ":";
 }
 
 void RegionalSettingsTest::localeSettings() {

@@ -14,9 +14,7 @@ const QString kFsi = QStringLiteral("\u2068");
 const QString kPdi = QStringLiteral("\u2069");
 const QString kCut = QStringLiteral("\u2026");
 
-QString Repeated(const QString& piece, int times) {
-    return piece.repeated(times);
-}
+QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
 
 class UserTextTest : public QObject {
     Q_OBJECT
@@ -44,30 +42,40 @@ void UserTextTest::userTextForDisplay_data() {
     QTest::newRow("NUL, tab and DEL as pictures")
         << QStringLiteral("12") + QChar(0) + "x\ty\x7F" << QStringLiteral("12\u2400x\u2409y\u2421");
     QTest::newRow("line breaks stay on the line")
-        << QStringLiteral("1\n2\r\n3\u20284\u20295") << QStringLiteral("1\u240A2\u240D\u240A3\u24244\u24245");
+        << QStringLiteral("1\n2\r\n3\u20284\u20295")
+        << QStringLiteral("1\u240A2\u240D\u240A3\u24244\u24245");
     QTest::newRow("as long as the limit: whole")
         << QString(kQuoteShownLimit + 1, u'7') << QString(kQuoteShownLimit + 1, u'7');
     QTest::newRow("longer: both ends and the cut")
         << QStringLiteral("A") + QString(kQuoteShownLimit, u'7') + "Z"
-        << "A" + QString(kQuoteEndLength - 1, u'7') + kCut + QString(kQuoteEndLength - 1, u'7') + "Z";
+        << "A" + QString(kQuoteEndLength - 1, u'7') + kCut + QString(kQuoteEndLength - 1, u'7') +
+               "Z";
     QTest::newRow("a right-to-left letter only in the hidden middle")
-        << QString(kQuoteShownLimit, u'7') + QStringLiteral("\u05D0") + QString(kQuoteShownLimit, u'7')
+        << QString(kQuoteShownLimit, u'7') + QStringLiteral("\u05D0") +
+               QString(kQuoteShownLimit, u'7')
         << QString(kQuoteEndLength, u'7') + kCut + QString(kQuoteEndLength, u'7');
 
     // Anything that could reorder it goes between isolates.
-    QTest::newRow("a Hebrew letter") << QStringLiteral("\u05D012") << kFsi + QStringLiteral("\u05D012") + kPdi;
-    QTest::newRow("an Arabic letter") << QStringLiteral("1\u0628") << kFsi + QStringLiteral("1\u0628") + kPdi;
+    QTest::newRow("a Hebrew letter")
+        << QStringLiteral("\u05D012") << kFsi + QStringLiteral("\u05D012") + kPdi;
+    QTest::newRow("an Arabic letter")
+        << QStringLiteral("1\u0628") << kFsi + QStringLiteral("1\u0628") + kPdi;
     QTest::newRow("a right-to-left letter beyond the BMP")
         << QStringLiteral("1\U00010800") << kFsi + QStringLiteral("1\U00010800") + kPdi;
-    QTest::newRow("a left-to-right mark") << QStringLiteral("1\u200E") << kFsi + QStringLiteral("1\u200E") + kPdi;
-    QTest::newRow("an embedding") << QStringLiteral("\u202A1") << kFsi + QStringLiteral("\u202A1") + kPdi;
-    QTest::newRow("a pop of an embedding") << QStringLiteral("1\u202C") << kFsi + QStringLiteral("1\u202C") + kPdi;
+    QTest::newRow("a left-to-right mark")
+        << QStringLiteral("1\u200E") << kFsi + QStringLiteral("1\u200E") + kPdi;
+    QTest::newRow("an embedding") << QStringLiteral("\u202A1")
+                                  << kFsi + QStringLiteral("\u202A1") + kPdi;
+    QTest::newRow("a pop of an embedding")
+        << QStringLiteral("1\u202C") << kFsi + QStringLiteral("1\u202C") + kPdi;
     QTest::newRow("marks and overrides are kept inside")
-        << QStringLiteral("\u202Eeulav\u200F 12") << kFsi + QStringLiteral("\u202Eeulav\u200F 12") + kPdi;
+        << QStringLiteral("\u202Eeulav\u200F 12")
+        << kFsi + QStringLiteral("\u202Eeulav\u200F 12") + kPdi;
     QTest::newRow("a closing isolate it did not open is dropped")
         << QStringLiteral("1\u20692") << kFsi + QStringLiteral("12") + kPdi;
     QTest::newRow("an isolate it opens is closed before ours")
-        << QStringLiteral("\u20671\u20662") << kFsi + QStringLiteral("\u20671\u20662") + kPdi + kPdi + kPdi;
+        << QStringLiteral("\u20671\u20662")
+        << kFsi + QStringLiteral("\u20671\u20662") + kPdi + kPdi + kPdi;
     QTest::newRow("balanced isolates stay")
         << QStringLiteral("\u2067a\u2069b") << kFsi + QStringLiteral("\u2067a\u2069b") + kPdi;
     QTest::newRow("longer, with an override at its end: each end isolated")
@@ -125,9 +133,8 @@ void UserTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
         ohmira::ParseNumber(text);
         QFAIL("the text was read");
     } catch (const ohmira::CalcFault& fault) {
-        QCOMPARE(ErrorBoxDisplayText(fault),
-                 "'" + kFsi + QStringLiteral("12\u2400\u202Egarbage") + kPdi +
-                     "' is not a valid floating point value.");
+        QCOMPARE(ErrorBoxDisplayText(fault), "'" + kFsi + QStringLiteral("12\u2400\u202Egarbage") +
+                                                 kPdi + "' is not a valid floating point value.");
     }
     const std::string huge = "BEGIN" + std::string(10 << 20, '5') + "FINISH";
     try {
@@ -147,7 +154,8 @@ void UserTextTest::errorBoxOfAPlainTextIsTheMessageExactly() {
         ohmira::ParseNumber("1..5");
         QFAIL("the text was read");
     } catch (const ohmira::CalcFault& fault) {
-        QCOMPARE(ErrorBoxDisplayText(fault), QStringLiteral("'1..5' is not a valid floating point value."));
+        QCOMPARE(ErrorBoxDisplayText(fault),
+                 QStringLiteral("'1..5' is not a valid floating point value."));
     }
 }
 

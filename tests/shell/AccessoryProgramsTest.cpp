@@ -26,7 +26,8 @@ private slots:
 void AccessoryProgramsTest::missingProgramIsReported_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("message");
-    QTest::newRow("calculator") << "N4" << QStringLiteral("没找到计算机程序，请确认是否已正确安装！");
+    QTest::newRow("calculator") << "N4"
+                                << QStringLiteral("没找到计算机程序，请确认是否已正确安装！");
     QTest::newRow("paint") << "mspaint" << QStringLiteral("没找到画图程序，请确认是否已正确安装！");
 }
 
@@ -47,7 +48,8 @@ void AccessoryProgramsTest::missingProgramIsReported() {
 
 void AccessoryProgramsTest::eachChoiceStartsTheProgramAgain() {
     const QTemporaryDir bin;
-    QVERIFY(WriteStandInProgram(bin.filePath(ohmira::platform::ProgramCandidates("calc.exe").first())));
+    QVERIFY(
+        WriteStandInProgram(bin.filePath(ohmira::platform::ProgramCandidates("calc.exe").first())));
     const PathOverride path(bin.path());
     ohmira::tests::ModalBoxWatcher watcher;
     choose("N4");

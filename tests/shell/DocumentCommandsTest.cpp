@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <QTimer>
+#include "about/About.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
-#include "about/About.h"
-#include <QTimer>
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
 #include "windows/MDIChild3.h"

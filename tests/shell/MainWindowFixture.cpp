@@ -24,9 +24,7 @@ QAction* MainWindowFixture::menuItem(const char* name) const {
     return item;
 }
 
-void MainWindowFixture::choose(const char* name) const {
-    menuItem(name)->trigger();
-}
+void MainWindowFixture::choose(const char* name) const { menuItem(name)->trigger(); }
 
 QList<QMdiSubWindow*> MainWindowFixture::documents() const {
     return window_->Documents()->subWindowList(QMdiArea::CreationOrder);

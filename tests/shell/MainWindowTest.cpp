@@ -14,9 +14,9 @@
 
 #include "about/Contacts.h"
 #include "platform/JpegImage.h"
+#include "platform/Placement.h"
 #include "resources/ResourcePaths.h"
 #include "shell/StatusPanels.h"
-#include "platform/Placement.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/TestSuites.h"
 
@@ -44,23 +44,21 @@ private slots:
     void toolkitTextsAreChinese();
 };
 
-void MainWindowTest::startsWithoutDocuments() {
-    QVERIFY(documents().isEmpty());
-}
+void MainWindowTest::startsWithoutDocuments() { QVERIFY(documents().isEmpty()); }
 
 void MainWindowTest::centringRule_data() {
     QTest::addColumn<QRect>("desktop");
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("even") << QRect(0, 0, 1280, 1024) << QSize(470, 460) << QPoint(405, 282);
-    QTest::newRow("odd halves truncate") << QRect(0, 0, 1281, 1023) << QSize(470, 460)
-                                         << QPoint(405, 281);
-    QTest::newRow("two monitors side by side") << QRect(0, 0, 2560, 1024) << QSize(470, 460)
-                                               << QPoint(1045, 282);
-    QTest::newRow("larger than the desktop") << QRect(0, 0, 400, 300) << QSize(470, 460)
-                                             << QPoint(0, 0);
-    QTest::newRow("monitor left of the primary") << QRect(-1280, 0, 2560, 1024)
-                                                 << QSize(470, 460) << QPoint(-235, 282);
+    QTest::newRow("odd halves truncate")
+        << QRect(0, 0, 1281, 1023) << QSize(470, 460) << QPoint(405, 281);
+    QTest::newRow("two monitors side by side")
+        << QRect(0, 0, 2560, 1024) << QSize(470, 460) << QPoint(1045, 282);
+    QTest::newRow("larger than the desktop")
+        << QRect(0, 0, 400, 300) << QSize(470, 460) << QPoint(0, 0);
+    QTest::newRow("monitor left of the primary")
+        << QRect(-1280, 0, 2560, 1024) << QSize(470, 460) << QPoint(-235, 282);
 }
 
 void MainWindowTest::centringRule() {
@@ -80,7 +78,8 @@ void MainWindowTest::sitsCentredOnTheDesktop() {
 void MainWindowTest::captionAndBorder() {
     QCOMPARE(window()->windowTitle(), QStringLiteral("Ohmira  V1.0"));
     const Qt::WindowFlags flags = window()->windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);  // not a tool window: keeps its taskbar entry
+    QCOMPARE(flags & Qt::WindowType_Mask,
+             Qt::Window);  // not a tool window: keeps its taskbar entry
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -117,8 +116,7 @@ void MainWindowTest::menuItems_data() {
                                        QStringLiteral("电阻并联计算(&K)"),
                                        QStringLiteral("三端稳压计算(&L)"), QString(),
                                        QStringLiteral("退出程序(&X)")};
-    QTest::newRow("N3") << "N3" << QStringLiteral("辅助工具(&T)")
-                        << QStringList{"N4", "mspaint"}
+    QTest::newRow("N3") << "N3" << QStringLiteral("辅助工具(&T)") << QStringList{"N4", "mspaint"}
                         << QStringList{QStringLiteral("电子计算器(&S)"),
                                        QStringLiteral("画图工具(&B)")};
     QTest::newRow("V1") << "V1" << QStringLiteral("视图(&V)")
@@ -196,10 +194,9 @@ void MainWindowTest::backdropShowsTheLogoFourPixelsOutside() {
     QWidget* viewport = window()->Documents()->viewport();
     const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The logo's corner lies 4 px above and left of the area's corner.
-    const QPoint logoCorner = viewport->mapTo(window()->Documents(), QPoint(0, 0))
-                              + QPoint(4, 4);
-    const QImage expected = logo.copy(QRect(logoCorner, viewport->size()))
-                                .convertToFormat(QImage::Format_RGB32);
+    const QPoint logoCorner = viewport->mapTo(window()->Documents(), QPoint(0, 0)) + QPoint(4, 4);
+    const QImage expected =
+        logo.copy(QRect(logoCorner, viewport->size())).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected);
 }
 
@@ -216,9 +213,11 @@ void MainWindowTest::Panels() {
              QStringLiteral("程序技术支持 QQ:") + ohmira::contacts::kMakerMessenger);
     // Every fixed text, and a clock text of the widest digits, fits its panel.
     const QFontMetrics metrics(bar->font());
-    const QStringList texts{bar->PanelText(0), QStringLiteral("2026年08月28 PM 08:08:08"), bar->PanelText(2)};
+    const QStringList texts{bar->PanelText(0), QStringLiteral("2026年08月28 PM 08:08:08"),
+                            bar->PanelText(2)};
     for (int i = 0; i < 3; ++i) {
-        QVERIFY2(metrics.horizontalAdvance(texts[i]) <= bar->PanelRect(i).width() - 4, qPrintable(texts[i]));
+        QVERIFY2(metrics.horizontalAdvance(texts[i]) <= bar->PanelRect(i).width() - 4,
+                 qPrintable(texts[i]));
     }
 }
 
@@ -241,9 +240,12 @@ OHMIRA_TEST_SUITE(MainWindowTest);
 void MainWindowTest::toolkitTextsAreChinese_data() {
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("english");
-    QTest::newRow("document window's system menu") << "QMdiSubWindow" << "&Restore";
-    QTest::newRow("field's context menu") << "QLineEdit" << "Select All";
-    QTest::newRow("message box button") << "QPlatformTheme" << "OK";
+    QTest::newRow("document window's system menu") << "QMdiSubWindow"
+                                                   << "&Restore";
+    QTest::newRow("field's context menu") << "QLineEdit"
+                                          << "Select All";
+    QTest::newRow("message box button") << "QPlatformTheme"
+                                        << "OK";
 }
 
 void MainWindowTest::toolkitTextsAreChinese() {

@@ -22,7 +22,8 @@ void StatusClockTest::clockText_data() {
     QTest::addColumn<QString>("expected");
     const QDate march7(2024, 3, 7);
     const ClockSettings plain;
-    const ClockSettings chinese{QStringLiteral("上午"), QStringLiteral("下午"), QStringLiteral(".")};
+    const ClockSettings chinese{QStringLiteral("上午"), QStringLiteral("下午"),
+                                QStringLiteral(".")};
     QTest::newRow("half past midnight") << QDateTime(march7, QTime(0, 30, 15)) << plain
                                         << QStringLiteral("2024年03月07 am 12:30:15");
     QTest::newRow("noon") << QDateTime(march7, QTime(12, 0, 0)) << plain
@@ -31,10 +32,10 @@ void StatusClockTest::clockText_data() {
                                << QStringLiteral("2024年03月07 pm 03:04:05");
     QTest::newRow("last second of the year") << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59))
                                              << plain << QStringLiteral("1999年12月31 pm 11:59:59");
-    QTest::newRow("morning, regional settings")
-        << QDateTime(march7, QTime(9, 5, 0)) << chinese << QStringLiteral("2024年03月07 上午 09.05.00");
-    QTest::newRow("evening, regional settings")
-        << QDateTime(march7, QTime(21, 5, 0)) << chinese << QStringLiteral("2024年03月07 下午 09.05.00");
+    QTest::newRow("morning, regional settings") << QDateTime(march7, QTime(9, 5, 0)) << chinese
+                                                << QStringLiteral("2024年03月07 上午 09.05.00");
+    QTest::newRow("evening, regional settings") << QDateTime(march7, QTime(21, 5, 0)) << chinese
+                                                << QStringLiteral("2024年03月07 下午 09.05.00");
     QTest::newRow("designator taken literally")
         << QDateTime(march7, QTime(1, 2, 3)) << ClockSettings{"%1", "%2", "%3"}
         << QStringLiteral("2024年03月07 %1 01%302%303");

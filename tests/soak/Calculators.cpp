@@ -103,9 +103,7 @@ const CalculatorKind* KindOf(const QWidget* document) {
     return nullptr;
 }
 
-QString FieldName(Field field) {
-    return QStringLiteral("Edit%1").arg(int(field) + 1);
-}
+QString FieldName(Field field) { return QStringLiteral("Edit%1").arg(int(field) + 1); }
 
 Prediction Predict(const SolveButton& button, const QStringList& fieldTexts) {
     try {

@@ -39,8 +39,9 @@ QString Snapshot::Describe() const {
 
 Snapshot SnapshotOf(const QWidget* document) {
     // A field's whole text: what its line edit shows may be shortened.
-    return {NumberedTexts<windows::EntryField>(document, QStringLiteral("Edit"),
-                                               [](const windows::EntryField& field) { return field.WholeText(); }),
+    return {NumberedTexts<windows::EntryField>(
+                document, QStringLiteral("Edit"),
+                [](const windows::EntryField& field) { return field.WholeText(); }),
             NumberedTexts<QLabel>(document, QStringLiteral("StaticText"),
                                   [](const QLabel& marker) { return marker.text(); })};
 }

@@ -5,15 +5,15 @@
 // changed but the one acted on.
 
 #include <QPointer>
-#include <chrono>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <chrono>
 #include <vector>
 
 #include "tests/soak/Calculators.h"
-#include "tests/support/ModalBoxWatcher.h"
 #include "tests/soak/Snapshot.h"
 #include "tests/soak/UserInput.h"
+#include "tests/support/ModalBoxWatcher.h"
 
 class QLineEdit;
 class QMdiArea;

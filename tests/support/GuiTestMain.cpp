@@ -22,7 +22,8 @@ void PrepareEnvironment() {
 
 int main(int argc, char** argv) {
     PrepareEnvironment();
-    const std::unique_ptr<QApplication> application = ohmira::tests::MakeTestApplication(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        ohmira::tests::MakeTestApplication(argc, argv);
     ohmira::platform::InstallFontSubstitutions();
 
     QStringList arguments = QCoreApplication::arguments();

@@ -9,9 +9,7 @@ PathOverride::PathOverride(const QString& folder) : saved_(qgetenv("PATH")) {
     qputenv("PATH", QFile::encodeName(folder));
 }
 
-PathOverride::~PathOverride() {
-    qputenv("PATH", saved_);
-}
+PathOverride::~PathOverride() { qputenv("PATH", saved_); }
 
 bool WriteStandInProgram(const QString& path) {
     QFile program(path);

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "tests/support/TestSuites.h"
 #include <QWidget>
+#include "tests/support/TestSuites.h"
 
 #include "windows/Marker.h"
 #include "windows/PictureArea.h"

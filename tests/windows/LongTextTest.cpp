@@ -88,25 +88,29 @@ void LongTextTest::hostileTextInTheErrorBox_data() {
                           << "555FINISH" + end;
     QTest::newRow("10 MB") << Megabytes(10, "-BEGIN", "FINISH.") << start + "-BEGIN555"
                            << "555FINISH." + end;
-    QTest::newRow("10 MB, Hebrew at the start") << Megabytes(10, "\u05D0", "FINISH")
-                                                << start + kFsi + kFsi + "\u05D0555"
-                                                << "555FINISH" + kPdi + kPdi + end;
-    const QString prose = QStringLiteral("Resistors in series add up; in parallel, "
-                                         "their conductances do. ")
+    QTest::newRow("10 MB, Hebrew at the start")
+        << Megabytes(10, "\u05D0", "FINISH") << start + kFsi + kFsi + "\u05D0555"
+        << "555FINISH" + kPdi + kPdi + end;
+    const QString prose = QStringLiteral(
+                              "Resistors in series add up; in parallel, "
+                              "their conductances do. ")
                               .repeated(120);
     QTest::newRow("prose, 7 KB") << prose << start + "Resistors in series add up"
                                  << "their conductances do. " + end;
     QTest::newRow("NUL inside") << QStringLiteral("12") + QChar(0) + "garbage"
                                 << start + QStringLiteral("12\u2400garbage") + end << end;
     QTest::newRow("bidi marks") << QStringLiteral("\u202E12 eulav\u200F")
-                                << start + kFsi + QStringLiteral("\u202E12 eulav\u200F") + kPdi + end << end;
-    QTest::newRow("a stray isolate") << QStringLiteral("1\u20692\u2067")
-                                     << start + kFsi + QStringLiteral("12\u2067") + kPdi + kPdi + end << end;
-    QTest::newRow("newlines") << QStringLiteral("1\n2\r\n3") << start + QStringLiteral("1\u240A2\u240D\u240A3")
-                              << "3" + end;
-    QTest::newRow("many newlines") << QStringLiteral("7\n").repeated(5000)
-                                   << start + QStringLiteral("7\u240A7\u240A")
-                                   << QStringLiteral("7\u240A") + end;
+                                << start + kFsi + QStringLiteral("\u202E12 eulav\u200F") + kPdi +
+                                       end
+                                << end;
+    QTest::newRow("a stray isolate")
+        << QStringLiteral("1\u20692\u2067")
+        << start + kFsi + QStringLiteral("12\u2067") + kPdi + kPdi + end << end;
+    QTest::newRow("newlines") << QStringLiteral("1\n2\r\n3")
+                              << start + QStringLiteral("1\u240A2\u240D\u240A3") << "3" + end;
+    QTest::newRow("many newlines")
+        << QStringLiteral("7\n").repeated(5000) << start + QStringLiteral("7\u240A7\u240A")
+        << QStringLiteral("7\u240A") + end;
     // Lone surrogate halves cannot go into the system's 8-bit encoding; the
     // core is given, and the box quotes, what the conversion makes of them.
     const QString halves = QStringLiteral("1") + QChar(0xD800) + "2" + QChar(0xDFFF);
@@ -134,9 +138,12 @@ void LongTextTest::hostileTextInTheErrorBox() {
     QVERIFY2(text.endsWith(boxEnd), qPrintable(text.right(200)));
     QVERIFY2(place.screen.contains(place.box),
              qPrintable(QStringLiteral("box %1x%2 at %3,%4 on a %5x%6 screen")
-                            .arg(place.box.width()).arg(place.box.height())
-                            .arg(place.box.x()).arg(place.box.y())
-                            .arg(place.screen.width()).arg(place.screen.height())));
+                            .arg(place.box.width())
+                            .arg(place.box.height())
+                            .arg(place.box.x())
+                            .arg(place.box.y())
+                            .arg(place.screen.width())
+                            .arg(place.screen.height())));
     QVERIFY(place.buttonVisible);
     QVERIFY(place.screen.contains(place.button));
     QVERIFY(FieldTexts(series.window) == fields);
@@ -216,8 +223,8 @@ void LongTextTest::editsOfAShortenedFieldReachTheWholeText() {
             break;
     }
 
-    QVERIFY2(series.r1->WholeText() == whole,
-             qPrintable(series.r1->WholeText().left(20) + "..." + series.r1->WholeText().right(20)));
+    QVERIFY2(series.r1->WholeText() == whole, qPrintable(series.r1->WholeText().left(20) + "..." +
+                                                         series.r1->WholeText().right(20)));
     QCOMPARE(series.r1->ShowsShortened(), whole.size() > 2 * ohmira::windows::kFieldEndLength + 1);
     QCOMPARE(watcher.boxesSeen(), 0);
 }
@@ -228,7 +235,8 @@ QStringList TableRows(const QTableWidget& table) {
     QStringList rows;
     for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column) cells << table.item(row, column)->text();
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells << table.item(row, column)->text();
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
@@ -256,7 +264,9 @@ struct SeriesWithPairFinder {
         ChooseFromContextMenu(vout, QStringLiteral("查找标准阻值组合…"));
         finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
     }
-    QTableWidget& Table() const { return *finder->findChild<QTableWidget*>(QStringLiteral("Pairs")); }
+    QTableWidget& Table() const {
+        return *finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    }
     QString Goal() const { return finder->findChild<QLabel*>(QStringLiteral("Goal"))->text(); }
     // Over the whole text, as a person pastes with Shift+Insert.
     void PasteIntoVout(const QString& text) {

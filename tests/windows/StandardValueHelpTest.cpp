@@ -52,13 +52,9 @@ void Hover(QLineEdit* field) {
 
 // ------------------------------------------------------------------ tooltips
 
-void StandardValueHelpTest::init() {
-    frame_ = std::make_unique<TestFrame>();
-}
+void StandardValueHelpTest::init() { frame_ = std::make_unique<TestFrame>(); }
 
-void StandardValueHelpTest::cleanup() {
-    frame_.reset();
-}
+void StandardValueHelpTest::cleanup() { frame_.reset(); }
 
 void StandardValueHelpTest::tooltip_data() {
     QTest::addColumn<Kind>("kind");
@@ -69,28 +65,33 @@ void StandardValueHelpTest::tooltip_data() {
     QTest::newRow("series R2 gives Vout")
         << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000", "Edit4=714.29"}
         << "Edit4"
-        << QStringLiteral("E24: 680 Ω (−4.8%) → Vout 4.86 V；750 Ω (+5.0%) → Vout 5.14 V\n"
-                          "E96: 698 Ω (−2.3%) → Vout 4.93 V；715 Ω (+0.1%) → Vout 5.00 V");
+        << QStringLiteral(
+               "E24: 680 Ω (−4.8%) → Vout 4.86 V；750 Ω (+5.0%) → Vout 5.14 V\n"
+               "E96: 698 Ω (−2.3%) → Vout 4.93 V；715 Ω (+0.1%) → Vout 5.00 V");
     QTest::newRow("series R1 gives Vin without Vin")
         << Kind::Series << QStringList{"Edit2=5", "Edit3=1400", "Edit4=1000"} << "Edit3"
-        << QStringLiteral("E24: 1.3 kΩ (−7.1%) → Vin 11.50 V；1.5 kΩ (+7.1%) → Vin 12.50 V\n"
-                          "E96: 1.4 kΩ (0.0%) → Vin 12 V");
+        << QStringLiteral(
+               "E24: 1.3 kΩ (−7.1%) → Vin 11.50 V；1.5 kΩ (+7.1%) → Vin 12.50 V\n"
+               "E96: 1.4 kΩ (0.0%) → Vin 12 V");
     QTest::newRow("parallel R1 gives the total")
         << Kind::Parallel << QStringList{"Edit2=1400", "Edit3=1000"} << "Edit2"
-        << QStringLiteral("E24: 1.3 kΩ (−7.1%) → R总 565.22 Ω；1.5 kΩ (+7.1%) → R总 600 Ω\n"
-                          "E96: 1.4 kΩ (0.0%) → R总 583.33 Ω");
+        << QStringLiteral(
+               "E24: 1.3 kΩ (−7.1%) → R总 565.22 Ω；1.5 kΩ (+7.1%) → R总 600 Ω\n"
+               "E96: 1.4 kΩ (0.0%) → R总 583.33 Ω");
     QTest::newRow("parallel R2 alone")
         << Kind::Parallel << QStringList{"Edit3=47000"} << "Edit3"
         << QStringLiteral("E24: 47 kΩ (0.0%)\nE96: 46.4 kΩ (−1.3%)；47.5 kΩ (+1.1%)");
     QTest::newRow("regulator R1 with the load warning")
         << Kind::Regulator << QStringList{"Edit2=330", "Edit3=1000"} << "Edit2"
-        << QStringLiteral("E24: 330 Ω (0.0%) → Vout 5.09 V\n"
-                          "E96: 324 Ω (−1.8%) → Vout 5.16 V；332 Ω (+0.6%) → Vout 5.07 V\n"
-                          "提示：R1 电流 3.79 mA，低于常见最小负载电流 5 mA");
+        << QStringLiteral(
+               "E24: 330 Ω (0.0%) → Vout 5.09 V\n"
+               "E96: 324 Ω (−1.8%) → Vout 5.16 V；332 Ω (+0.6%) → Vout 5.07 V\n"
+               "提示：R1 电流 3.79 mA，低于常见最小负载电流 5 mA");
     QTest::newRow("regulator R1 drawing just 5 mA")
         << Kind::Regulator << QStringList{"Edit2=250", "Edit3=720"} << "Edit2"
-        << QStringLiteral("E24: 240 Ω (−4.0%) → Vout 5.04 V；270 Ω (+8.0%) → Vout 4.62 V\n"
-                          "E96: 249 Ω (−0.4%) → Vout 4.90 V；255 Ω (+2.0%) → Vout 4.82 V");
+        << QStringLiteral(
+               "E24: 240 Ω (−4.0%) → Vout 5.04 V；270 Ω (+8.0%) → Vout 4.62 V\n"
+               "E96: 249 Ω (−0.4%) → Vout 4.90 V；255 Ω (+2.0%) → Vout 4.82 V");
 }
 
 void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand_data() {
@@ -103,16 +104,20 @@ void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand_data() {
 
     // The double product of 1e306 and 1000 overflows; the solver's does not.
     QTest::newRow("parallel R2 beside a huge R1")
-        << Kind::Parallel << QStringList{"Edit2=1e306", "Edit3=1000"} << "Edit3" << "Button1"
+        << Kind::Parallel << QStringList{"Edit2=1e306", "Edit3=1000"} << "Edit3"
+        << "Button1"
         << "Edit1" << QStringLiteral("→ R总 1000 Ω");
     QTest::newRow("parallel R2 beside the largest R1")
-        << Kind::Parallel << QStringList{"Edit2=1e308", "Edit3=1000"} << "Edit3" << "Button1"
+        << Kind::Parallel << QStringList{"Edit2=1e308", "Edit3=1000"} << "Edit3"
+        << "Button1"
         << "Edit1" << QStringLiteral("→ R总 1000 Ω");
     QTest::newRow("series R2 beside a Vout near the largest double")
-        << Kind::Series << QStringList{"Edit2=1e308", "Edit3=1000", "Edit4=1e6"} << "Edit4" << "Button1"
+        << Kind::Series << QStringList{"Edit2=1e308", "Edit3=1000", "Edit4=1e6"} << "Edit4"
+        << "Button1"
         << "Edit1" << QStringLiteral("→ Vin 1.001E308 V");
     QTest::newRow("regulator R2 beside a tiny R1")
-        << Kind::Regulator << QStringList{"Edit2=1e-300", "Edit3=1000"} << "Edit3" << "Button1"
+        << Kind::Regulator << QStringList{"Edit2=1e-300", "Edit3=1000"} << "Edit3"
+        << "Button1"
         << "Edit1" << QStringLiteral("→ Vout 1.25E303 V");
 }
 
@@ -133,8 +138,9 @@ void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand() {
     const QString tip = QToolTip::text();
     QVERIFY2(tip.split(QLatin1Char('\n')).first().endsWith(predicted), qPrintable(tip));
     ClickButton(window, solveButton);
-    QVERIFY2(predicted.contains(QLatin1Char(' ') + Field(window, target)->text() + QLatin1Char(' ')),
-             qPrintable(Field(window, target)->text()));
+    QVERIFY2(
+        predicted.contains(QLatin1Char(' ') + Field(window, target)->text() + QLatin1Char(' ')),
+        qPrintable(Field(window, target)->text()));
 }
 
 void StandardValueHelpTest::tooltip() {
@@ -156,18 +162,29 @@ void StandardValueHelpTest::noTooltip_data() {
     QTest::addColumn<QString>("hovered");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty") << Kind::Series << "Edit3" << "";
-    QTest::newRow("unreadable") << Kind::Parallel << "Edit2" << "1-2";
-    QTest::newRow("blanks") << Kind::Regulator << "Edit3" << "  ";
-    QTest::newRow("zero") << Kind::Series << "Edit4" << "0";
-    QTest::newRow("negative") << Kind::Regulator << "Edit2" << "-240";
-    QTest::newRow("a voltage field") << Kind::Series << "Edit1" << "12";
-    QTest::newRow("the total") << Kind::Parallel << "Edit1" << "500";
+    QTest::newRow("empty") << Kind::Series << "Edit3"
+                           << "";
+    QTest::newRow("unreadable") << Kind::Parallel << "Edit2"
+                                << "1-2";
+    QTest::newRow("blanks") << Kind::Regulator << "Edit3"
+                            << "  ";
+    QTest::newRow("zero") << Kind::Series << "Edit4"
+                          << "0";
+    QTest::newRow("negative") << Kind::Regulator << "Edit2"
+                              << "-240";
+    QTest::newRow("a voltage field") << Kind::Series << "Edit1"
+                                     << "12";
+    QTest::newRow("the total") << Kind::Parallel << "Edit1"
+                               << "500";
     // Standard values are made from a milliohm to a teraohm.
-    QTest::newRow("the smallest subnormal") << Kind::Parallel << "Edit2" << "4.9e-324";
-    QTest::newRow("a subnormal") << Kind::Series << "Edit3" << "1e-310";
-    QTest::newRow("below a milliohm") << Kind::Regulator << "Edit3" << "0.0009";
-    QTest::newRow("above a teraohm") << Kind::Series << "Edit4" << "2e12";
+    QTest::newRow("the smallest subnormal") << Kind::Parallel << "Edit2"
+                                            << "4.9e-324";
+    QTest::newRow("a subnormal") << Kind::Series << "Edit3"
+                                 << "1e-310";
+    QTest::newRow("below a milliohm") << Kind::Regulator << "Edit3"
+                                      << "0.0009";
+    QTest::newRow("above a teraohm") << Kind::Series << "Edit4"
+                                     << "2e12";
 }
 
 void StandardValueHelpTest::noTooltip() {
@@ -192,20 +209,27 @@ void StandardValueHelpTest::nearestValueAction_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("series R2, E24") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"}
-                                    << "Button4" << "Edit4" << kUseE24 << "680";
-    QTest::newRow("series R2, E96") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"}
-                                    << "Button4" << "Edit4" << kUseE96 << "715";
-    QTest::newRow("series R1, E24") << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit4=1000"}
-                                    << "Button3" << "Edit3" << kUseE24 << "1300";
-    QTest::newRow("parallel R1, E24") << Kind::Parallel << QStringList{"Edit1=600", "Edit3=2000"}
-                                      << "Button2" << "Edit2" << kUseE24 << "820";
-    QTest::newRow("parallel R2, E96") << Kind::Parallel << QStringList{"Edit1=40", "Edit2=100"}
-                                      << "Button3" << "Edit3" << kUseE96 << "66.5";
-    QTest::newRow("regulator R2, E24") << Kind::Regulator << QStringList{"Edit1=5", "Edit2=240"}
-                                       << "Button3" << "Edit3" << kUseE24 << "680";
-    QTest::newRow("regulator R1, E96") << Kind::Regulator << QStringList{"Edit1=5", "Edit3=720"}
-                                       << "Button2" << "Edit2" << kUseE96 << "243";
+    QTest::newRow("series R2, E24")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"} << "Button4"
+        << "Edit4" << kUseE24 << "680";
+    QTest::newRow("series R2, E96")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit3=1000"} << "Button4"
+        << "Edit4" << kUseE96 << "715";
+    QTest::newRow("series R1, E24")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=5", "Edit4=1000"} << "Button3"
+        << "Edit3" << kUseE24 << "1300";
+    QTest::newRow("parallel R1, E24")
+        << Kind::Parallel << QStringList{"Edit1=600", "Edit3=2000"} << "Button2"
+        << "Edit2" << kUseE24 << "820";
+    QTest::newRow("parallel R2, E96")
+        << Kind::Parallel << QStringList{"Edit1=40", "Edit2=100"} << "Button3"
+        << "Edit3" << kUseE96 << "66.5";
+    QTest::newRow("regulator R2, E24")
+        << Kind::Regulator << QStringList{"Edit1=5", "Edit2=240"} << "Button3"
+        << "Edit3" << kUseE24 << "680";
+    QTest::newRow("regulator R1, E96")
+        << Kind::Regulator << QStringList{"Edit1=5", "Edit3=720"} << "Button2"
+        << "Edit2" << kUseE96 << "243";
 }
 
 void StandardValueHelpTest::nearestValueAction() {
@@ -288,14 +312,16 @@ void StandardValueHelpTest::pairFinder_data() {
     const auto parallel = ohmira::BestParallelPairs(714.29, e24);
     const auto regulator = ohmira::BestRegulatorPairs(5, e24);
     QTest::newRow("series Vout") << Kind::Series << QStringList{"Edit1=12", "Edit2=5"} << "Edit2"
-                                 << "Edit3" << "Edit4"
-                                 << QList<double>{divider.at(1).r1, divider.at(1).r2};
-    QTest::newRow("parallel total") << Kind::Parallel << QStringList{"Edit1=714.29"} << "Edit1"
-                                    << "Edit2" << "Edit3"
-                                    << QList<double>{parallel.at(1).r1, parallel.at(1).r2};
-    QTest::newRow("regulator Vout") << Kind::Regulator << QStringList{"Edit1=5"} << "Edit1"
-                                    << "Edit2" << "Edit3"
-                                    << QList<double>{regulator.at(1).r1, regulator.at(1).r2};
+                                 << "Edit3"
+                                 << "Edit4" << QList<double>{divider.at(1).r1, divider.at(1).r2};
+    QTest::newRow("parallel total")
+        << Kind::Parallel << QStringList{"Edit1=714.29"} << "Edit1"
+        << "Edit2"
+        << "Edit3" << QList<double>{parallel.at(1).r1, parallel.at(1).r2};
+    QTest::newRow("regulator Vout")
+        << Kind::Regulator << QStringList{"Edit1=5"} << "Edit1"
+        << "Edit2"
+        << "Edit3" << QList<double>{regulator.at(1).r1, regulator.at(1).r2};
 }
 
 // Opened from the goal field's menu by keyboard; the second row, picked with

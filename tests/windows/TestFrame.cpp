@@ -38,9 +38,7 @@ QMdiSubWindow* TestFrame::Open(Kind kind) {
     return nullptr;
 }
 
-QWidget* FocusedControl() {
-    return QApplication::focusWidget();
-}
+QWidget* FocusedControl() { return QApplication::focusWidget(); }
 
 QString FocusedName() {
     QWidget* focused = FocusedControl();
@@ -97,7 +95,8 @@ QList<Control*> NumberedControls(QWidget* window, const QString& prefix) {
 QStringList FieldTexts(QWidget* window) {
     QStringList texts;
     // The field's whole text, also when it shows a long one shortened.
-    for (auto* field : NumberedControls<ohmira::windows::EntryField>(window, QStringLiteral("Edit"))) {
+    for (auto* field :
+         NumberedControls<ohmira::windows::EntryField>(window, QStringLiteral("Edit"))) {
         texts.append(field->WholeText());
     }
     return texts;

@@ -7,8 +7,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,15 +15,17 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <memory>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <memory>
 
 #include "TestFrame.h"
+#include "platform/MessageBoxes.h"
+#include "resources/ResourcePaths.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
-#include "platform/MessageBoxes.h"
 #include "windows/EntryField.h"
-#include "resources/ResourcePaths.h"
 
 namespace {
 
@@ -50,15 +50,11 @@ QSize MarkerSizeFor(QLabel* marker, const QString& text) {
     return QSize(metrics.horizontalAdvance(text) + 4, metrics.height() + 4);
 }
 
-bool Inside(QWidget* window, QWidget* control) {
-    return control && window->isAncestorOf(control);
-}
+bool Inside(QWidget* window, QWidget* control) { return control && window->isAncestorOf(control); }
 
 }  // namespace
 
-void WindowsTest::initTestCase() {
-    ohmira::platform::SetApplicationTitle(kTitle);
-}
+void WindowsTest::initTestCase() { ohmira::platform::SetApplicationTitle(kTitle); }
 
 // Every test gets a fresh frame like the application's, and every box that
 // comes up is answered and remembered.
@@ -339,7 +335,8 @@ void WindowsTest::faultChangesNothing_data() {
         << Kind::Series << QStringList{"Edit2=5", "Edit3=1000", "Edit4=0"} << "Button1"
         << "Floating point division by zero.";
     QTest::newRow("series, unreadable")
-        << Kind::Series << QStringList{"Edit1=12", "Edit3=1..5", "Edit4=2000"} << "Button2"
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1..5", "Edit4=2000"}
+        << "Button2"
         // A plain quoted text leaves the message exactly as it is worded.
         << QStringLiteral("'1..5' is not a valid floating point value.");
     QTest::newRow("parallel, 0 / 0")
@@ -522,13 +519,16 @@ void WindowsTest::pasteIsNotFiltered_data() {
 
     const QString junk = QStringLiteral("-1e5 x,Ω");
     QTest::newRow("series R1, context-menu paste") << Kind::Series << "Edit3" << false << junk;
-    QTest::newRow("regulator Vout, context-menu paste") << Kind::Regulator << "Edit1" << false << junk;
+    QTest::newRow("regulator Vout, context-menu paste")
+        << Kind::Regulator << "Edit1" << false << junk;
     QTest::newRow("parallel R1, Shift+Insert") << Kind::Parallel << "Edit2" << true << junk;
     // Fields have no length limit.
     QTest::newRow("series Vin, 40000 characters")
-        << Kind::Series << "Edit1" << true << QStringLiteral("0.") + QString(39997, u'0') + QStringLiteral("1");
+        << Kind::Series << "Edit1" << true
+        << QStringLiteral("0.") + QString(39997, u'0') + QStringLiteral("1");
     QTest::newRow("parallel total, 1 MB, context-menu paste")
-        << Kind::Parallel << "Edit1" << false << QStringLiteral("x").repeated(1 << 20) + QStringLiteral("y");
+        << Kind::Parallel << "Edit1" << false
+        << QStringLiteral("x").repeated(1 << 20) + QStringLiteral("y");
 }
 
 void WindowsTest::pasteIsNotFiltered() {
@@ -561,11 +561,13 @@ void WindowsTest::fieldMenuShowsOnlyWorkingShortcuts() {
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     auto* edit = ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit1"));
     const std::unique_ptr<QMenu> menu(edit->CreateContextMenu());
-    const QString paste = QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString(QKeySequence::NativeText);
+    const QString paste =
+        QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString(QKeySequence::NativeText);
     const QString copy = QKeySequence(Qt::CTRL | Qt::Key_Insert).toString(QKeySequence::NativeText);
     const QString cut = QKeySequence(Qt::SHIFT | Qt::Key_Delete).toString(QKeySequence::NativeText);
-    const QHash<QString, QString> expected{{"edit-undo", ""},  {"edit-redo", ""},  {"edit-cut", cut},
-                                           {"edit-copy", copy}, {"edit-paste", paste}, {"select-all", ""}};
+    const QHash<QString, QString> expected{{"edit-undo", ""},     {"edit-redo", ""},
+                                           {"edit-cut", cut},     {"edit-copy", copy},
+                                           {"edit-paste", paste}, {"select-all", ""}};
     for (auto entry = expected.begin(); entry != expected.end(); ++entry) {
         auto* action = menu->findChild<QAction*>(entry.key());
         QVERIFY2(action, qPrintable(entry.key()));
@@ -573,8 +575,7 @@ void WindowsTest::fieldMenuShowsOnlyWorkingShortcuts() {
         QCOMPARE(shown, entry.value());
     }
     for (const QAction* action : menu->actions()) {
-        QVERIFY2(!action->text().contains(QStringLiteral("Ctrl+")) ||
-                     action->text().endsWith(copy),
+        QVERIFY2(!action->text().contains(QStringLiteral("Ctrl+")) || action->text().endsWith(copy),
                  qPrintable(action->text()));
     }
 }
@@ -703,16 +704,21 @@ void WindowsTest::focusReturnsOnReactivation_data() {
     const KeyList sevenTabs(7, tab);
     QTest::newRow("series, no wrap") << Kind::Series << KeyList{tab, tab} << "Edit4";
     QTest::newRow("series, backward wrap") << Kind::Series << KeyList{back} << "Button5";
-    QTest::newRow("series, back then forward") << Kind::Series << KeyList{back, tab, tab} << "Edit3";
+    QTest::newRow("series, back then forward")
+        << Kind::Series << KeyList{back, tab, tab} << "Edit3";
     QTest::newRow("series, forward wrap") << Kind::Series << nineTabs + KeyList{tab} << "Edit3";
     QTest::newRow("series, back twice") << Kind::Series << KeyList{back, back} << "Button2";
     QTest::newRow("parallel, no wrap") << Kind::Parallel << KeyList{tab} << "Edit3";
     QTest::newRow("parallel, backward wrap") << Kind::Parallel << KeyList{back} << "Button5";
-    QTest::newRow("parallel, back then forward") << Kind::Parallel << KeyList{back, tab, tab} << "Edit3";
-    QTest::newRow("parallel, forward wrap") << Kind::Parallel << sevenTabs + KeyList{tab} << "Edit3";
+    QTest::newRow("parallel, back then forward")
+        << Kind::Parallel << KeyList{back, tab, tab} << "Edit3";
+    QTest::newRow("parallel, forward wrap")
+        << Kind::Parallel << sevenTabs + KeyList{tab} << "Edit3";
     QTest::newRow("regulator, backward wrap") << Kind::Regulator << KeyList{back} << "Button5";
-    QTest::newRow("regulator, back then forward") << Kind::Regulator << KeyList{back, tab, tab} << "Edit3";
-    QTest::newRow("regulator, forward wrap") << Kind::Regulator << sevenTabs + KeyList{tab, tab} << "Edit1";
+    QTest::newRow("regulator, back then forward")
+        << Kind::Regulator << KeyList{back, tab, tab} << "Edit3";
+    QTest::newRow("regulator, forward wrap")
+        << Kind::Regulator << sevenTabs + KeyList{tab, tab} << "Edit1";
 }
 
 // Another window is opened and this one brought forward again, as the menu
@@ -823,13 +829,15 @@ void WindowsTest::groupFrameLooksLikeTheWindow() {
     option.text = group->title();
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect caption =
-        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-    const QRect edge =
-        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, group);
+    const QRect edge = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxFrame, group);
     QVERIFY2(caption.top() < edge.top() && edge.top() < caption.bottom(),
              qPrintable(QStringLiteral("caption %1..%2, frame top %3")
-                            .arg(caption.top()).arg(caption.bottom()).arg(edge.top())));
+                            .arg(caption.top())
+                            .arg(caption.bottom())
+                            .arg(edge.top())));
 }
 
 void WindowsTest::smallWindowScrolls() {
