@@ -89,9 +89,11 @@ CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    // QWidget's destructor deletes the controls and so moves the focus; this
-    // part of the window is gone by then and must no longer hear of it.
+    // QWidget's destructor deletes the controls and so moves the focus, and
+    // QMdiSubWindow's announces a minimised window's last state change; this
+    // part of the window is gone by then and must no longer hear of either.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
 }
 
 // The system menu offers what a document window's menu offers on the desktop
