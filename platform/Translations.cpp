@@ -17,7 +17,10 @@ const QString kSystemFolder = QStringLiteral("/usr/share/qt6/translations");
 }  // namespace
 
 QStringList ToolkitTranslationFolders() {
-    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    // A program that carries its toolkit with it (the Windows download) has
+    // the catalogue beside it; the toolkit's own path is where it was built.
+    QStringList folders{QCoreApplication::applicationDirPath(),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     if (!folders.contains(kSystemFolder)) {
         folders.append(kSystemFolder);
     }
