@@ -12,6 +12,11 @@ const QStringList kPreferredFamilies = {
     QStringLiteral("WenQuanYi Zen Hei"),
     QStringLiteral("Noto Sans CJK SC"),
     QStringLiteral("Droid Sans Fallback"),
+    // Windows' own: Microsoft YaHei is on every Windows since Vista; 黑体 and
+    // 宋体 are SimHei and SimSun there.
+    QStringLiteral("Microsoft YaHei"),
+    QStringLiteral("SimHei"),
+    QStringLiteral("SimSun"),
 };
 
 // A metric-compatible serif keeps Latin-only labels at their designed width;
