@@ -10,6 +10,14 @@ namespace {
 
 // Both are read when the application object is made.
 void PrepareEnvironment() {
+    // Wine hands no QT_* variable to a Windows program: OHMIRA_QT_* stands in
+    // for each there.
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_QPA_FONTDIR"}) {
+        const QByteArray standIn = qgetenv(QByteArray("OHMIRA_").append(name).constData());
+        if (qEnvironmentVariableIsEmpty(name) && !standIn.isEmpty()) {
+            qputenv(name, standIn);
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
