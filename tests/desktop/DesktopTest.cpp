@@ -66,7 +66,12 @@ private slots:
     }
 
     void runsUnderAWindowManager() {
+#if defined(Q_OS_WIN)
+        // Under Wine: the real Windows platform, whose windows Wine hands to X.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
+#else
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+#endif
         QVERIFY2(QTest::qWaitFor([this] { return window_->frameGeometry() != window_->geometry(); },
                                  kFrameWaitMs),
                  "no window manager framed the main window");

@@ -1,8 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QTest>
 
@@ -28,18 +27,10 @@ QImage Quarters(QImage::Format format) {
     return image.convertToFormat(format);
 }
 
-QByteArray EncodeWithQt(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(95);
-    writer.write(image);
-    return bytes;
-}
-
-// A CMYK JPEG, which libjpeg will not turn into RGB; Qt cannot write one.
-QByteArray EncodeCmyk(int width, int height) {
+// Compresses rows of samples with libjpeg itself, so the pictures do not
+// depend on a JPEG writer in Qt (the Windows build's Qt has none).
+QByteArray EncodeSamples(int width, int height, int components, J_COLOR_SPACE space,
+                         const std::function<QByteArray(int)>& rowAt) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -49,12 +40,13 @@ QByteArray EncodeCmyk(int width, int height) {
     jpeg_mem_dest(&info, &output, &size);
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
-    QByteArray row(width * 4, char(0x40));
     while (info.next_scanline < info.image_height) {
+        QByteArray row = rowAt(int(info.next_scanline));
         JSAMPROW pointer = reinterpret_cast<JSAMPROW>(row.data());
         jpeg_write_scanlines(&info, &pointer, 1);
     }
@@ -63,6 +55,24 @@ QByteArray EncodeCmyk(int width, int height) {
     QByteArray bytes(reinterpret_cast<const char*>(output), qsizetype(size));
     std::free(output);
     return bytes;
+}
+
+// A grey picture as one channel, any other as RGB.
+QByteArray EncodeImage(const QImage& image) {
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    const QImage samples = grey ? image : image.convertToFormat(QImage::Format_RGB888);
+    const int components = grey ? 1 : 3;
+    return EncodeSamples(samples.width(), samples.height(), components,
+                         grey ? JCS_GRAYSCALE : JCS_RGB, [&](int y) {
+                             return QByteArray(reinterpret_cast<const char*>(samples.constScanLine(y)),
+                                               samples.width() * components);
+                         });
+}
+
+// A CMYK JPEG, which libjpeg will not turn into RGB.
+QByteArray EncodeCmyk(int width, int height) {
+    return EncodeSamples(width, height, 4, JCS_CMYK,
+                         [&](int) { return QByteArray(width * 4, char(0x40)); });
 }
 
 bool CloseTo(QColor actual, QColor expected) {
@@ -90,7 +100,7 @@ void JpegImageTest::roundTrip_data() {
 
 void JpegImageTest::roundTrip() {
     QFETCH(QImage, original);
-    const QByteArray jpeg = EncodeWithQt(original);
+    const QByteArray jpeg = EncodeImage(original);
     QVERIFY(!jpeg.isEmpty());
 
     QString error;
@@ -106,7 +116,7 @@ void JpegImageTest::roundTrip() {
 }
 
 void JpegImageTest::damagedInput_data() {
-    const QByteArray valid = EncodeWithQt(Quarters(QImage::Format_RGB32));
+    const QByteArray valid = EncodeImage(Quarters(QImage::Format_RGB32));
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a JPEG") << QByteArray("GIF89a, certainly not a JPEG");

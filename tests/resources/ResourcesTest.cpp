@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "platform/JpegImage.h"
 #include "resources/Icons.h"
 #include "resources/ResourcePaths.h"
 #include "tests/support/TestSuites.h"
@@ -40,7 +41,11 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QSize, size);
         QFETCH(bool, opaque);
-        const QImage image(path);
+        // JPEG pictures are read by the program's own decoder, as the windows
+        // read them: the toolkit may have no JPEG reader (the Windows build).
+        const QImage image = path.endsWith(QLatin1String(".jpg"))
+                                 ? ohmira::platform::LoadJpeg(path)
+                                 : QImage(path);
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
         QCOMPARE(image.hasAlphaChannel(), !opaque);
