@@ -39,7 +39,8 @@ x86_64-w64-mingw32-objdump -p "$exe" >"$work/headers"
 grep -q 'Subsystem.*(Windows GUI)' "$work/headers" || { echo "Ohmira.exe is not a window program"; exit 1; }
 foreign=0
 while read -r dll; do
-  if [ ! -e "$system32/${dll,,}" ]; then
+  # api-ms-win-* are API sets: names Windows resolves itself, not files.
+  if [[ "${dll,,}" != api-ms-win-* ]] && [ ! -e "$system32/${dll,,}" ]; then
     echo "Ohmira.exe imports $dll, which Windows does not have"
     foreign=1
   fi

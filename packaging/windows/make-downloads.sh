@@ -35,7 +35,7 @@ mkdir -p "$kit"
 link_command=$(cd "$build" && ninja -t commands Ohmira | tail -n 1)
 for file in $link_command; do
   case "$file" in
-    *.obj|*.a)
+    *.obj|*.res|*.a)
       if [ -f "$build/$file" ]; then
         mkdir -p "$kit/$(dirname "$file")"
         cp "$build/$file" "$kit/$file"
