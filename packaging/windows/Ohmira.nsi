@@ -2,7 +2,9 @@
 ; administrator rights; a Start-menu entry with the leaf icon and an
 ; uninstaller that Windows' app list knows.
 ; makensis -DVERSION=1.0 -DSTAGE=<installed folder> -DICON=<Ohmira.ico> -DOUTFILE=<setup.exe>
-Unicode true
+; A 64-bit installer for a 64-bit program (it also runs where no 32-bit
+; subsystem is installed).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define APP "Ohmira"

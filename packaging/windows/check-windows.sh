@@ -50,7 +50,7 @@ echo "imports: $(sed -n 's/^\s*DLL Name: //p' "$work/headers" | tr '\n' ' ')"
 wrestool -l "$exe" >"$work/resources"
 grep -q "type=14" "$work/resources" || { echo "Ohmira.exe has no icon"; exit 1; }
 grep -q "type=16" "$work/resources" || { echo "Ohmira.exe has no version information"; exit 1; }
-wrestool -x --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -d '\0' | grep -q "Ohmira Electronics" ||
+wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -d '\0' | grep -q "Ohmira Electronics" ||
   { echo "the version information does not name the maker"; exit 1; }
 echo "icon and version information: present"
 
@@ -67,22 +67,29 @@ start_menu=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")"/Micros
 installed=$local_app_data/Programs/Ohmira
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ohmira'
 wine "$setup" /S
-wineserver -w
 [ -f "$installed/Ohmira.exe" ] || { echo "the installer put no Ohmira.exe in $installed"; exit 1; }
 cmp -s "$installed/Ohmira.exe" "$exe" || { echo "the installed program differs from the zip's"; exit 1; }
 [ -f "$start_menu/Ohmira.lnk" ] || { echo "no Start-menu entry in $start_menu"; exit 1; }
 wine reg query "$uninstall_key" /v UninstallString >/dev/null || { echo "no uninstall entry"; exit 1; }
 echo "installed into $installed, with a Start-menu entry and an uninstall entry"
 wine "$installed/Uninstall.exe" /S
-wineserver -w
-# The uninstaller runs from a copy of itself that ends after the original.
-for _ in $(seq 1 30); do [ -e "$installed" ] || break; sleep 1; done
+# The uninstaller runs from a copy of itself that goes on after the original
+# has ended: wait until the folder and the uninstall entry are gone.
+for _ in $(seq 1 60); do
+  if [ ! -e "$installed" ] && ! wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    break
+  fi
+  sleep 1
+done
 [ ! -e "$installed" ] || { echo "the uninstaller left $installed"; ls -R "$installed"; exit 1; }
 [ ! -e "$start_menu/Ohmira.lnk" ] || { echo "the uninstaller left the Start-menu entry"; exit 1; }
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || { echo "the uninstaller left the uninstall entry"; exit 1; }
 echo "uninstalled: folder, Start-menu entry and uninstall entry gone"
 
 echo "== one start of the program from the zip, under Wine on a virtual display"
+# Wine's desktop process keeps the display it started with: a new server
+# starts on the virtual one.
+wineserver -k 2>/dev/null || true
 xvfb-run -a -s '-screen 0 1024x768x24' "$here/start-and-solve.sh" "$exe" "$work/shot.png"
 if [ -n "$screenshot" ]; then
   cp "$work/shot.png" "$screenshot"
