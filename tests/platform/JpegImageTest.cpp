@@ -62,11 +62,11 @@ QByteArray EncodeImage(const QImage& image) {
     const bool grey = image.format() == QImage::Format_Grayscale8;
     const QImage samples = grey ? image : image.convertToFormat(QImage::Format_RGB888);
     const int components = grey ? 1 : 3;
-    return EncodeSamples(samples.width(), samples.height(), components,
-                         grey ? JCS_GRAYSCALE : JCS_RGB, [&](int y) {
-                             return QByteArray(reinterpret_cast<const char*>(samples.constScanLine(y)),
-                                               samples.width() * components);
-                         });
+    return EncodeSamples(
+        samples.width(), samples.height(), components, grey ? JCS_GRAYSCALE : JCS_RGB, [&](int y) {
+            return QByteArray(reinterpret_cast<const char*>(samples.constScanLine(y)),
+                              samples.width() * components);
+        });
 }
 
 // A CMYK JPEG, which libjpeg will not turn into RGB.

@@ -43,9 +43,8 @@ private slots:
         QFETCH(bool, opaque);
         // JPEG pictures are read by the program's own decoder, as the windows
         // read them: the toolkit may have no JPEG reader (the Windows build).
-        const QImage image = path.endsWith(QLatin1String(".jpg"))
-                                 ? ohmira::platform::LoadJpeg(path)
-                                 : QImage(path);
+        const QImage image =
+            path.endsWith(QLatin1String(".jpg")) ? ohmira::platform::LoadJpeg(path) : QImage(path);
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
         QCOMPARE(image.hasAlphaChannel(), !opaque);
