@@ -16,12 +16,19 @@ LinkOpener& CurrentOpener() {
 }  // namespace
 
 QStringList ProgramCandidates(std::string_view systemProgramName) {
+#if defined(Q_OS_WIN)
+    // Windows has the programs themselves, on PATH in its system folder.
+    if (systemProgramName == "calc.exe" || systemProgramName == "mspaint") {
+        return {QString::fromUtf8(systemProgramName.data(), qsizetype(systemProgramName.size()))};
+    }
+#else
     if (systemProgramName == "calc.exe") {
         return {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
     }
     if (systemProgramName == "mspaint") {
         return {"kolourpaint", "pinta", "mtpaint", "drawing", "gimp"};
     }
+#endif
     return {};
 }
 

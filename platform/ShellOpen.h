@@ -11,7 +11,8 @@
 namespace ohmira::platform {
 
 // The installed programs that stand for a system program name ("calc.exe",
-// "mspaint"), best first. Unknown names map to nothing.
+// "mspaint"), best first: on Windows the program itself, elsewhere the
+// desktops' own calculators and paint programs. Unknown names map to nothing.
 QStringList ProgramCandidates(std::string_view systemProgramName);
 // Starts the first candidate found on PATH, detached, with no shell and no
 // arguments. True when a program was started.

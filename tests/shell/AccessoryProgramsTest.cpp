@@ -48,8 +48,7 @@ void AccessoryProgramsTest::missingProgramIsReported() {
 
 void AccessoryProgramsTest::eachChoiceStartsTheProgramAgain() {
 #if defined(Q_OS_WIN)
-    // The stand-in program is a shell script, and Windows' own calculator and
-    // paint program are not among the candidates yet.
+    // The stand-in program is a shell script.
     QSKIP("no stand-in program on Windows");
 #endif
     const QTemporaryDir bin;
