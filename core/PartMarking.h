@@ -12,8 +12,25 @@
 namespace ohmira {
 
 enum class BandColour {
-    Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver
+    Black,
+    Brown,
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Blue,
+    Violet,
+    Grey,
+    White,
+    Gold,
+    Silver
 };
+
+// The colour of a digit band, 0 black .. 9 white; digit: 0..9.
+BandColour DigitColour(int digit);
+// The colour of a multiplier band of 10^exponent: silver -2, gold -1, then
+// the digit colours up to white 9; nothing outside.
+std::optional<BandColour> MultiplierColour(int exponent);
 
 // How many significant digits a series' values are marked with: two bands
 // for E6 to E24, three for E48 to E192.

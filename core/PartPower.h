@@ -11,8 +11,9 @@ namespace ohmira {
 // 1/16, 1/10, 1/8, 1/4, 1/2, 1, 2 W.
 inline constexpr std::array<double, 7> kPowerRatings{0.0625, 0.1, 0.125, 0.25, 0.5, 1.0, 2.0};
 
-// The smallest rating with watts <= rating / 2; nothing above 1 W, where no
-// common rating will do.
+// The smallest rating with watts <= rating / 2 (within a part in 10^9, the
+// rounding of a computed power); nothing above 1 W, where no common rating
+// will do.
 std::optional<double> SmallestRating(double watts);
 
 struct ResistorLoad {

@@ -23,6 +23,9 @@ struct TolerancedResistor {
 };
 
 Spread SpreadOf(const TolerancedResistor& resistor);  // nominal (1 -+ t)
+// A resistor the spreads accept: nominal positive and finite, tolerance in [0, 1),
+// its largest value within the doubles.
+bool IsSoundResistor(const TolerancedResistor& resistor);
 
 // The adjustable regulator as a real device is made. The typical values are
 // the calculators' own (1.25 V, 50 uA), taken into the limits if the user
