@@ -189,17 +189,17 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"}
         << QStringList{"ParallelVolts=1-0"} << QStringList{"Loads=并联电压不是有效数值"};
     QTest::newRow("regulator with the device's ranges")
-        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"} << QStringList{}
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"} << QStringList{}
         << QStringList{
                "Picture1=R1 240 Ω 色环 红 黄 棕 金",
-               "Result=Vout：最小 4.49 V（−10.8%），典型 5.04 V，最大 5.69 V（+12.9%）",
+               "Result=Vout：最小 4.63 V（−10.9%），典型 5.19 V，最大 5.87 V（+13.0%）",
                "Loads=R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
-               "R2：电流 5.26 mA，功率 19.91 mW，额定 1/16 W",
+               "R2：电流 5.26 mA，功率 20.74 mW，额定 1/16 W",
            };
     QTest::newRow("regulator with an exact reference")
-        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
         << QStringList{"ReferenceMinimum=1.25", "ReferenceMaximum=1.25", "AdjustMaximum=50"}
-        << QStringList{"Result=Vout：最小 4.68 V（−7.1%），典型 5.04 V，最大 5.43 V（+7.9%）"};
+        << QStringList{"Result=Vout：最小 4.82 V（−7.2%），典型 5.19 V，最大 5.61 V（+8.0%）"};
     QTest::newRow("regulator with a range upside down")
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
         << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
