@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kOwnValue = int(std::size(kPartSeries));  // the series box's last entry
 constexpr double kMicro = 1e-6;
+constexpr int kViewWidth = 560;
 
 QLabel* TextLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -61,10 +62,11 @@ PartsView::PartsView(QMdiSubWindow* calculator, const CircuitFields& fields)
     BuildChoices(*layout);
     BuildCircuitInputs(*layout);
     BuildSheet(*layout);
-    resize(460, fields_.kind == CircuitKind::Divider ? 400 : 450);
     for (EntryField* source : {fields_.r1, fields_.r2, fields_.goal, fields_.vin})
         if (source) connect(source, &EntryField::WholeTextChanged, this, &PartsView::Refresh);
     FollowSeriesChoice();
+    // As high as the sheet needs at this width; its lines wrap rather than widen it.
+    resize(kViewWidth, layout->totalHeightForWidth(kViewWidth));
 }
 
 void PartsView::BuildChoices(QVBoxLayout& layout) {

@@ -2,7 +2,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 namespace ohmira::windows {
 
@@ -27,8 +29,17 @@ void ToolWindow::FollowCalculator(QMdiSubWindow* active) {
     }
 }
 
+// Just below the anchor, but within the anchor's screen.
 void ToolWindow::ShowBelow(const QWidget& anchor) {
-    if (!isVisible()) move(anchor.mapToGlobal(QPoint(0, anchor.height() + 4)));
+    if (!isVisible()) {
+        QPoint place = anchor.mapToGlobal(QPoint(0, anchor.height() + 4));
+        if (const QScreen* screen = anchor.screen()) {
+            const QRect free = screen->availableGeometry();
+            place.setX(std::min(place.x(), std::max(free.left(), free.right() - width())));
+            place.setY(std::min(place.y(), std::max(free.top(), free.bottom() - height())));
+        }
+        move(place);
+    }
     show();
     raise();
     activateWindow();

@@ -14,7 +14,8 @@ class ToolWindow : public QWidget {
 public:
     explicit ToolWindow(QMdiSubWindow* calculator);
 
-    // Shows the window in front, just below the anchor the first time.
+    // Shows the window in front: the first time just below the anchor, kept
+    // on the anchor's screen.
     void ShowBelow(const QWidget& anchor);
 
 protected:
