@@ -15,6 +15,8 @@ inline constexpr Extended kReference = kReferenceVolts;
 // The extended value nearest 50 uA, not the double nearest it.
 inline constexpr Extended kAdjustCurrent =
     Extended::FromEncoding(false, 0x3FF0, 0xD1B71758E219652CULL);
+// The same current where a double will do (a part's rating, a device's spread).
+inline constexpr double kAdjustAmperes = 50e-6;
 
 Extended DividerVin(Extended vout, Extended r1, Extended r2);  // ((R1 + R2) Vout) / R2
 Extended DividerVout(Extended vin, Extended r1, Extended r2);  // (Vin / (R1 + R2)) R2

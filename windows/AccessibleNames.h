@@ -40,6 +40,13 @@ void ReadPairFinderAsDialog();
 // The finder's range boxes (the second has no label of its own) and its list.
 void DescribePairFinderControls(QWidget& minTotal, QWidget& maxTotal, QWidget& pairs);
 
+// The parts view reads as a dialog too, and its resistor pictures as
+// graphics named by their value and bands. Called first thing in its constructor.
+void ReadPartsViewAsDialog();
+// The view's range boxes for the regulator: each end has a name of its own.
+void DescribeRegulatorRanges(QWidget& referenceMinimum, QWidget& referenceMaximum,
+                             QWidget& adjustMinimum, QWidget& adjustMaximum);
+
 // Tells assistive tools that the control's value is now its text.
 void AnnounceValue(QWidget& control, const QString& text);
 

@@ -6,9 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,32 +45,14 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
-    : QWidget(calculator, Qt::Tool), calculator_(calculator), fields_(fields) {
+    : ToolWindow(calculator), fields_(fields) {
     ReadPairFinderAsDialog();
     setObjectName(QStringLiteral("PairFinder"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("标准阻值组合"));
     BuildControls();
     for (EntryField* source : {fields_.goal, fields_.vin})
         if (source) connect(source, &EntryField::WholeTextChanged, this, &PairFinder::Refresh);
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    if (QMdiArea* area = calculator->mdiArea())
-        connect(area, &QMdiArea::subWindowActivated, this, &PairFinder::FollowCalculator);
     Refresh();
-}
-
-// The finder steps aside while another calculator is in front, and comes
-// back with its own. No active window at all means only that the frame lost
-// the focus, to this finder perhaps.
-void PairFinder::FollowCalculator(QMdiSubWindow* active) {
-    if (!active) return;
-    if (active != calculator_ && isVisible()) {
-        steppedAside_ = true;
-        hide();
-    } else if (active == calculator_ && steppedAside_) {
-        steppedAside_ = false;
-        show();
-    }
 }
 
 void PairFinder::BuildControls() {
@@ -128,10 +107,7 @@ void PairFinder::BuildControls() {
 
 // Above the calculator, just below the field the pairs aim at.
 void PairFinder::ShowBesideGoal() {
-    if (!isVisible()) move(fields_.goal->mapToGlobal(QPoint(0, fields_.goal->height() + 4)));
-    show();
-    raise();
-    activateWindow();
+    ShowBelow(*fields_.goal);
     table_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,23 +4,21 @@
 // regulator's Vout, the parallel total). Activating a row puts its pair into
 // the R1 and R2 fields, as typing would, and changes nothing else.
 
-#include <QWidget>
 #include <vector>
 
 #include "windows/CircuitFields.h"
+#include "windows/ToolWindow.h"
 
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QMdiSubWindow;
 class QTableWidget;
 
 namespace ohmira::windows {
 
-class PairFinder : public QWidget {
+class PairFinder : public ToolWindow {
     Q_OBJECT
 public:
-    // A child of the calculator window, so that it closes with it.
     PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields);
 
     void ShowBesideGoal();
@@ -31,11 +29,8 @@ private:
     void Refresh();
     void FillTable();
     void UsePair(int row);
-    void FollowCalculator(QMdiSubWindow* active);
 
-    QMdiSubWindow* calculator_;
     CircuitFields fields_;
-    bool steppedAside_ = false;
     QLabel* goal_ = nullptr;
     QComboBox* series_ = nullptr;
     QDoubleSpinBox* minTotal_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/NumberRules.h"
 #include "windows/EntryField.h"
 #include "windows/PairFinder.h"
+#include "windows/PartsView.h"
 
 namespace ohmira::windows {
 namespace {
@@ -63,8 +64,8 @@ QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor
 
 StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields)
     : QObject(window), window_(window), fields_(fields) {
-    for (EntryField* field : {fields_.r1, fields_.r2, fields_.goal})
-        field->installEventFilter(this);
+    for (EntryField* field : {fields_.r1, fields_.r2, fields_.goal, fields_.vin})
+        if (field) field->installEventFilter(this);
 }
 
 bool StandardValueHelp::IsResistor(const QObject* watched) const {
@@ -104,6 +105,8 @@ void StandardValueHelp::ShowMenu(EntryField* field, const QContextMenuEvent& eve
         AddNearestAction(*menu, field, ESeries::E24, kUseNearestE24);
         AddNearestAction(*menu, field, ESeries::E96, kUseNearestE96);
     }
+    // The pair finder stays the last entry of the goal's menu.
+    menu->addAction(kShowParts, this, [this, field] { OpenPartsView(field); });
     if (field == fields_.goal) {
         menu->addAction(kFindPairs, this, &StandardValueHelp::OpenPairFinder);
     }
@@ -125,6 +128,11 @@ void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, ESeries
 void StandardValueHelp::OpenPairFinder() {
     if (!finder_) finder_ = new PairFinder(window_, fields_);
     finder_->ShowBesideGoal();
+}
+
+void StandardValueHelp::OpenPartsView(const EntryField* from) {
+    if (!partsView_) partsView_ = new PartsView(window_, fields_);
+    partsView_->ShowBelow(*from);
 }
 
 }  // namespace ohmira::windows

@@ -1,8 +1,9 @@
 #pragma once
 // Standard resistor values offered in a calculator window: a tooltip on each
 // resistor field with its E24 and E96 neighbours and what they give, context-
-// menu actions that put the nearest standard value into the field, and the
-// pair finder on the field the pairs aim at. Nothing here solves: it reads
+// menu actions that put the nearest standard value into the field, the
+// pair finder on the field the pairs aim at, and on every field the parts
+// view with the real parts for R1 and R2. Nothing here solves: it reads
 // the fields when the user asks, and writes only what the user picks.
 
 #include <QObject>
@@ -18,10 +19,12 @@ class QMenu;
 namespace ohmira::windows {
 
 class PairFinder;
+class PartsView;
 
 inline const QString kUseNearestE24 = QStringLiteral("使用最接近的E24标准值");
 inline const QString kUseNearestE96 = QStringLiteral("使用最接近的E96标准值");
 inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
+inline const QString kShowParts = QStringLiteral("元件与公差…");
 
 // The tooltip of a resistor field, from the texts as they stand now; empty
 // when the field holds no value that standard values are offered for.
@@ -43,10 +46,12 @@ private:
     void AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
                           const QString& text) const;
     void OpenPairFinder();
+    void OpenPartsView(const EntryField* from);
 
     QMdiSubWindow* window_;
     CircuitFields fields_;
     QPointer<PairFinder> finder_;
+    QPointer<PartsView> partsView_;
 };
 
 }  // namespace ohmira::windows

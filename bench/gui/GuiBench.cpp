@@ -6,7 +6,11 @@
 //  - resident memory right after start-up (frame and one series window) and
 //    after 10,000 solve clicks, each followed by its pass of the event loop,
 //    and what a further 10,000 clicks add.
-// Targets: a solve click under 1 ms; no memory growth (ratio about 1).
+//  - the parts view following a field: R1 of a series window changes, and
+//    the open view reads the fields again and shows its sheet anew, alone
+//    and with the repaint that follows.
+// Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
+// parts view's recomputation on a field change under 1 ms.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,9 +19,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <cstdio>
 
@@ -75,6 +82,10 @@ private:
         return document_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(index + 1));
     }
 
+public:
+    TMainMDI& Frame() { return frame_; }
+
+private:
     TMainMDI frame_;
     QMdiSubWindow* document_ = nullptr;
     QAbstractButton* solveVout_ = nullptr;
@@ -148,6 +159,78 @@ BENCHMARK(BM_SolveClickAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond)
 void BM_SolveButtonCall(benchmark::State& state) { SolveClick<Press::Call>(state); }
 BENCHMARK(BM_SolveButtonCall)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// A second series window, Vin 12, R2 2200 and R1 alternating, with its parts
+// view opened from R1's menu as a person opens it.
+class PartsViewSession {
+public:
+    explicit PartsViewSession(TMainMDI& frame) {
+        frame.findChild<QAction*>(QStringLiteral("K1"))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* document = frame.Documents()->activeSubWindow();
+        const auto field = [document](const char* name) {
+            return document->findChild<QLineEdit*>(QLatin1String(name));
+        };
+        field("Edit1")->setText(QStringLiteral("12"));
+        field("Edit4")->setText(QStringLiteral("2200"));
+        r1_ = field("Edit3");
+        r1_->setText(QLatin1String(kR1Texts[0]));
+        OpenFromMenu(r1_);
+        view_ = document->findChild<QWidget*>(QStringLiteral("PartsView"));
+        part1_ = view_ ? view_->findChild<QLabel*>(QStringLiteral("Part1")) : nullptr;
+        QApplication::processEvents();
+    }
+
+    bool IsOpen() const { return part1_ != nullptr && view_->isVisible(); }
+    void SetR1(int turn) { r1_->setText(QLatin1String(kR1Texts[turn % 2])); }
+    bool ShowsR1For(int turn) const { return part1_->text().contains(kShownR1[turn % 2]); }
+
+private:
+    static void OpenFromMenu(QLineEdit* field) {
+        field->setFocus(Qt::OtherFocusReason);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("元件与公差…")) action->trigger();
+        menu->close();
+    }
+
+    static constexpr const char* kR1Texts[] = {"1000", "1500"};
+    inline static const QString kShownR1[] = {QStringLiteral("1 kΩ"), QStringLiteral("1.5 kΩ")};
+    QLineEdit* r1_ = nullptr;
+    QWidget* view_ = nullptr;
+    QLabel* part1_ = nullptr;
+};
+
+TMainMDI* g_frame = nullptr;
+
+template <bool repaint>
+void PartsViewFollowsField(benchmark::State& state) {
+    static PartsViewSession session(*g_frame);
+    if (!session.IsOpen()) {
+        state.SkipWithError("the parts view did not open from the field's menu");
+        return;
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        session.SetR1(++turn);
+        if constexpr (repaint) QApplication::processEvents();
+    }
+    if (!session.ShowsR1For(turn)) state.SkipWithError("the view did not follow R1");
+}
+
+// From the field's change to the view's sheet made and its labels set.
+void BM_PartsViewFollowsField(benchmark::State& state) { PartsViewFollowsField<false>(state); }
+BENCHMARK(BM_PartsViewFollowsField)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same, and the event loop's pass that repaints the calculator and the view.
+void BM_PartsViewFollowsFieldAndRepaint(benchmark::State& state) {
+    PartsViewFollowsField<true>(state);
+}
+BENCHMARK(BM_PartsViewFollowsFieldAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // The floor: the core's command alone on the same texts.
 void BM_CoreSolveVout(benchmark::State& state) {
     for (auto _ : state) {
@@ -169,6 +252,7 @@ int main(int argc, char** argv) {
     ohmira::shell::OhmiraApplication application(argc, argv);
     SeriesWindowSession session;
     g_session = &session;
+    g_frame = &session.Frame();
     g_afterStartup = MemoryNow();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -335,6 +335,46 @@ class CalculatorTest(unittest.TestCase):
         key(KEY_ESCAPE)
         wait_for("the pair finder closed", lambda: not session.has_window("标准阻值组合"))
 
+    def test_parts_view_reads_its_pictures_and_lines(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "1000", "R2 阻值 (Ω)": "2000",
+                           "输出电压 Vout (V)": ""})
+        r1 = self.field(window, "R1 阻值 (Ω)")
+        self.assertTrue(r1.grab_focus())
+        wait_for("R1 focused", lambda: session.fresh() and
+                 r1.get_state_set().contains(Atspi.StateType.FOCUSED))
+        # The field's menu by its key; the parts view is a resistor's last item.
+        for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        view = wait_for("the parts view",
+                        lambda: next((w for w in children(session.fresh())
+                                      if w.get_name() == "元件与公差"), None))
+        self.addCleanup(self.close_parts_view)
+        self.assertEqual(view.get_role_name(), "dialog", describe(view))
+        pictures = [n.get_name() for n in descendants(view) if n.get_role_name() == "image"]
+        self.assertEqual(pictures, ["R1 1 kΩ 色环 棕 黑 红 金", "R2 2 kΩ 色环 红 黑 红 金"])
+        labels = [n.get_name() for n in descendants(view) if n.get_role_name() == "label"]
+        self.assertIn("色环 棕 黑 红 金    SMD 102", labels)
+        self.assertTrue(any(l.startswith("Vout：最小 7.73 V") for l in labels), labels)
+
+        # It follows the field, and says so on the bus.
+        r1.set_text_contents("4700")
+        wait_for("the new R1 picture",
+                 lambda: session.fresh() and "R1 4.7 kΩ 色环 黄 紫 红 金" in
+                 [n.get_name() for n in descendants(view) if n.get_role_name() == "image"])
+
+    def close_parts_view(self):
+        # Escape in a calculator's field would be a refused key: send it to the view.
+        view = next((w for w in children(session.fresh()) if w.get_name() == "元件与公差"), None)
+        if view is not None:
+            series = find(view, role="combo box")
+            series.grab_focus()
+            wait_for("the view focused", lambda: session.fresh() and
+                     series.get_state_set().contains(Atspi.StateType.FOCUSED))
+        key(KEY_ESCAPE)
+        wait_for("the parts view closed", lambda: not session.has_window("元件与公差"))
+
 
 class StatusBarTest(unittest.TestCase):
     """The three panels read what they show; the clock reads the time."""

@@ -1,0 +1,181 @@
+#include "core/PartMarking.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace ohmira {
+
+namespace {
+
+// A value marked with digits is rebuilt from them as significand x 10^exponent;
+// it counts as expressed when the rebuilt value lies within this relative
+// distance, so that a value computed in doubles (0.47, 4.7e9) is not refused
+// for a rounding in its last bit.
+constexpr double kSameValue = 1e-9;
+
+// No marking reaches beyond these, and keeping inside them keeps the powers
+// of ten below finite and normal.
+constexpr double kSmallestMarkable = 1e-6;
+constexpr double kLargestMarkable = 1e15;
+
+// 10^e, exact for |e| <= 22.
+double PowerOfTen(int e) {
+    static constexpr std::array<double, 23> kExact = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int magnitude = e < 0 ? -e : e;
+    return magnitude < int(kExact.size()) ? kExact[std::size_t(magnitude)]
+                                          : std::pow(10.0, magnitude);
+}
+
+// value / 10^e and significand x 10^e, each one correctly rounded operation
+// while the power is exact.
+double Unscale(double value, int e) {
+    return e >= 0 ? value / PowerOfTen(e) : value * PowerOfTen(-e);
+}
+double Scale(double significand, int e) {
+    return e >= 0 ? significand * PowerOfTen(e) : significand / PowerOfTen(-e);
+}
+
+// A value as exactly `digits` significant digits: significand in
+// [10^(digits-1), 10^digits) times 10^exponent.
+struct DigitForm {
+    std::int64_t significand = 0;
+    int exponent = 0;
+};
+
+std::optional<DigitForm> InDigits(double ohms, int digits) {
+    if (!(ohms >= kSmallestMarkable && ohms <= kLargestMarkable)) return std::nullopt;
+    const double lowest = PowerOfTen(digits - 1), highest = PowerOfTen(digits);
+    int exponent = int(std::floor(std::log10(ohms))) - (digits - 1);
+    double significand = std::round(Unscale(ohms, exponent));
+    // log10 and the rounding may land one decade off at a decade's edge (9.9999999999).
+    if (significand >= highest) significand = std::round(Unscale(ohms, ++exponent));
+    if (significand < lowest) significand = std::round(Unscale(ohms, --exponent));
+    if (significand < lowest || significand >= highest) return std::nullopt;
+    if (std::abs(Scale(significand, exponent) - ohms) > kSameValue * ohms) return std::nullopt;
+    return DigitForm{std::int64_t(significand), exponent};
+}
+
+std::string DigitsOf(std::int64_t number, int width) {
+    std::string text = std::to_string(number);
+    return std::string(std::size_t(width) - std::min(text.size(), std::size_t(width)), '0') + text;
+}
+
+// Digits with R where the decimal point is ("4R7", "R47", "R01", "10R0"),
+// for the values below the first with a multiplier digit; nothing when the
+// code's digits cannot hold the value.
+std::optional<std::string> WithDecimalR(const DigitForm& form, int digits) {
+    const int fractionDigits = -form.exponent;
+    if (fractionDigits <= digits) {
+        std::string text = DigitsOf(form.significand, digits);
+        return text.insert(std::size_t(digits - fractionDigits), "R");
+    }
+    // Leading zeros after R take the places of the significand's trailing
+    // zeros: 0.01 is "R01", 0.011 has no three-digit code.
+    const std::int64_t divisor = std::int64_t(PowerOfTen(fractionDigits - digits));
+    if (form.significand % divisor != 0) return std::nullopt;
+    return "R" + DigitsOf(form.significand / divisor, digits);
+}
+
+// The digits followed by the power of ten ("472"), or the R form below it.
+std::optional<std::string> DigitCode(double ohms, int digits) {
+    const std::optional<DigitForm> form = InDigits(ohms, digits);
+    if (!form || form->exponent > 9) return std::nullopt;
+    if (form->exponent < 0) return WithDecimalR(*form, digits);
+    return std::to_string(form->significand) + char('0' + form->exponent);
+}
+
+struct ToleranceBand {
+    double percent;
+    std::optional<BandColour> colour;
+};
+constexpr std::array<ToleranceBand, 8> kToleranceBands = {{
+    {20, std::nullopt},
+    {10, BandColour::Silver},
+    {5, BandColour::Gold},
+    {2, BandColour::Red},
+    {1, BandColour::Brown},
+    {0.5, BandColour::Green},
+    {0.25, BandColour::Blue},
+    {0.1, BandColour::Violet},
+}};
+
+const ToleranceBand* FindTolerance(double percent) {
+    for (const ToleranceBand& band : kToleranceBands)
+        if (std::abs(percent - band.percent) <= kSameValue * band.percent) return &band;
+    return nullptr;
+}
+
+// EIA-96 multiplier letters from x0.001 (Z) to x10^5 (F).
+constexpr std::array<char, 9> kEia96Letters = {'Z', 'Y', 'X', 'A', 'B', 'C', 'D', 'E', 'F'};
+constexpr int kEia96LowestExponent = -3;
+
+}  // namespace
+
+// The digit colours come first in the enum, in digit order.
+static_assert(int(BandColour::Black) == 0 && int(BandColour::White) == 9);
+BandColour DigitColour(int digit) { return BandColour(digit); }
+
+std::optional<BandColour> MultiplierColour(int exponent) {
+    if (exponent == -2) return BandColour::Silver;
+    if (exponent == -1) return BandColour::Gold;
+    if (exponent >= 0 && exponent <= 9) return DigitColour(exponent);
+    return std::nullopt;
+}
+
+int MarkingDigits(ESeries series) {
+    switch (series) {
+        case ESeries::E6:
+        case ESeries::E12:
+        case ESeries::E24: return 2;
+        case ESeries::E48:
+        case ESeries::E96:
+        case ESeries::E192: return 3;
+    }
+    return 3;
+}
+
+std::optional<BandColour> ToleranceColour(double tolerancePercent) {
+    const ToleranceBand* band = FindTolerance(tolerancePercent);
+    return band ? band->colour : std::nullopt;
+}
+
+bool IsMarkableTolerance(double tolerancePercent) {
+    return FindTolerance(tolerancePercent) != nullptr;
+}
+
+std::optional<std::vector<BandColour>> ColourBands(double ohms, int digits,
+                                                   double tolerancePercent) {
+    if (digits != 2 && digits != 3) return std::nullopt;
+    const ToleranceBand* tolerance = FindTolerance(tolerancePercent);
+    const std::optional<DigitForm> form = InDigits(ohms, digits);
+    if (!tolerance || !form) return std::nullopt;
+    const std::optional<BandColour> multiplier = MultiplierColour(form->exponent);
+    if (!multiplier) return std::nullopt;
+    std::vector<BandColour> bands;
+    for (const char digit : std::to_string(form->significand))
+        bands.push_back(DigitColour(digit - '0'));
+    bands.push_back(*multiplier);
+    if (tolerance->colour) bands.push_back(*tolerance->colour);
+    return bands;
+}
+
+std::optional<std::string> SmdThreeDigitCode(double ohms) { return DigitCode(ohms, 2); }
+
+std::optional<std::string> SmdFourDigitCode(double ohms) { return DigitCode(ohms, 3); }
+
+std::optional<std::string> Eia96Code(double ohms) {
+    const std::optional<DigitForm> form = InDigits(ohms, 3);
+    if (!form) return std::nullopt;
+    const int letter = form->exponent - kEia96LowestExponent;
+    if (letter < 0 || letter >= int(kEia96Letters.size())) return std::nullopt;
+    const std::span<const int> e96 = SeriesSignificands(ESeries::E96);
+    for (std::size_t i = 0; i < e96.size(); ++i)
+        if (e96[i] == form->significand)
+            return DigitsOf(std::int64_t(i + 1), 2) + kEia96Letters[std::size_t(letter)];
+    return std::nullopt;
+}
+
+}  // namespace ohmira

@@ -1,0 +1,61 @@
+#pragma once
+// How a resistor value is marked on the part: IEC 60062 colour bands on a
+// leaded resistor, the digit codes printed on an SMD one. A value that a
+// marking cannot express exactly gets no marking rather than a near one.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/StandardValues.h"
+
+namespace ohmira {
+
+enum class BandColour {
+    Black,
+    Brown,
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Blue,
+    Violet,
+    Grey,
+    White,
+    Gold,
+    Silver
+};
+
+// The colour of a digit band, 0 black .. 9 white; digit: 0..9.
+BandColour DigitColour(int digit);
+// The colour of a multiplier band of 10^exponent: silver -2, gold -1, then
+// the digit colours up to white 9; nothing outside.
+std::optional<BandColour> MultiplierColour(int exponent);
+
+// How many significant digits a series' values are marked with: two bands
+// for E6 to E24, three for E48 to E192.
+int MarkingDigits(ESeries series);
+
+// The band colour of a tolerance in percent (10 silver, 5 gold, 1 brown,
+// 0.5 green ...); nothing for 20 %, which has no band, and for a tolerance
+// the standard gives no colour.
+std::optional<BandColour> ToleranceColour(double tolerancePercent);
+bool IsMarkableTolerance(double tolerancePercent);  // one of 20 10 5 2 1 0.5 0.25 0.1
+
+// The bands from the first digit to the tolerance band: digits, multiplier
+// (silver x0.01 .. white x10^9), tolerance (none at 20 %). Nothing when the
+// value needs more significant digits than given, when the multiplier would
+// lie outside silver..white, or when the tolerance is not markable.
+std::optional<std::vector<BandColour>> ColourBands(double ohms, int digits,
+                                                   double tolerancePercent);
+
+// SMD codes. Three digits for two-digit values ("472" 4.7 kOhm, "4R7", "R47"),
+// four digits for three-digit values ("7150" 715 Ohm, "10R0", "R100"), and the
+// EIA-96 code of an E96 value (index 01..96 and multiplier letter, "01C"
+// 10 kOhm; Z x0.001, Y x0.01, X x0.1, A .. F x1 .. x10^5). Nothing when the
+// code cannot express the value.
+std::optional<std::string> SmdThreeDigitCode(double ohms);
+std::optional<std::string> SmdFourDigitCode(double ohms);
+std::optional<std::string> Eia96Code(double ohms);
+
+}  // namespace ohmira

@@ -1,0 +1,387 @@
+#include "PartsViewTest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include "TestFrame.h"
+#include "platform/UserText.h"
+#include "tests/support/TestSuites.h"
+#include "windows/BandColours.h"
+#include "windows/EntryField.h"
+#include "windows/ResistorPicture.h"
+
+namespace {
+
+using ohmira::windows::ResistorPicture;
+
+const QString kShowParts = QStringLiteral("元件与公差…");
+const QString kViewName = QStringLiteral("PartsView");
+
+QLineEdit* Field(QWidget* window, const QString& name) {
+    return ControlOf<QLineEdit>(window, name);
+}
+
+// Texts are put in as a paste would, so that any text can be set up.
+void PasteAll(QWidget* window, const QStringList& assignments) {
+    for (const QString& assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        auto* field = ControlOf<ohmira::windows::EntryField>(window, assignment.left(equals));
+        QVERIFY2(field, qPrintable(assignment));
+        field->SetWholeText(assignment.mid(equals + 1));
+    }
+}
+
+QWidget* OpenPartsView(QWidget* window, const QString& fieldName) {
+    const MenuChoice choice = ChooseFromContextMenu(Field(window, fieldName), kShowParts);
+    if (!choice.found || !choice.enabled) return nullptr;
+    return window->findChild<QWidget*>(kViewName);
+}
+
+// The view's own controls given as "Series=1" (an index), "ParallelVolts=10"
+// (typed), "ReferenceMaximum=1.25" (a spin box value).
+void SetViewControls(QWidget* view, const QStringList& settings) {
+    for (const QString& setting : settings) {
+        const QStringList parts = setting.split(QLatin1Char('='));
+        QWidget* control = ControlOf(view, parts.at(0));
+        QVERIFY2(control, qPrintable(setting));
+        if (auto* box = qobject_cast<QComboBox*>(control)) {
+            box->setCurrentIndex(parts.at(1).toInt());
+        } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(control)) {
+            spin->setValue(parts.at(1).toDouble());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, parts.at(1));
+        }
+    }
+}
+
+// What the view shows as "Name=text": a label's text, or a picture's
+// accessible name, whose spoken bands must be the bands it draws.
+void CompareShown(QWidget* view, const QStringList& expected) {
+    for (const QString& line : expected) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString name = line.left(equals);
+        const QString text = line.mid(equals + 1);
+        QWidget* control = ControlOf(view, name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(control->isVisibleTo(view), qPrintable(name));
+        if (auto* picture = qobject_cast<ResistorPicture*>(control)) {
+            QCOMPARE(picture->accessibleName(), text);
+            const QString drawn = picture->Bands() ? ohmira::windows::SpokenBands(*picture->Bands())
+                                                   : QStringLiteral("无色环标记");
+            QVERIFY2(text.endsWith(drawn), qPrintable(drawn));
+        } else {
+            auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->text(), text);
+        }
+    }
+}
+
+}  // namespace
+
+void PartsViewTest::init() { frame_ = std::make_unique<TestFrame>(); }
+
+void PartsViewTest::cleanup() { frame_.reset(); }
+
+// --------------------------------------------------------------- opening
+
+void PartsViewTest::opensFromEveryFieldsMenu_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("field");
+    const struct {
+        Kind kind;
+        const char* name;
+        int fields;
+    } calculators[] = {{Kind::Series, "series", 4},
+                       {Kind::Parallel, "parallel", 3},
+                       {Kind::Regulator, "regulator", 3}};
+    for (const auto& calculator : calculators)
+        for (int i = 1; i <= calculator.fields; ++i)
+            QTest::addRow("%s Edit%d", calculator.name, i)
+                << calculator.kind << QStringLiteral("Edit%1").arg(i);
+}
+
+// A tool window over the calculator; asked for again, from any field, it is
+// the same one. The fields and markers stay as they were.
+void PartsViewTest::opensFromEveryFieldsMenu() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, field);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, {"Edit2=1000", "Edit3=2000"});
+    const QStringList fields = FieldTexts(window);
+    const QStringList markers = MarkerTexts(window);
+
+    QWidget* view = OpenPartsView(window, field);
+    QVERIFY(view);
+    QVERIFY(view->isWindow());
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->windowTitle(), QStringLiteral("元件与公差"));
+    QVERIFY(OpenPartsView(window, "Edit2"));
+    QCOMPARE(window->findChildren<QWidget*>(kViewName).size(), 1);
+    QCOMPARE(FieldTexts(window), fields);
+    QCOMPARE(MarkerTexts(window), markers);
+}
+
+// ------------------------------------------------------------- the sheet
+
+void PartsViewTest::showsThePartsOfTheFields_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("series Vout at E24 ±5%")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"} << QStringList{}
+        << QStringList{
+               "Picture1=R1 1 kΩ 色环 棕 黑 红 金",
+               "Picture2=R2 2 kΩ 色环 红 黑 红 金",
+               "Part1=R1  1 kΩ  E24 ±5%（字段 1000，0.0%）",
+               "Marking1=色环 棕 黑 红 金    SMD 102",
+               "Marking2=色环 红 黑 红 金    SMD 202",
+               "Result=Vout：最小 7.73 V（−3.4%），典型 8 V，最大 8.26 V（+3.3%）",
+               "Loads=R1：电流 4 mA，功率 16 mW，额定 1/16 W\n"
+               "R2：电流 4 mA，功率 32 mW，额定 1/10 W",
+           };
+    QTest::newRow("series Vout at E96 ±1%")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"}
+        << QStringList{"Series=1"}
+        << QStringList{
+               "Picture1=R1 1 kΩ 色环 棕 黑 黑 棕 棕",
+               "Marking1=色环 棕 黑 黑 棕 棕    SMD 01B / 1001",
+               "Marking2=色环 红 黑 黑 棕 棕    SMD 30B / 2001",
+               "Result=Vout：最小 7.95 V（−0.7%），典型 8 V，最大 8.05 V（+0.7%）",
+           };
+    QTest::newRow("series Vin from Vout, R1 rounded to E24")
+        << Kind::Series << QStringList{"Edit2=5", "Edit3=1400", "Edit4=1000"} << QStringList{}
+        << QStringList{
+               "Part1=R1  1.3 kΩ  E24 ±5%（字段 1400，−7.1%）",
+               "Picture1=R1 1.3 kΩ 色环 棕 橙 红 金",
+               "Result=Vin：最小 10.88 V（−5.4%），典型 11.50 V，最大 12.18 V（+5.9%）",
+           };
+    QTest::newRow("parallel at E192 ±0.5%, no voltage")
+        << Kind::Parallel << QStringList{"Edit2=4700", "Edit3=4700"} << QStringList{"Series=2"}
+        << QStringList{
+               "Picture2=R2 4.7 kΩ 色环 黄 紫 黑 棕 绿",
+               "Marking2=色环 黄 紫 黑 棕 绿    SMD 4701",
+               "Result=R总：最小 2338.25 Ω（−0.5%），典型 2350 Ω，最大 2361.75 Ω（+0.5%）",
+               "Loads=输入并联两端电压后显示电流与功率",
+           };
+    QTest::newRow("parallel with a voltage")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"}
+        << QStringList{"ParallelVolts=10"}
+        << QStringList{
+               "Result=R总：最小 475 Ω（−5.0%），典型 500 Ω，最大 525 Ω（+5.0%）",
+               "Loads=R1：电流 10 mA，功率 100 mW，额定 1/4 W\n"
+               "R2：电流 10 mA，功率 100 mW，额定 1/4 W",
+           };
+    QTest::newRow("parallel with an unreadable voltage")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"}
+        << QStringList{"ParallelVolts=1-0"} << QStringList{"Loads=并联电压不是有效数值"};
+    QTest::newRow("regulator with the device's ranges")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"} << QStringList{}
+        << QStringList{
+               "Picture1=R1 240 Ω 色环 红 黄 棕 金",
+               "Result=Vout：最小 4.63 V（−10.9%），典型 5.19 V，最大 5.87 V（+13.0%）",
+               "Loads=R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+               "R2：电流 5.26 mA，功率 20.74 mW，额定 1/16 W",
+           };
+    QTest::newRow("regulator with an exact reference")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
+        << QStringList{"ReferenceMinimum=1.25", "ReferenceMaximum=1.25", "AdjustMaximum=50"}
+        << QStringList{"Result=Vout：最小 4.82 V（−7.2%），典型 5.19 V，最大 5.61 V（+8.0%）"};
+    QTest::newRow("regulator with a range upside down")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
+        << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
+        << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值"};
+    QTest::newRow("own value at ±10%: two digits")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=4700", "Edit4=4700"}
+        << QStringList{"Series=3", "Tolerance=1"}
+        << QStringList{
+               "Part1=R1  4.7 kΩ  ±10%（字段原值 4700）",
+               "Marking1=色环 黄 紫 红 银    SMD 472",
+           };
+    QTest::newRow("own value at ±20%: no tolerance band")
+        << Kind::Parallel << QStringList{"Edit2=4700", "Edit3=4700"}
+        << QStringList{"Series=3", "Tolerance=0"}
+        << QStringList{"Picture1=R1 4.7 kΩ 色环 黄 紫 红"};
+    QTest::newRow("own value no marking can express")
+        << Kind::Regulator << QStringList{"Edit2=1234", "Edit3=720"}
+        << QStringList{"Series=3", "Tolerance=4"}
+        << QStringList{
+               "Picture1=R1 1.234 kΩ 无色环标记",
+               "Marking1=色环 无    SMD —",
+           };
+}
+
+void PartsViewTest::showsThePartsOfTheFields() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, shown);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, texts);
+    QWidget* view = OpenPartsView(window, "Edit2");
+    QVERIFY(view);
+    SetViewControls(view, settings);
+    CompareShown(view, shown);
+}
+
+// Every edit of a field the circuit reads shows at once, typed or pasted.
+void PartsViewTest::followsTheFields_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("series R1")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"} << "Edit3"
+        << "4700"
+        << QStringList{"Picture1=R1 4.7 kΩ 色环 黄 紫 红 金",
+                       "Result=Vout：最小 3.34 V（−6.9%），典型 3.58 V，最大 3.84 V（+7.2%）"};
+    QTest::newRow("series Vin")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"} << "Edit1"
+        << "15"
+        << QStringList{"Result=Vout：最小 9.66 V（−3.4%），典型 10 V，最大 10.33 V（+3.3%）"};
+    QTest::newRow("parallel R2")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"} << "Edit3"
+        << "3000"
+        << QStringList{"Marking2=色环 橙 黑 红 金    SMD 302",
+                       "Result=R总：最小 712.50 Ω（−5.0%），典型 750 Ω，最大 787.50 Ω（+5.0%）"};
+    QTest::newRow("regulator R2 emptied")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"} << "Edit3"
+        << "" << QStringList{"Problems=R2 为空"};
+}
+
+void PartsViewTest::followsTheFields() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, before);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, before);
+    QWidget* view = OpenPartsView(window, field);
+    QVERIFY(view);
+
+    QLineEdit* edit = Field(window, field);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    if (typed.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(edit, typed);
+    }
+    CompareShown(view, shown);
+}
+
+// --------------------------------------------------------- unreadable fields
+
+void PartsViewTest::explainsAFieldItCannotRead_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("problems");
+
+    QTest::newRow("R1 empty") << Kind::Series << QStringList{"Edit1=12", "Edit4=2000"} << "R1 为空";
+    QTest::newRow("R2 unreadable")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1-2"} << "R2 不是有效数值";
+    QTest::newRow("both") << Kind::Regulator << QStringList{"Edit3=abc"}
+                          << "R1 为空\nR2 不是有效数值";
+    QTest::newRow("a megabyte unreadable")
+        << Kind::Series
+        << QStringList{"Edit3=1000", "Edit4=" + QString(1 << 20, u'7') + QStringLiteral("x")}
+        << "R2 不是有效数值";
+    QTest::newRow("blanks") << Kind::Parallel << QStringList{"Edit2= ", "Edit3=1000"}
+                            << "R1 不是有效数值";
+    QTest::newRow("zero") << Kind::Regulator << QStringList{"Edit2=0", "Edit3=1000"}
+                          << "R1 须大于 0";
+    QTest::newRow("no standard values up there")
+        << Kind::Series << QStringList{"Edit3=1000", "Edit4=2e12"}
+        << "R2 超出标准阻值范围（0.001 Ω 至 1000 GΩ）";
+}
+
+// The reasons and nothing else: no picture, no result, no loads.
+void PartsViewTest::explainsAFieldItCannotRead() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, problems);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, texts);
+    QWidget* view = OpenPartsView(window, "Edit1");
+    QVERIFY(view);
+    CompareShown(view, {"Problems=" + problems});
+    for (const char* hidden : {"Picture1", "Picture2", "Part1", "Marking2", "Result", "Loads"})
+        QVERIFY2(!ControlOf(view, hidden)->isVisibleTo(view), hidden);
+}
+
+// A long but readable field is named by its two ends, through the one path
+// for a user's text.
+void PartsViewTest::showsALongFieldTextShortened() {
+    QMdiSubWindow* window = frame_->Open(Kind::Parallel);
+    const QString longR1 = QString(1 << 20, u'0') + QStringLiteral("1000");
+    PasteAll(window, {"Edit2=" + longR1, "Edit3=2000"});
+    QWidget* view = OpenPartsView(window, "Edit2");
+    QVERIFY(view);
+    const QString part = ControlOf<QLabel>(view, "Part1")->text();
+    QVERIFY2(part.startsWith(QStringLiteral("R1  1 kΩ  E24 ±5%（字段 0")), qPrintable(part));
+    QVERIFY2(part.contains(ohmira::platform::kCutMark), qPrintable(part));
+    QVERIFY2(part.endsWith(QStringLiteral("1000，0.0%）")), qPrintable(part));
+    QVERIFY2(part.size() < 80, qPrintable(part));
+}
+
+// ------------------------------------------------------------ clipboard
+
+void PartsViewTest::copiesThePartsList() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit1=12", "Edit3=1000", "Edit4=2000"});
+    QWidget* view = OpenPartsView(window, "Edit4");
+    QVERIFY(view);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(ControlOf<QAbstractButton>(view, "Copy"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("电阻串联分压计算器 元件清单\n"
+                            "R1  1 kΩ  E24 ±5%（字段 1000，0.0%）  色环 棕 黑 红 金    SMD 102\n"
+                            "R2  2 kΩ  E24 ±5%（字段 2000，0.0%）  色环 红 黑 红 金    SMD 202\n"
+                            "Vout：最小 7.73 V（−3.4%），典型 8 V，最大 8.26 V（+3.3%）\n"
+                            "R1：电流 4 mA，功率 16 mW，额定 1/16 W\n"
+                            "R2：电流 4 mA，功率 32 mW，额定 1/10 W\n"));
+
+    // With a field it cannot read, the list says why.
+    PasteAll(window, {"Edit3="});
+    QTest::mouseClick(ControlOf<QAbstractButton>(view, "Copy"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("电阻串联分压计算器 元件清单\nR1 为空\n"));
+}
+
+// ------------------------------------------------------ with its calculator
+
+void PartsViewTest::closesAndStepsAsideWithItsCalculator() {
+    QMdiSubWindow* parallel = frame_->Open(Kind::Parallel);
+    QPointer<QWidget> view = OpenPartsView(parallel, "Edit1");
+    QVERIFY(view && view->isVisible());
+
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    QTRY_VERIFY(!view->isVisible());
+    frame_->Area().setActiveSubWindow(parallel);
+    QTRY_VERIFY(view->isVisible());
+    frame_->Area().setActiveSubWindow(series);
+    QTRY_VERIFY(!view->isVisible());
+    frame_->Area().setActiveSubWindow(parallel);
+    QTRY_VERIFY(view->isVisible());
+
+    parallel->close();
+    QTRY_VERIFY(view.isNull());
+}
+
+OHMIRA_TEST_SUITE(PartsViewTest);

@@ -1,0 +1,246 @@
+#include "windows/PartsView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "windows/AccessibleNames.h"
+#include "windows/EntryField.h"
+#include "windows/ResistorPicture.h"
+
+namespace ohmira::windows {
+namespace {
+
+constexpr int kOwnValue = int(std::size(kPartSeries));  // the series box's last entry
+constexpr double kMicro = 1e-6;
+constexpr int kViewWidth = 560;
+
+QLabel* TextLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // Whatever it says, a line never widens the view.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+QDoubleSpinBox* RangeBox(QWidget* parent, const char* name, double value, int decimals,
+                         double highest, const QString& suffix) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDecimals(decimals);
+    box->setRange(0, highest);
+    box->setSingleStep(decimals ? 0.01 : 1);
+    box->setSuffix(suffix);
+    box->setValue(value);
+    return box;
+}
+
+int ToleranceIndex(double percent) {
+    for (int i = 0; i < int(std::size(kPartTolerances)); ++i)
+        if (kPartTolerances[i] == percent) return i;
+    return 0;
+}
+
+}  // namespace
+
+PartsView::PartsView(QMdiSubWindow* calculator, const CircuitFields& fields)
+    : ToolWindow(calculator), fields_(fields) {
+    ReadPartsViewAsDialog();
+    setObjectName(QStringLiteral("PartsView"));
+    setWindowTitle(QStringLiteral("元件与公差"));
+    auto* layout = new QVBoxLayout(this);
+    BuildChoices(*layout);
+    BuildCircuitInputs(*layout);
+    BuildSheet(*layout);
+    for (EntryField* source : {fields_.r1, fields_.r2, fields_.goal, fields_.vin})
+        if (source) connect(source, &EntryField::WholeTextChanged, this, &PartsView::Refresh);
+    FollowSeriesChoice();
+    // As high as the sheet needs at this width; its lines wrap rather than widen it.
+    resize(kViewWidth, layout->totalHeightForWidth(kViewWidth));
+}
+
+void PartsView::BuildChoices(QVBoxLayout& layout) {
+    series_ = new QComboBox(this);
+    series_->setObjectName(QStringLiteral("Series"));
+    for (const OfferedSeries& offered : kPartSeries)
+        series_->addItem(QString::fromLatin1(SeriesName(offered.series).data()) + QLatin1Char(' ') +
+                         ToleranceText(offered.tolerancePercent));
+    series_->addItem(QStringLiteral("字段原值"));
+    tolerance_ = new QComboBox(this);
+    tolerance_->setObjectName(QStringLiteral("Tolerance"));
+    for (const double percent : kPartTolerances) tolerance_->addItem(ToleranceText(percent));
+
+    auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);
+    seriesLabel->setBuddy(series_);
+    auto* toleranceLabel = new QLabel(QStringLiteral("公差(&T):"), this);
+    toleranceLabel->setBuddy(tolerance_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(seriesLabel);
+    row->addWidget(series_, 1);
+    row->addWidget(toleranceLabel);
+    row->addWidget(tolerance_, 1);
+    layout.addLayout(row);
+    connect(series_, &QComboBox::currentIndexChanged, this, &PartsView::FollowSeriesChoice);
+    connect(tolerance_, &QComboBox::currentIndexChanged, this, &PartsView::Refresh);
+}
+
+// What the circuit needs beyond its fields: the parallel pair a voltage,
+// the regulator its device's ranges.
+void PartsView::BuildCircuitInputs(QVBoxLayout& layout) {
+    if (fields_.kind == CircuitKind::Parallel) {
+        parallelVolts_ = new QLineEdit(this);
+        parallelVolts_->setObjectName(QStringLiteral("ParallelVolts"));
+        parallelVolts_->setPlaceholderText(QStringLiteral("可不填"));
+        auto* label = new QLabel(QStringLiteral("并联两端电压(&U):"), this);
+        label->setBuddy(parallelVolts_);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(parallelVolts_, 1);
+        row->addWidget(new QLabel(QStringLiteral("V"), this));
+        layout.addLayout(row);
+        connect(parallelVolts_, &QLineEdit::textChanged, this, &PartsView::Refresh);
+    }
+    if (fields_.kind == CircuitKind::Regulator) {
+        const RegulatorDevice device;
+        const QString volts = QStringLiteral(" V");
+        const QString microamperes = QStringLiteral(" µA");
+        referenceMinimum_ =
+            RangeBox(this, "ReferenceMinimum", device.referenceMinimum, 3, 60, volts);
+        referenceMaximum_ =
+            RangeBox(this, "ReferenceMaximum", device.referenceMaximum, 3, 60, volts);
+        adjustMinimum_ = RangeBox(this, "AdjustMinimum", device.adjustCurrentMinimum / kMicro, 0,
+                                  10000, microamperes);
+        adjustMaximum_ = RangeBox(this, "AdjustMaximum", device.adjustCurrentMaximum / kMicro, 0,
+                                  10000, microamperes);
+        auto* grid = new QGridLayout;
+        auto* reference = new QLabel(QStringLiteral("基准电压(&R):"), this);
+        reference->setBuddy(referenceMinimum_);
+        auto* adjust = new QLabel(QStringLiteral("调整端电流(&A):"), this);
+        adjust->setBuddy(adjustMinimum_);
+        grid->addWidget(reference, 0, 0);
+        grid->addWidget(referenceMinimum_, 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("–"), this), 0, 2);
+        grid->addWidget(referenceMaximum_, 0, 3);
+        grid->addWidget(adjust, 1, 0);
+        grid->addWidget(adjustMinimum_, 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
+        grid->addWidget(adjustMaximum_, 1, 3);
+        layout.addLayout(grid);
+        DescribeRegulatorRanges(*referenceMinimum_, *referenceMaximum_, *adjustMinimum_,
+                                *adjustMaximum_);
+        for (QDoubleSpinBox* box :
+             {referenceMinimum_, referenceMaximum_, adjustMinimum_, adjustMaximum_})
+            connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::Refresh);
+    }
+}
+
+void PartsView::BuildSheet(QVBoxLayout& layout) {
+    problems_ = TextLabel(this, "Problems");
+    layout.addWidget(problems_);
+    sheetArea_ = new QWidget(this);
+    auto* sheet = new QVBoxLayout(sheetArea_);
+    sheet->setContentsMargins(0, 0, 0, 0);
+    const char* names[2][3] = {{"Picture1", "Part1", "Marking1"},
+                               {"Picture2", "Part2", "Marking2"}};
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        PartRow& row = rows_[i];
+        row.picture = new ResistorPicture(sheetArea_);
+        row.picture->setObjectName(QString::fromLatin1(names[i][0]));
+        row.value = TextLabel(sheetArea_, names[i][1]);
+        row.marking = TextLabel(sheetArea_, names[i][2]);
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(row.value);
+        texts->addWidget(row.marking);
+        auto* line = new QHBoxLayout;
+        line->addWidget(row.picture);
+        line->addLayout(texts, 1);
+        sheet->addLayout(line);
+    }
+    result_ = TextLabel(sheetArea_, "Result");
+    loads_ = TextLabel(sheetArea_, "Loads");
+    auto* loadsTitle =
+        new QLabel(QStringLiteral("电流与功率（典型值；额定功率取功耗不超过其一半）"), sheetArea_);
+    loadsTitle->setWordWrap(true);
+    sheet->addWidget(result_);
+    sheet->addWidget(loadsTitle);
+    sheet->addWidget(loads_);
+    layout.addWidget(sheetArea_);
+    layout.addStretch(1);
+    copy_ = new QPushButton(QStringLiteral("复制(&C)"), this);
+    copy_->setObjectName(QStringLiteral("Copy"));
+    copy_->setToolTip(QStringLiteral("把元件清单作为文本放到剪贴板"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(copy_);
+    layout.addLayout(buttons);
+    connect(copy_, &QPushButton::clicked, this, &PartsView::CopyPartsList);
+}
+
+PartsChoice PartsView::Choice() const {
+    PartsChoice choice;
+    const int series = series_->currentIndex();
+    choice.series = series >= 0 && series < kOwnValue ? std::optional(kPartSeries[series].series)
+                                                      : std::nullopt;
+    choice.ownValueTolerance = kPartTolerances[std::max(0, tolerance_->currentIndex())];
+    if (parallelVolts_) choice.parallelVolts = parallelVolts_->text();
+    if (referenceMinimum_) {
+        choice.device.referenceMinimum = referenceMinimum_->value();
+        choice.device.referenceMaximum = referenceMaximum_->value();
+        choice.device.adjustCurrentMinimum = adjustMinimum_->value() * kMicro;
+        choice.device.adjustCurrentMaximum = adjustMaximum_->value() * kMicro;
+    }
+    return choice;
+}
+
+// A series' parts come in its own tolerance; only a part of the field's own
+// value takes the tolerance the user picks.
+void PartsView::FollowSeriesChoice() {
+    const int series = series_->currentIndex();
+    const bool ownValue = series == kOwnValue;
+    if (!ownValue) {
+        const QSignalBlocker quiet(tolerance_);
+        tolerance_->setCurrentIndex(ToleranceIndex(kPartSeries[series].tolerancePercent));
+    }
+    tolerance_->setEnabled(ownValue);
+    Refresh();
+}
+
+void PartsView::Refresh() {
+    sheet_ = MakePartsSheet(fields_, Choice());
+    ShowSheet();
+}
+
+void PartsView::ShowSheet() {
+    const bool hasParts = sheet_.problems.isEmpty();
+    problems_->setText(sheet_.problems.join(QLatin1Char('\n')));
+    problems_->setVisible(!hasParts);
+    sheetArea_->setVisible(hasParts);
+    if (!hasParts) return;
+    for (std::size_t i = 0; i < rows_.size(); ++i) ShowPart(rows_[i], sheet_.parts[i]);
+    result_->setText(sheet_.result);
+    loads_->setText(sheet_.loads.join(QLatin1Char('\n')));
+}
+
+void PartsView::ShowPart(const PartRow& row, const Part& part) {
+    row.picture->SetBands(part.bands, part.toleranceBand);
+    row.picture->setAccessibleName(PictureName(part));
+    row.value->setText(PartLine(part));
+    row.marking->setText(MarkingLine(part));
+}
+
+void PartsView::CopyPartsList() {
+    const QString title = Calculator()->windowTitle() + QStringLiteral(" 元件清单");
+    QApplication::clipboard()->setText(PartsListText(title, sheet_));
+}
+
+}  // namespace ohmira::windows

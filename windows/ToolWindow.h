@@ -1,0 +1,31 @@
+#pragma once
+// A small tool window over one calculator: a child of the calculator
+// window, so that it closes with it; it steps aside while another
+// calculator is in front and comes back with its own; Escape closes it.
+
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace ohmira::windows {
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolWindow(QMdiSubWindow* calculator);
+
+    // Shows the window in front: the first time just below the anchor, kept
+    // on the anchor's screen.
+    void ShowBelow(const QWidget& anchor);
+
+protected:
+    QMdiSubWindow* Calculator() const { return calculator_; }
+
+private:
+    void FollowCalculator(QMdiSubWindow* active);
+
+    QMdiSubWindow* calculator_;
+    bool steppedAside_ = false;
+};
+
+}  // namespace ohmira::windows
