@@ -71,10 +71,8 @@ double RegulatorVoutWith(double reference, double adjustAmperes, double r1, doub
 // The calculator's typical device where the limits allow it; otherwise the
 // typical values taken into the limits, in plain doubles.
 std::optional<double> TypicalRegulatorVout(double r1, double r2, const RegulatorDevice& device) {
-    const double reference =
-        std::clamp(formulas::kReferenceVolts, device.referenceMinimum, device.referenceMaximum);
-    const double adjust = std::clamp(formulas::kAdjustAmperes, device.adjustCurrentMinimum,
-                                     device.adjustCurrentMaximum);
+    const double reference = TypicalReference(device);
+    const double adjust = TypicalAdjustCurrent(device);
     if (reference == formulas::kReferenceVolts && adjust == formulas::kAdjustAmperes)
         return RegulatorVout(r1, r2);
     return RegulatorVoutWith(reference, adjust, r1, r2);
@@ -90,6 +88,20 @@ Spread SpreadOf(const TolerancedResistor& resistor) {
 bool IsSoundResistor(const TolerancedResistor& resistor) {
     return IsPositiveFinite(resistor.nominal) && resistor.tolerance >= 0 &&
            resistor.tolerance < 1 && std::isfinite(SpreadOf(resistor).maximum);
+}
+
+// Limits that make no sense leave the calculator's own value.
+double TypicalReference(const RegulatorDevice& device) {
+    if (!IsSoundLimit(device.referenceMinimum, device.referenceMaximum))
+        return formulas::kReferenceVolts;
+    return std::clamp(formulas::kReferenceVolts, device.referenceMinimum, device.referenceMaximum);
+}
+
+double TypicalAdjustCurrent(const RegulatorDevice& device) {
+    if (!IsSoundLimit(device.adjustCurrentMinimum, device.adjustCurrentMaximum))
+        return formulas::kAdjustAmperes;
+    return std::clamp(formulas::kAdjustAmperes, device.adjustCurrentMinimum,
+                      device.adjustCurrentMaximum);
 }
 
 bool IsSoundDevice(const RegulatorDevice& device) {

@@ -36,6 +36,11 @@ struct RegulatorDevice {
     double adjustCurrentMinimum = 50e-6;
     double adjustCurrentMaximum = 100e-6;
 };
+// The device's typical reference and adjust current: the calculators' own,
+// taken into the limits if the user moved the limits past them; the
+// calculators' own where the limits make no sense.
+double TypicalReference(const RegulatorDevice& device);
+double TypicalAdjustCurrent(const RegulatorDevice& device);
 // Limits that make sense: finite, not negative, each minimum at or below its maximum.
 bool IsSoundDevice(const RegulatorDevice& device);
 

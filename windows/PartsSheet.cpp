@@ -186,7 +186,10 @@ void FillRegulator(PartsSheet& sheet, const PartsChoice& choice) {
                                                 Toleranced(sheet.parts[1]), choice.device);
         sheet.result = spread ? SpreadLine(name, kVolt, *spread) : NoSpread(name);
     }
-    sheet.loads = LoadLines(sheet, RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value));
+    // At the same typical device as the typical Vout.
+    sheet.loads = LoadLines(sheet, RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value,
+                                                  TypicalReference(choice.device),
+                                                  TypicalAdjustCurrent(choice.device)));
 }
 
 }  // namespace

@@ -264,5 +264,29 @@ TEST(Spreads, UnsoundDevicesGiveNothing) {
     }
 }
 
+// The loads are worked out at the same typical device as the typical Vout.
+TEST(TypicalDevice, CalculatorsOwnTakenIntoTheLimits) {
+    struct Row {
+        RegulatorDevice device;
+        double reference;
+        double adjust;
+    };
+    const Row rows[] = {
+        {kDefaultDevice, 1.25, 50e-6},
+        {{1.20, 1.24, 60e-6, 80e-6}, 1.24, 60e-6},  // both limits moved below, above
+        {{1.26, 1.30, 10e-6, 40e-6}, 1.26, 40e-6},
+        {{1.30, 1.20, 100e-6, 50e-6}, 1.25, 50e-6},  // unsound: the calculators' own
+        {{kNaN, 1.30, 50e-6, kInf}, 1.25, 50e-6},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(TypicalReference(row.device), row.reference) << row.device.referenceMinimum;
+        EXPECT_EQ(TypicalAdjustCurrent(row.device), row.adjust) << row.device.adjustCurrentMinimum;
+    }
+    // 1.24 V (1 + 720/240) + 60 uA 720 = 4.96 + 0.0432 V.
+    const auto moved = RegulatorVoutSpread({240, 0}, {720, 0}, rows[1].device);
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(moved->typical, 5.0032, 1e-12);
+}
+
 }  // namespace
 }  // namespace ohmira

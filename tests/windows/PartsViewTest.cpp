@@ -200,6 +200,14 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
         << QStringList{"ReferenceMinimum=1.25", "ReferenceMaximum=1.25", "AdjustMaximum=50"}
         << QStringList{"Result=Vout：最小 4.82 V（−7.2%），典型 5.19 V，最大 5.61 V（+8.0%）"};
+    // 1.20 V across 240 Ω: 5 mA, 6 mW; 5.05 mA through 750 Ω: 19.13 mW.
+    QTest::newRow("regulator with the reference range below 1.25 V")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
+        << QStringList{"ReferenceMinimum=1.1", "ReferenceMaximum=1.2"}
+        << QStringList{
+               "Loads=R1：电流 5 mA，功率 6 mW，额定 1/16 W\n"
+               "R2：电流 5.05 mA，功率 19.13 mW，额定 1/16 W",
+           };
     QTest::newRow("regulator with a range upside down")
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
         << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
