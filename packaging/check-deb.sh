@@ -63,10 +63,17 @@ echo "== dependencies on an empty system"
 apt-get update -qq
 empty_status="$work/status"
 : >"$empty_status"
+# As a system of the package's own architecture: on an amd64 host a foreign
+# package could not have Depends on architecture-independent packages that
+# are not marked Multi-Arch: foreign (qt6-translations-l10n), though a real
+# arm64 system installs them.
 apt-get install --simulate --no-install-recommends \
+  -o APT::Architecture="$architecture" -o APT::Architectures="$architecture" \
   -o Dir::State::status="$empty_status" "$deb" >"$work/plan"
-# Names as apt plans them (foreign ones with :arch), and without the suffix.
-grep '^Inst ' "$work/plan" | awk '{print $2}' | sort -u >"$work/planned"
+# Each as name:arch, so that installing them on the host gets that
+# architecture's; architecture-independent ones by name alone.
+sed -n 's/^Inst \([^ ]*\) (.* \[\([a-z0-9]*\)\]).*/\1:\2/p' "$work/plan" |
+  sed 's/:all$//' | sort -u >"$work/planned"
 sed 's/:.*//' "$work/planned" | sort -u >"$work/closure"
 echo "$(wc -l <"$work/closure") packages would be installed"
 
