@@ -69,14 +69,16 @@ std::string DigitsOf(std::int64_t number, int width) {
 std::optional<std::string> WithDecimalR(const DigitForm& form, int digits) {
     const int fractionDigits = -form.exponent;
     if (fractionDigits <= digits) {
-        std::string text = DigitsOf(form.significand, digits);
-        return text.insert(std::size_t(digits - fractionDigits), "R");
+        const std::string text = DigitsOf(form.significand, digits);
+        const std::size_t point = std::size_t(digits - fractionDigits);
+        return text.substr(0, point) + 'R' + text.substr(point);
     }
     // Leading zeros after R take the places of the significand's trailing
     // zeros: 0.01 is "R01", 0.011 has no three-digit code.
     const std::int64_t divisor = std::int64_t(PowerOfTen(fractionDigits - digits));
     if (form.significand % divisor != 0) return std::nullopt;
-    return "R" + DigitsOf(form.significand / divisor, digits);
+    std::string code = "R";
+    return code.append(DigitsOf(form.significand / divisor, digits));
 }
 
 // The digits followed by the power of ten ("472"), or the R form below it.
