@@ -154,6 +154,9 @@ std::optional<std::vector<BandColour>> ColourBands(double ohms, int digits,
     const ToleranceBand* tolerance = FindTolerance(tolerancePercent);
     const std::optional<DigitForm> form = InDigits(ohms, digits);
     if (!tolerance || !form) return std::nullopt;
+    // Five bands always end in a tolerance band: without one, three digits
+    // and a multiplier would read as four bands of another value.
+    if (digits == 3 && !tolerance->colour) return std::nullopt;
     const std::optional<BandColour> multiplier = MultiplierColour(form->exponent);
     if (!multiplier) return std::nullopt;
     std::vector<BandColour> bands;

@@ -45,7 +45,8 @@ bool IsMarkableTolerance(double tolerancePercent);  // one of 20 10 5 2 1 0.5 0.
 // The bands from the first digit to the tolerance band: digits, multiplier
 // (silver x0.01 .. white x10^9), tolerance (none at 20 %). Nothing when the
 // value needs more significant digits than given, when the multiplier would
-// lie outside silver..white, or when the tolerance is not markable.
+// lie outside silver..white, when the tolerance is not markable, or for
+// three digits at 20 %, which would read as four bands of another value.
 std::optional<std::vector<BandColour>> ColourBands(double ohms, int digits,
                                                    double tolerancePercent);
 

@@ -27,7 +27,9 @@ struct PairLoads {
     ResistorLoad r2;
 };
 
-// Nothing when an input is not positive and finite (the voltage may be 0).
+// Nothing when a resistance is not positive and finite or a voltage not
+// finite. A negative voltage drives the same current the other way and heats
+// the part alike: currents are given as magnitudes.
 // The divider: one current, Vin / (R1 + R2), through both.
 std::optional<PairLoads> DividerLoads(double vin, double r1, double r2);
 // The parallel pair has no voltage of its own: the voltage across it is given.

@@ -112,7 +112,7 @@ bool IsSoundDevice(const RegulatorDevice& device) {
 std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,
                                         const TolerancedResistor& r2) {
     const auto box = PairBox(r1, r2);
-    if (!IsPositiveFinite(vin) || !box) return std::nullopt;
+    if (!std::isfinite(vin) || !box) return std::nullopt;
     return Around(DividerVout(vin, r1.nominal, r2.nominal),
                   OverCorners(*box, [vin](auto r) { return DividerVout(vin, r[0], r[1]); }));
 }
@@ -120,7 +120,7 @@ std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1
 std::optional<Spread> DividerVinSpread(double vout, const TolerancedResistor& r1,
                                        const TolerancedResistor& r2) {
     const auto box = PairBox(r1, r2);
-    if (!IsPositiveFinite(vout) || !box) return std::nullopt;
+    if (!std::isfinite(vout) || !box) return std::nullopt;
     return Around(DividerVin(vout, r1.nominal, r2.nominal),
                   OverCorners(*box, [vout](auto r) { return DividerVin(vout, r[0], r[1]); }));
 }

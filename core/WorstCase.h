@@ -46,7 +46,9 @@ bool IsSoundDevice(const RegulatorDevice& device);
 
 // The typical value is what the solve command gives for the nominal values,
 // so it never disagrees with the calculator. Nothing where the command would
-// report a fault or an input is not positive and finite.
+// report a fault, a resistor is not sound or a voltage is not finite (any
+// other voltage is taken, as the calculator takes it: the formula is linear
+// in it, so the resistors' corners still bound the result).
 std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,
                                         const TolerancedResistor& r2);
 std::optional<Spread> DividerVinSpread(double vout, const TolerancedResistor& r1,

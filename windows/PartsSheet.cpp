@@ -59,15 +59,17 @@ QString ResistorProblem(const QString& role, const EntryField* field,
 
 // Two significant digits take the three-digit SMD code, three take the
 // EIA-96 code where the value has one, and the four-digit code.
-QString SmdCodeText(double ohms, int digits, std::optional<ESeries> series) {
+QString SmdCodeText(const Part& part, int digits) {
     QStringList codes;
     if (digits == 2) {
-        if (auto code = SmdThreeDigitCode(ohms)) codes << QString::fromStdString(*code);
+        if (auto code = SmdThreeDigitCode(part.value)) codes << QString::fromStdString(*code);
     } else {
-        const bool offersEia96 = series != ESeries::E192;
-        if (auto code = offersEia96 ? Eia96Code(ohms) : std::nullopt)
+        // EIA-96 marks 1 % parts: those of E96, or of the field's own value at 1 %.
+        const bool offersEia96 =
+            part.series ? *part.series == ESeries::E96 : part.tolerancePercent == 1;
+        if (auto code = offersEia96 ? Eia96Code(part.value) : std::nullopt)
             codes << QString::fromStdString(*code);
-        if (auto code = SmdFourDigitCode(ohms)) codes << QString::fromStdString(*code);
+        if (auto code = SmdFourDigitCode(part.value)) codes << QString::fromStdString(*code);
     }
     return codes.isEmpty() ? kNoCode : codes.join(QStringLiteral(" / "));
 }
@@ -100,7 +102,7 @@ Part MakePart(const QString& role, const EntryField* field, double fieldValue,
     const int digits = DigitsOf(part);
     part.bands = ColourBands(part.value, digits, part.tolerancePercent);
     part.toleranceBand = ToleranceColour(part.tolerancePercent).has_value();
-    part.smdCode = SmdCodeText(part.value, digits, part.series);
+    part.smdCode = SmdCodeText(part, digits);
     return part;
 }
 
@@ -110,10 +112,11 @@ TolerancedResistor Toleranced(const Part& part) {
 
 QString SpreadLine(const QString& name, const QString& unit, const Spread& spread) {
     const auto shown = [&](double value) { return QuantityText({name, value, unit}); };
+    // Below the typical value is a minus also where the values are negative.
     const auto offTypical = [&](double value) {
         if (!(spread.typical != 0) || !std::isfinite(spread.typical)) return QString();
         return QStringLiteral("（%1）").arg(
-            PercentText((value - spread.typical) / spread.typical, 1));
+            PercentText((value - spread.typical) / std::abs(spread.typical), 1));
     };
     return QStringLiteral("%1：最小 %2%3，典型 %4，最大 %5%6")
         .arg(name, shown(spread.minimum), offTypical(spread.minimum), shown(spread.typical),
@@ -135,26 +138,27 @@ QStringList LoadLines(const PartsSheet& sheet, const std::optional<PairLoads>& l
 
 QString NoSpread(const QString& name) { return QStringLiteral("由这些数值算不出 %1").arg(name); }
 
-// The divider gives Vout where Vin is readable, otherwise Vin from Vout, as
-// the standard-value tooltips do; its current follows from the (typical) Vin.
+// The divider gives Vout from Vin, or Vin from Vout while Vin is empty; a
+// field that holds a text it cannot read says so. Its current follows from
+// the (typical) Vin.
 void FillDivider(PartsSheet& sheet, const CircuitFields& fields) {
     const TolerancedResistor r1 = Toleranced(sheet.parts[0]);
     const TolerancedResistor r2 = Toleranced(sheet.parts[1]);
-    std::optional<Spread> spread;
-    QString name;
-    std::optional<double> vin = ReadNumberField(fields.vin);
-    if (vin) {
-        name = QStringLiteral("Vout");
-        spread = DividerVoutSpread(*vin, r1, r2);
-    } else if (const auto vout = ReadNumberField(fields.goal)) {
-        name = QStringLiteral("Vin");
-        spread = DividerVinSpread(*vout, r1, r2);
-        if (spread) vin = spread->typical;
-    } else {
-        sheet.result = QStringLiteral("需要 Vin 或 Vout 的数值");
+    const bool fromVin = !fields.vin->WholeText().isEmpty() || fields.goal->WholeText().isEmpty();
+    const EntryField* given = fromVin ? fields.vin : fields.goal;
+    const std::optional<double> volts = ReadNumberField(given);
+    if (!volts) {
+        sheet.result = given->WholeText().isEmpty()
+                           ? QStringLiteral("需要 Vin 或 Vout 的数值")
+                           : QStringLiteral("%1 不是有效数值").arg(fromVin ? "Vin" : "Vout");
         sheet.loads = QStringList{QStringLiteral("需要 Vin 才能算出电流与功率")};
         return;
     }
+    const QString name = fromVin ? QStringLiteral("Vout") : QStringLiteral("Vin");
+    const std::optional<Spread> spread =
+        fromVin ? DividerVoutSpread(*volts, r1, r2) : DividerVinSpread(*volts, r1, r2);
+    std::optional<double> vin = volts;
+    if (!fromVin) vin = spread ? std::optional(spread->typical) : std::nullopt;
     sheet.result = spread ? SpreadLine(name, kVolt, *spread) : NoSpread(name);
     sheet.loads = LoadLines(sheet, vin ? DividerLoads(*vin, r1.nominal, r2.nominal) : std::nullopt);
 }
@@ -181,11 +185,12 @@ void FillRegulator(PartsSheet& sheet, const PartsChoice& choice) {
     const QString name = GoalName(CircuitKind::Regulator);
     if (!IsSoundDevice(choice.device)) {
         sheet.result = QStringLiteral("基准电压与调整电流的范围须最小值不大于最大值");
-    } else {
-        const auto spread = RegulatorVoutSpread(Toleranced(sheet.parts[0]),
-                                                Toleranced(sheet.parts[1]), choice.device);
-        sheet.result = spread ? SpreadLine(name, kVolt, *spread) : NoSpread(name);
+        sheet.loads = QStringList{sheet.result};
+        return;
     }
+    const auto spread =
+        RegulatorVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]), choice.device);
+    sheet.result = spread ? SpreadLine(name, kVolt, *spread) : NoSpread(name);
     // At the same typical device as the typical Vout.
     sheet.loads = LoadLines(sheet, RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value,
                                                   TypicalReference(choice.device),

@@ -108,8 +108,9 @@ TEST(ColourBands, HandMarkedValues) {
         {0.01, 2, 5, {}},                                              // 10 x 10^-3: below silver
         {1e-3, 2, 5, {}},                                              // 10 x 10^-4
         {0.1, 3, 1, {}},                                               // 100 x 10^-3
-        {715, 2, 5, {}},                                               // three significant digits
-        {4.75, 2, 5, {}},                                              // three significant digits
+        {715, 3, 20, {}},               // violet brown green black would read as 71 x 10^5
+        {715, 2, 5, {}},                // three significant digits
+        {4.75, 2, 5, {}},               // three significant digits
         {4700 * (1 + 1e-7), 2, 5, {}},  // not a two-digit value, only near one
         {4700, 2, 3, {}},               // 3 % has no colour
         {4700, 1, 5, {}},               // bands carry two or three digits
@@ -221,15 +222,26 @@ TEST(Eia96Code, MultiplierLetters) {
         {0.1, "01Z"},  // 100 x 0.001
         {1, "01Y"},    // 100 x 0.01
         {10, "01X"},   // 100 x 0.1
-        {100, "01A"},    {1e3, "01B"}, {1e4, "01C"},
-        {1e5, "01D"},    {1e6, "01E"}, {1e7, "01F"},  // 100 x 10^5
-        {97.6e6, "96F"},                              // 976 x 10^5, the highest
-        {715, "83A"},                                 // an E48 value is an E96 one
-        {0.01, {}},                                   // 100 x 10^-4
-        {1e8, {}},                                    // 100 x 10^6
-        {101, {}},                                    // E192 only
-        {470, {}},                                    // E24 only
-        {4.75, "66Y"},                                // 475 x 0.01
+        {100, "01A"},
+        {1e3, "01B"},
+        {1e4, "01C"},
+        {1e5, "01D"},
+        {1e6, "01E"},
+        {1e7, "01F"},     // 100 x 10^5
+        {97.6e6, "96F"},  // 976 x 10^5, the highest
+        {715, "83A"},     // an E48 value is an E96 one
+        {0.01, {}},       // 100 x 10^-4
+        {1e8, {}},        // 100 x 10^6
+        {101, {}},        // E192 only
+        {470, {}},        // E24 only
+        {4.75, "66Y"},    // 475 x 0.01
+        // Further rows from the EIA-96 table itself, not from the E96 list.
+        {49.9, "68X"},
+        {1.02e3, "02B"},
+        {2.49e3, "39B"},
+        {3.32e4, "51C"},
+        {8.45e5, "90D"},
+        {1.5e2, "18A"},
     };
     for (const CodeCase& c : cases) EXPECT_EQ(Eia96Code(c.ohms), c.code) << c.ohms;
 }

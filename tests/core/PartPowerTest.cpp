@@ -63,6 +63,12 @@ TEST(PairLoads, HandComputed) {
         // 0.03125 W); 0.004^2 * 2000 = 0.032 W (just over: 1/10 W).
         {"divider 12 V", DividerLoads(12, 1000, 2000), {0.004, 0.016, 0.0625}, {0.004, 0.032, 0.1}},
         {"divider 0 V", DividerLoads(0, 1000, 1000), {0, 0, 0.0625}, {0, 0, 0.0625}},
+        // The same heat the other way round.
+        {"divider -12 V",
+         DividerLoads(-12, 1000, 2000),
+         {0.004, 0.016, 0.0625},
+         {0.004, 0.032, 0.1}},
+        {"parallel -5 V", ParallelLoads(-5, 100, 50), {0.05, 0.25, 0.5}, {0.1, 0.5, 1.0}},
         // 230 V over 100 + 100: 1.15 A, 1.15^2 * 100 = 132.25 W each: no rating.
         {"divider mains",
          DividerLoads(230, 100, 100),
@@ -107,12 +113,11 @@ TEST(PairLoads, InvalidInputsGiveNothing) {
     struct Row {
         double volts, r1, r2;
     };
-    const Row rows[] =
-        {
-            {-1, 1000, 1000},   {kNaN, 1000, 1000}, {kInf, 1000, 1000}, {5, 0, 1000},
-            {5, 1000, 0},       {5, -1000, 1000},   {5, 1000, kNaN},    {5, kInf, 1000},
-            {1e300, 1e-300, 1},  // the current is beyond a double
-        };
+    const Row rows[] = {
+        {kNaN, 1000, 1000}, {kInf, 1000, 1000}, {-kInf, 1000, 1000}, {5, 0, 1000},
+        {5, 1000, 0},       {5, -1000, 1000},   {5, 1000, kNaN},     {5, kInf, 1000},
+        {1e300, 1e-300, 1},  // the current is beyond a double
+    };
     for (const Row& row : rows) {
         const std::string label =
             std::to_string(row.volts) + " " + std::to_string(row.r1) + " " + std::to_string(row.r2);

@@ -49,6 +49,17 @@ TEST(Spreads, HandComputed) {
              return DividerVoutSpread(10, {1000, 0.05}, {1000, 0.05});
          },
          4.75, 5, 5.25},
+        // As the calculator takes any voltage: -10 V gives -5.25 .. -4.75, 0 V gives 0.
+        {"divider Vout from a negative Vin",
+         [] {
+             return DividerVoutSpread(-10, {1000, 0.05}, {1000, 0.05});
+         },
+         -5.25, -5, -4.75},
+        {"divider Vout from 0 V",
+         [] {
+             return DividerVoutSpread(0, {1000, 0.05}, {1000, 0.05});
+         },
+         0, 0, 0},
         // 5 V out, 1k / 1k at 5 %: Vin = 5 (R1 + R2) / R2; least with R1 950, R2 1050:
         // 5 * 2000 / 1050 = 9.523809523809524; most with R1 1050, R2 950: 5 * 2000 / 950.
         {"divider Vin",
@@ -102,9 +113,9 @@ TEST(Spreads, HandComputed) {
     for (const SpreadCase& c : cases) {
         const std::optional<Spread> spread = c.spread();
         ASSERT_TRUE(spread) << c.name;
-        EXPECT_NEAR(spread->minimum, c.minimum, 1e-12 * c.minimum) << c.name;
-        EXPECT_NEAR(spread->typical, c.typical, 1e-12 * c.typical) << c.name;
-        EXPECT_NEAR(spread->maximum, c.maximum, 1e-12 * c.maximum) << c.name;
+        EXPECT_NEAR(spread->minimum, c.minimum, 1e-12 * std::abs(c.minimum)) << c.name;
+        EXPECT_NEAR(spread->typical, c.typical, 1e-12 * std::abs(c.typical)) << c.name;
+        EXPECT_NEAR(spread->maximum, c.maximum, 1e-12 * std::abs(c.maximum)) << c.name;
     }
 }
 
@@ -241,7 +252,7 @@ TEST(Spreads, UnsoundInputsGiveNothing) {
         EXPECT_FALSE(RegulatorVoutSpread(bad, good, kDefaultDevice)) << label.str();
         EXPECT_FALSE(RegulatorVoutSpread(good, bad, kDefaultDevice)) << label.str();
     }
-    for (const double volts : {0.0, -5.0, kNaN, kInf}) {
+    for (const double volts : {kNaN, kInf, -kInf}) {
         EXPECT_FALSE(DividerVoutSpread(volts, good, good)) << volts;
         EXPECT_FALSE(DividerVinSpread(volts, good, good)) << volts;
     }

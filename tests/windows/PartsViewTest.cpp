@@ -169,6 +169,18 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "Picture1=R1 1.3 kΩ 色环 棕 橙 红 金",
                "Result=Vin：最小 10.88 V（−5.4%），典型 11.50 V，最大 12.18 V（+5.9%）",
            };
+    QTest::newRow("series with an unreadable Vin beside a Vout")
+        << Kind::Series << QStringList{"Edit1=12V", "Edit2=5", "Edit3=1000", "Edit4=2000"}
+        << QStringList{}
+        << QStringList{"Result=Vin 不是有效数值", "Loads=需要 Vin 才能算出电流与功率"};
+    // The calculator takes a negative Vin; the parts heat alike either way round.
+    QTest::newRow("series Vout from a negative Vin")
+        << Kind::Series << QStringList{"Edit1=-12", "Edit3=1000", "Edit4=2000"} << QStringList{}
+        << QStringList{
+               "Result=Vout：最小 -8.26 V（−3.3%），典型 -8 V，最大 -7.73 V（+3.4%）",
+               "Loads=R1：电流 4 mA，功率 16 mW，额定 1/16 W\n"
+               "R2：电流 4 mA，功率 32 mW，额定 1/10 W",
+           };
     QTest::newRow("parallel at E192 ±0.5%, no voltage")
         << Kind::Parallel << QStringList{"Edit2=4700", "Edit3=4700"} << QStringList{"Series=2"}
         << QStringList{
@@ -211,7 +223,13 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
     QTest::newRow("regulator with a range upside down")
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
         << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
-        << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值"};
+        << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值",
+                       "Loads=基准电压与调整电流的范围须最小值不大于最大值"};
+    // Five bands need a tolerance band, and EIA-96 marks 1 % parts only.
+    QTest::newRow("own three-digit value at ±20%: no bands, no EIA-96 code")
+        << Kind::Parallel << QStringList{"Edit2=715", "Edit3=715"}
+        << QStringList{"Series=3", "Tolerance=0"}
+        << QStringList{"Picture1=R1 715 Ω 无色环标记", "Marking1=色环 无    SMD 7150"};
     QTest::newRow("own value at ±10%: two digits")
         << Kind::Series << QStringList{"Edit1=12", "Edit3=4700", "Edit4=4700"}
         << QStringList{"Series=3", "Tolerance=1"}
