@@ -26,20 +26,6 @@ using ohmira::windows::ResistorPicture;
 const QString kShowParts = QStringLiteral("元件与公差…");
 const QString kViewName = QStringLiteral("PartsView");
 
-QLineEdit* Field(QWidget* window, const QString& name) {
-    return ControlOf<QLineEdit>(window, name);
-}
-
-// Texts are put in as a paste would, so that any text can be set up.
-void PasteAll(QWidget* window, const QStringList& assignments) {
-    for (const QString& assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-        auto* field = ControlOf<ohmira::windows::EntryField>(window, assignment.left(equals));
-        QVERIFY2(field, qPrintable(assignment));
-        field->SetWholeText(assignment.mid(equals + 1));
-    }
-}
-
 QWidget* OpenPartsView(QWidget* window, const QString& fieldName) {
     const MenuChoice choice = ChooseFromContextMenu(Field(window, fieldName), kShowParts);
     if (!choice.found || !choice.enabled) return nullptr;

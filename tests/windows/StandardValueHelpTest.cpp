@@ -24,18 +24,6 @@ const QString kUseE24 = QStringLiteral("使用最接近的E24标准值");
 const QString kUseE96 = QStringLiteral("使用最接近的E96标准值");
 const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 
-QLineEdit* Field(QWidget* window, const QString& name) {
-    return ControlOf<QLineEdit>(window, name);
-}
-
-// Texts are put in as a paste would, so that any text can be set up.
-void PasteAll(QWidget* window, const QStringList& assignments) {
-    for (const QString& assignment : assignments) {
-        const QStringList parts = assignment.split(QLatin1Char('='));
-        Field(window, parts.at(0))->setText(parts.at(1));
-    }
-}
-
 void WaitForNoTooltip() {
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());

@@ -60,6 +60,19 @@ void TypeAll(QWidget* window, const QStringList& assignments) {
     }
 }
 
+void PasteAll(QWidget* window, const QStringList& assignments) {
+    for (const QString& assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        auto* field = ControlOf<ohmira::windows::EntryField>(window, assignment.left(equals));
+        QVERIFY2(field, qPrintable(assignment));
+        field->SetWholeText(assignment.mid(equals + 1));
+    }
+}
+
+QLineEdit* Field(QWidget* window, const QString& name) {
+    return ControlOf<QLineEdit>(window, name);
+}
+
 void ClickButton(QWidget* window, const QString& name) {
     auto* button = ControlOf<QAbstractButton>(window, name);
     QVERIFY2(button, qPrintable(name));

@@ -44,6 +44,10 @@ QString FocusedName();
 void TypeInto(QWidget* window, const QString& fieldName, const QString& text);
 // Fields given as "Edit1=12".
 void TypeAll(QWidget* window, const QStringList& assignments);
+// Fields given as "Edit1=12", their whole texts set as a paste would, so
+// that any text, a long one or one with "=", can be set up.
+void PasteAll(QWidget* window, const QStringList& assignments);
+QLineEdit* Field(QWidget* window, const QString& name);
 void ClickButton(QWidget* window, const QString& name);
 // Sends the key to the control that has the focus.
 void PressKey(int key, int modifiers);
