@@ -110,63 +110,65 @@ char DigitAt(const DecimalDigits& cut, int position) {
     return cut.digits[static_cast<std::size_t>(position - 1)];
 }
 
-void AppendExponentForm(std::string& out, const DecimalDigits& cut) {
+void AppendExponentForm(std::string& out, const DecimalDigits& cut, char separator) {
     out.push_back(cut.digits[0]);
     if (cut.count > 1) {
-        out.push_back(DecimalSeparator());
+        out.push_back(separator);
         out.append(cut.View().substr(1));
     }
     out.push_back('E');
     out.append(std::to_string(cut.exponent - 1));
 }
 
-void AppendPositionalForm(std::string& out, const DecimalDigits& cut) {
+void AppendPositionalForm(std::string& out, const DecimalDigits& cut, char separator) {
     if (cut.exponent <= 0) {
         out.push_back('0');
-        out.push_back(DecimalSeparator());
+        out.push_back(separator);
         out.append(static_cast<std::size_t>(-cut.exponent), '0');
         out.append(cut.View());
         return;
     }
     AppendPadded(out, cut, cut.exponent);
     if (cut.count > cut.exponent) {
-        out.push_back(DecimalSeparator());
+        out.push_back(separator);
         out.append(cut.View().substr(static_cast<std::size_t>(cut.exponent)));
     }
 }
 
-std::string GeneralFromImage(double v, const DecimalDigits& image) {
-    const DecimalDigits cut = CutImage(image, kGeneralDigits);
+// The general form of the image cut to `digits` significant digits.
+std::string GeneralFromImage(double v, const DecimalDigits& image, char separator,
+                             int digits = kGeneralDigits) {
+    const DecimalDigits cut = CutImage(image, digits);
     if (cut.IsZero()) return "0";
     std::string text;
     text.reserve(32);
     if (std::signbit(v)) text.push_back('-');
     if (cut.exponent > kGeneralDigits || cut.exponent < -3) {
-        AppendExponentForm(text, cut);
+        AppendExponentForm(text, cut, separator);
     } else {
-        AppendPositionalForm(text, cut);
+        AppendPositionalForm(text, cut, separator);
     }
     return text;
 }
 
-std::string TwoDecimalsFromImage(double v, const DecimalDigits& image) {
+std::string TwoDecimalsFromImage(double v, const DecimalDigits& image, char separator) {
     const DecimalDigits cut = CutImage(image, image.exponent + 2);
     std::string text;
     text.reserve(32);
     if (cut.IsZero()) {
         text.push_back('0');
-        text.push_back(DecimalSeparator());
+        text.push_back(separator);
         text.append(2, '0');
         return text;
     }
-    if (cut.exponent > kTwoDecimalsGeneralFrom) return GeneralFromImage(v, image);
+    if (cut.exponent > kTwoDecimalsGeneralFrom) return GeneralFromImage(v, image, separator);
     if (std::signbit(v)) text.push_back('-');
     if (cut.exponent <= 0) {
         text.push_back('0');
     } else {
         AppendPadded(text, cut, cut.exponent);
     }
-    text.push_back(DecimalSeparator());
+    text.push_back(separator);
     text.push_back(DigitAt(cut, cut.exponent + 1));
     text.push_back(DigitAt(cut, cut.exponent + 2));
     return text;
@@ -198,15 +200,38 @@ Extended ParseNumber(std::string_view text) {
     return number.negative ? -magnitude : magnitude;
 }
 
-std::string FormatGeneral(double v) { return GeneralFromImage(v, DecimalImage(v)); }
+std::string FormatGeneral(double v) {
+    return GeneralFromImage(v, DecimalImage(v), DecimalSeparator());
+}
 
-std::string FormatTwoDecimals(double v) { return TwoDecimalsFromImage(v, DecimalImage(v)); }
+std::string FormatTwoDecimals(double v) {
+    return TwoDecimalsFromImage(v, DecimalImage(v), DecimalSeparator());
+}
 
+// The test looks for a full stop whatever the separator, so with a decimal
+// comma a fraction keeps its general form.
 std::string FormatResult(double v) {
     const DecimalDigits image = DecimalImage(v);
-    std::string general = GeneralFromImage(v, image);
+    std::string general = GeneralFromImage(v, image, DecimalSeparator());
     if (general.find('.') == std::string::npos) return general;
-    return TwoDecimalsFromImage(v, image);
+    return TwoDecimalsFromImage(v, image, DecimalSeparator());
+}
+
+std::string FormatGeneralWith(double v, char decimalSymbol) {
+    return GeneralFromImage(v, DecimalImage(v), decimalSymbol);
+}
+
+// The general text holds the symbol exactly where it would hold a full stop.
+std::string FormatResultWith(double v, char decimalSymbol) {
+    const DecimalDigits image = DecimalImage(v);
+    std::string general = GeneralFromImage(v, image, decimalSymbol);
+    if (general.find(decimalSymbol) == std::string::npos) return general;
+    return TwoDecimalsFromImage(v, image, decimalSymbol);
+}
+
+std::string FormatSignificantWith(double v, int digits, char decimalSymbol) {
+    return GeneralFromImage(v, DecimalImage(v), decimalSymbol,
+                            std::clamp(digits, 1, kGeneralDigits));
 }
 
 bool EntryKeyFilter(EntryVariant variant, char32_t ch) {

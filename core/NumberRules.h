@@ -48,6 +48,13 @@ Extended ParseNumber(std::string_view text);  // raises CalcFault for unreadable
 std::string FormatGeneral(double v);
 std::string FormatTwoDecimals(double v);
 std::string FormatResult(double v);
+// The same rules as they are with a full stop, written with another decimal
+// symbol: what windows beyond the calculators show, so that a figure is cut
+// the same way in every locale ("4,63" where a full stop gives "4.63").
+std::string FormatGeneralWith(double v, char decimalSymbol);
+std::string FormatResultWith(double v, char decimalSymbol);
+// The general form with at most `digits` (1 to 15) significant digits: "0.00012", "1.2E-5".
+std::string FormatSignificantWith(double v, int digits, char decimalSymbol);
 
 enum class EntryVariant { SignedEntry, UnsignedEntry };
 bool EntryKeyFilter(EntryVariant variant, char32_t ch);  // true = accepted

@@ -82,5 +82,37 @@ TEST(DisplayForms, FollowTheDecimalSeparatorWhileTheResultTestLooksForAFullStop)
     EXPECT_EQ(shown, "2,5");
 }
 
+// Windows beyond the calculators cut a figure as a full stop would and write
+// it with the symbol they are given, whatever the separator of the fields.
+TEST(DisplayForms, WithAGivenSymbolCutAsAFullStopWould) {
+    struct Row {
+        double value;
+        char symbol;
+        std::string general, result, threeDigits;
+    };
+    const Row rows[] = {
+        {4.62848214285714, ',', "4,62848214285714", "4,63", "4,63"},
+        {4.62848214285714, '.', "4.62848214285714", "4.63", "4.63"},
+        {5000, ',', "5000", "5000", "5000"},
+        {1234.5, ',', "1234,5", "1234,50", "1230"},
+        {-8.2625, ',', "-8,2625", "-8,26", "-8,26"},
+        {1.19988e-4, ',', "0,000119988", "0,00", "0,00012"},
+        {1.19988e-5, ',', "1,19988E-5", "0,00", "1,2E-5"},
+        {1.5e20, ',', "1,5E20", "1,5E20", "1,5E20"},
+        {0.999, '.', "0.999", "1.00", "0.999"},
+        {0.9995, '.', "0.9995", "1.00", "1"},
+    };
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        for (const Row& row : rows) {
+            EXPECT_EQ(FormatGeneralWith(row.value, row.symbol), row.general) << row.value;
+            EXPECT_EQ(FormatResultWith(row.value, row.symbol), row.result) << row.value;
+            EXPECT_EQ(FormatSignificantWith(row.value, 3, row.symbol), row.threeDigits)
+                << row.value;
+        }
+    }
+    SetDecimalSeparator('.');
+}
+
 }  // namespace
 }  // namespace ohmira
