@@ -1,0 +1,40 @@
+#include "core/FieldReading.h"
+
+#include <cmath>
+
+#include "core/CheckedMath.h"
+#include "core/StandardValues.h"
+
+namespace ohmira {
+
+FieldValue ReadField(std::string_view text) {
+    if (text.empty()) return {Reading::Empty};
+    Extended exact;
+    try {
+        exact = ParseNumber(text);
+    } catch (const CalcFault&) {
+        return {Reading::Unreadable};
+    }
+    double value = 0;
+    try {
+        value = ToDouble(exact);
+    } catch (const CalcFault&) {
+        return {Reading::TooLarge};
+    }
+    return {Reading::Number, value, value == 0 && !exact.IsZero()};
+}
+
+ResistorProblem ResistorProblemOf(const FieldValue& field) {
+    switch (field.reading) {
+        case Reading::Empty: return ResistorProblem::Empty;
+        case Reading::Unreadable: return ResistorProblem::Unreadable;
+        case Reading::TooLarge: return ResistorProblem::OutOfRange;
+        case Reading::Number: break;
+    }
+    // A text below the doubles keeps its sign in the zero it rounds to.
+    if (std::signbit(field.value) || (field.value == 0 && !field.belowDoubles))
+        return ResistorProblem::NotPositive;
+    return HasStandardValues(field.value) ? ResistorProblem::None : ResistorProblem::OutOfRange;
+}
+
+}  // namespace ohmira
