@@ -40,14 +40,14 @@ std::optional<PairLoads> DividerLoads(double vin, double r1, double r2) {
     if (!std::isfinite(vin) || !IsPositiveFinite(r1) || !IsPositiveFinite(r2)) return std::nullopt;
     const double total = r1 + r2;
     if (!std::isfinite(total)) return std::nullopt;
-    const double amperes = std::abs(vin) / total;
+    const double amperes = vin / total;
     return PairOf(LoadOf(amperes, r1), LoadOf(amperes, r2));
 }
 
 std::optional<PairLoads> ParallelLoads(double volts, double r1, double r2) {
     if (!std::isfinite(volts) || !IsPositiveFinite(r1) || !IsPositiveFinite(r2))
         return std::nullopt;
-    return PairOf(LoadOf(std::abs(volts) / r1, r1), LoadOf(std::abs(volts) / r2, r2));
+    return PairOf(LoadOf(volts / r1, r1), LoadOf(volts / r2, r2));
 }
 
 std::optional<PairLoads> RegulatorLoads(double r1, double r2, double referenceVolts,

@@ -29,7 +29,7 @@ struct PairLoads {
 
 // Nothing when a resistance is not positive and finite or a voltage not
 // finite. A negative voltage drives the same current the other way and heats
-// the part alike: currents are given as magnitudes.
+// the part alike: a current keeps the voltage's sign, a power is never negative.
 // The divider: one current, Vin / (R1 + R2), through both.
 std::optional<PairLoads> DividerLoads(double vin, double r1, double r2);
 // The parallel pair has no voltage of its own: the voltage across it is given.

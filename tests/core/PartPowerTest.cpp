@@ -52,7 +52,7 @@ struct LoadCase {
 
 void ExpectLoad(const ResistorLoad& actual, const ResistorLoad& expected,
                 const std::string& label) {
-    EXPECT_NEAR(actual.amperes, expected.amperes, 1e-12 * expected.amperes) << label;
+    EXPECT_NEAR(actual.amperes, expected.amperes, 1e-12 * std::abs(expected.amperes)) << label;
     EXPECT_NEAR(actual.watts, expected.watts, 1e-12 * expected.watts) << label;
     EXPECT_EQ(actual.rating, expected.rating) << label;
 }
@@ -63,12 +63,12 @@ TEST(PairLoads, HandComputed) {
         // 0.03125 W); 0.004^2 * 2000 = 0.032 W (just over: 1/10 W).
         {"divider 12 V", DividerLoads(12, 1000, 2000), {0.004, 0.016, 0.0625}, {0.004, 0.032, 0.1}},
         {"divider 0 V", DividerLoads(0, 1000, 1000), {0, 0, 0.0625}, {0, 0, 0.0625}},
-        // The same heat the other way round.
+        // The same heat, with the current the other way round.
         {"divider -12 V",
          DividerLoads(-12, 1000, 2000),
-         {0.004, 0.016, 0.0625},
-         {0.004, 0.032, 0.1}},
-        {"parallel -5 V", ParallelLoads(-5, 100, 50), {0.05, 0.25, 0.5}, {0.1, 0.5, 1.0}},
+         {-0.004, 0.016, 0.0625},
+         {-0.004, 0.032, 0.1}},
+        {"parallel -5 V", ParallelLoads(-5, 100, 50), {-0.05, 0.25, 0.5}, {-0.1, 0.5, 1.0}},
         // 230 V over 100 + 100: 1.15 A, 1.15^2 * 100 = 132.25 W each: no rating.
         {"divider mains",
          DividerLoads(230, 100, 100),
