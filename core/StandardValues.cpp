@@ -7,6 +7,7 @@
 
 #include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
+#include "core/FieldReading.h"
 #include "core/NumberRules.h"
 
 namespace ohmira {
@@ -59,12 +60,22 @@ double PowerOfTen(int e) {
     return std::pow(10.0, e);
 }
 
-// The value of a significand in the decade [10^decade, 10^(decade+1)).
-double ValueIn(ESeries series, int significand, int decade) {
-    const int exponent = decade - (DigitsOf(series) - 1);
+// significand x 10^exponent, one correctly rounded operation for |exponent| <= 22.
+double ValueIn(int significand, int exponent) {
     if (exponent >= 0 && exponent <= 22) return significand * PowerOfTen(exponent);
     if (exponent < 0 && exponent >= -22) return significand / PowerOfTen(-exponent);
     return significand * PowerOfTen(exponent);
+}
+
+// The value of a significand in the decade [10^decade, 10^(decade+1)).
+double ValueIn(ESeries series, int significand, int decade) {
+    return ValueIn(significand, decade - (DigitsOf(series) - 1));
+}
+
+long long Pow10Int(int e) {
+    long long power = 1;
+    for (int i = 0; i < e; ++i) power *= 10;
+    return power;
 }
 
 Candidate CandidateFor(double value, double wanted) { return {value, (value - wanted) / wanted}; }
@@ -120,35 +131,69 @@ std::span<const int> SeriesSignificands(ESeries series) {
     return {};
 }
 
-Neighbours NearestStandardValues(ESeries series, double resistance) {
+namespace {
+
+// A standard value as its significand and power of ten, exactly.
+struct ExactValue {
+    int significand = 0;
+    int exponent = 0;
+};
+
+ExactValue ExactIn(ESeries series, int significand, int decade) {
+    return {significand, decade - (DigitsOf(series) - 1)};
+}
+
+double ValueOf(const ExactValue& exact) { return ValueIn(exact.significand, exact.exponent); }
+
+// The point halfway between two standard values, read as a field reads the
+// same decimal, so that a value typed exactly halfway is a tie in decimal
+// and not decided by a rounding in binary.
+double Midpoint(const ExactValue& a, const ExactValue& b) {
+    const int exponent = std::min(a.exponent, b.exponent);
+    const long long scaledA = a.significand * Pow10Int(a.exponent - exponent);
+    const long long scaledB = b.significand * Pow10Int(b.exponent - exponent);
+    // (A + B) / 2 = 5 (A + B) x 10^-1, in whole digits.
+    return ToDouble(
+        ParseNumber(std::to_string(5 * (scaledA + scaledB)) + 'E' + std::to_string(exponent - 1)));
+}
+
+struct ExactNeighbours {
+    ExactValue below;
+    ExactValue above;
+};
+
+ExactNeighbours ExactNeighboursOf(ESeries series, double resistance) {
     const std::span<const int> significands = SeriesSignificands(series);
     const int decade = DecadeOf(series, resistance);
-    double below = ValueIn(series, significands.front(), decade);
-    double above = ValueIn(series, significands.front(), decade + 1);
+    ExactNeighbours n{ExactIn(series, significands.front(), decade),
+                      ExactIn(series, significands.front(), decade + 1)};
     for (const int significand : significands) {
-        const double value = ValueIn(series, significand, decade);
-        if (value <= resistance) below = value;
-        if (value >= resistance) {
-            above = value;
+        const ExactValue exact = ExactIn(series, significand, decade);
+        if (ValueOf(exact) <= resistance) n.below = exact;
+        if (ValueOf(exact) >= resistance) {
+            n.above = exact;
             break;
         }
     }
-    return {CandidateFor(below, resistance), CandidateFor(above, resistance)};
+    return n;
+}
+
+}  // namespace
+
+Neighbours NearestStandardValues(ESeries series, double resistance) {
+    const ExactNeighbours n = ExactNeighboursOf(series, resistance);
+    return {CandidateFor(ValueOf(n.below), resistance), CandidateFor(ValueOf(n.above), resistance)};
 }
 
 Candidate NearestStandardValue(ESeries series, double resistance) {
-    const Neighbours n = NearestStandardValues(series, resistance);
-    return std::abs(n.above.relativeError) < std::abs(n.below.relativeError) ? n.above : n.below;
+    const ExactNeighbours n = ExactNeighboursOf(series, resistance);
+    const double below = ValueOf(n.below), above = ValueOf(n.above);
+    if (below == above || !(resistance > Midpoint(n.below, n.above)))
+        return CandidateFor(below, resistance);
+    return CandidateFor(above, resistance);
 }
 
-std::optional<double> ReadNumber(std::string_view text) {
-    try {
-        const double value = ToDouble(ParseNumber(text));
-        if (std::isfinite(value)) return value;
-    } catch (const CalcFault&) {
-    }
-    return std::nullopt;
-}
+std::optional<double> ReadNumber(std::string_view text) { return ReadField(text).Number(); }
 
 std::optional<double> ReadPositive(std::string_view text) {
     const std::optional<double> value = ReadNumber(text);
@@ -201,22 +246,45 @@ private:
     std::vector<StandardPair> pairs_;
 };
 
-// A circuit as the search sees it: its result grows with R2 for a fixed R1,
-// and idealR2 gives the R2 that would hit the wanted result exactly
-// (infinity when none does).
+// Whether a search lets a regulator take this R1: one that carries the least
+// current asked of it, by the same test as the warning on a field's R1.
+bool DrawsMinimumLoad(const PairSearch& search, double r1) {
+    return !(search.regulatorMinimumLoad > 0) ||
+           !(RegulatorR1Current(r1) < search.regulatorMinimumLoad);
+}
+
+// Which pairs a circuit takes besides the range: the parallel pair's two
+// ways round are one pair; a regulator's R1 must draw its minimum load.
+enum class PairRule { AnyPair, R1NotAboveR2, RegulatorLoad };
+
+// The pairs a search may take: for each R1 the rule allows (ascending, so
+// that the first one refused ends the list), the run of R2s that keeps
+// R1 + R2 within the range (contiguous, since the total grows with R2).
+// Visit gets R1 and the run [first, last), never empty.
+template <class Visit>
+void ForEachR1Run(const std::vector<double>& values, const PairSearch& search, PairRule rule,
+                  Visit visit) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (rule == PairRule::RegulatorLoad && !DrawsMinimumLoad(search, values[i])) break;
+        const double r1 = values[i];
+        auto first = std::lower_bound(values.begin(), values.end(), search.minTotal - r1);
+        if (rule == PairRule::R1NotAboveR2)
+            first = std::max(first, values.begin() + std::ptrdiff_t(i));
+        const auto last = std::upper_bound(values.begin(), values.end(), search.maxTotal - r1);
+        if (first < last) visit(r1, first, last);
+    }
+}
+
+// A circuit as the search sees it: its result is monotonic in R2 for a
+// fixed R1, and idealR2 gives the R2 that would hit the wanted result
+// exactly (infinity when none does).
 template <class Result, class IdealR2>
-std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, bool r1NotAboveR2,
+std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, PairRule rule,
                                       Result result, IdealR2 idealR2) {
     const std::vector<double> values = PairValues(search.series);
     const std::ptrdiff_t reach = std::ptrdiff_t(search.count);
     BestList best(search.count);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double r1 = values[i];
-        // R2 indices allowed for this R1: a contiguous run, since R1 + R2 grows with R2.
-        auto first = std::lower_bound(values.begin(), values.end(), search.minTotal - r1);
-        if (r1NotAboveR2) first = std::max(first, values.begin() + std::ptrdiff_t(i));
-        const auto last = std::upper_bound(values.begin(), values.end(), search.maxTotal - r1);
-        if (first >= last) continue;
+    ForEachR1Run(values, search, rule, [&](double r1, auto first, auto last) {
         // The error grows on both sides of the ideal partner, so the best
         // R2s are the nearest ones on each side, and a side ends at the first
         // R2 that no longer makes the list.
@@ -231,8 +299,26 @@ std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, b
             if (!offer(--r2)) break;
         for (auto r2 = ideal; r2 != last && r2 - ideal < reach; ++r2)
             if (!offer(r2)) break;
-    }
+    });
     return best.Take();
+}
+
+// The lowest and highest result over the search's pairs: a result monotonic
+// in R2 takes its extremes for each R1 at the ends of R1's run.
+template <class Result>
+std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result) {
+    std::optional<ResultReach> reach;
+    const auto take = [&](std::optional<double> value) {
+        if (!value) return;
+        if (!reach) reach = ResultReach{*value, *value};
+        reach->lowest = std::min(reach->lowest, *value);
+        reach->highest = std::max(reach->highest, *value);
+    };
+    ForEachR1Run(PairValues(search.series), search, rule, [&](double r1, auto first, auto last) {
+        take(result(r1, *first));
+        take(result(r1, *(last - 1)));
+    });
+    return reach;
 }
 
 }  // namespace
@@ -272,13 +358,14 @@ bool RegulatorGoalReachable(double vout) {
 std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search) {
     if (!DividerGoalReachable(vin, vout)) return {};
     return SearchPairs(
-        vout, search, false, [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
+        vout, search, PairRule::AnyPair,
+        [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
         [&](double r1) { return r1 * vout / (vin - vout); });
 }
 
 std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search) {
     if (!ParallelGoalReachable(total)) return {};
-    return SearchPairs(total, search, true, ParallelTotal, [total](double r1) {
+    return SearchPairs(total, search, PairRule::R1NotAboveR2, ParallelTotal, [total](double r1) {
         return r1 > total ? total * r1 / (r1 - total) : kNoPartner;
     });
 }
@@ -288,9 +375,35 @@ std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& sear
     // Where to start looking only: the results themselves are the solvers'.
     static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
     constexpr double reference = formulas::kReferenceVolts;
-    return SearchPairs(vout, search, false, RegulatorVout, [vout](double r1) {
+    return SearchPairs(vout, search, PairRule::RegulatorLoad, RegulatorVout, [vout](double r1) {
         return (vout - reference) * r1 / (adjustCurrent * r1 + reference);
     });
+}
+
+std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search) {
+    if (!std::isfinite(vin)) return std::nullopt;
+    return ReachOf(search, PairRule::AnyPair,
+                   [vin](double r1, double r2) { return DividerVout(vin, r1, r2); });
+}
+
+std::optional<ResultReach> ParallelPairReach(const PairSearch& search) {
+    return ReachOf(search, PairRule::R1NotAboveR2, ParallelTotal);
+}
+
+std::optional<ResultReach> RegulatorPairReach(const PairSearch& search) {
+    return ReachOf(search, PairRule::RegulatorLoad, RegulatorVout);
+}
+
+double SeriesTolerance(ESeries series) {
+    switch (series) {
+        case ESeries::E6: return 0.2;
+        case ESeries::E12: return 0.1;
+        case ESeries::E24: return 0.05;
+        case ESeries::E48: return 0.02;
+        case ESeries::E96: return 0.01;
+        case ESeries::E192: return 0.005;
+    }
+    return 0;
 }
 
 }  // namespace ohmira

@@ -23,6 +23,10 @@ std::string_view SeriesName(ESeries series);  // "E24"
 // E6 to E24, three (100..988) for E48 to E192, as the standard's table has them.
 std::span<const int> SeriesSignificands(ESeries series);
 
+// The tolerance parts of a series are commonly made in, as a fraction:
+// 0.2 for E6, 0.1 for E12, 0.05 for E24, 0.02 for E48, 0.01 for E96, 0.005 for E192.
+double SeriesTolerance(ESeries series);
+
 // One standard value and how far it lies from the wanted resistance:
 // relativeError = (value - wanted) / wanted.
 struct Candidate {
@@ -45,7 +49,9 @@ bool HasStandardValues(double resistance);
 
 // resistance: HasStandardValues.
 Neighbours NearestStandardValues(ESeries series, double resistance);
-// The one of the two neighbours with the smaller relative error; the lower on a tie.
+// The one of the two neighbours with the smaller relative error; the lower on
+// a tie. A tie is one in decimal: a value read from the text of the exact
+// midpoint ("5.9" between 5.6 and 6.2) is one, whatever binary makes of it.
 Candidate NearestStandardValue(ESeries series, double resistance);
 
 // A field text read as a positive number, or nothing when it is empty,
@@ -74,6 +80,9 @@ struct PairSearch {
     double minTotal = 1e3;
     double maxTotal = 1e6;
     std::size_t count = 8;
+    // The regulator only: the least current its R1 must carry (reference / R1)
+    // for the device to regulate, kRegulatorMinimumLoad as a rule; 0 lifts the limit.
+    double regulatorMinimumLoad = 0;
 };
 
 struct StandardPair {
@@ -95,6 +104,16 @@ std::vector<double> PairValues(ESeries series);
 bool DividerGoalReachable(double vin, double vout);
 bool ParallelGoalReachable(double total);
 bool RegulatorGoalReachable(double vout);
+
+// The lowest and highest result the pairs of a search give; nothing when no
+// pair fits its range. A goal outside it is one the range cannot reach.
+struct ResultReach {
+    double lowest = 0;
+    double highest = 0;
+};
+std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search);
+std::optional<ResultReach> ParallelPairReach(const PairSearch& search);
+std::optional<ResultReach> RegulatorPairReach(const PairSearch& search);
 
 // Each returns at most search.count pairs in RanksBefore order; none when the
 // wanted result cannot be reached.

@@ -141,6 +141,41 @@ TEST(Neighbour, NearestIsTheSmallerRelativeErrorAndTheLowerOnATie) {
     EXPECT_EQ(NearestStandardValue(E6, 1.25).value, 1.0);  // -20% against +20%
 }
 
+// A value typed exactly halfway is a tie in decimal, taken by the lower
+// value, whichever way its binary neighbours happen to round; a hair above
+// the midpoint the upper value wins.
+TEST(Neighbour, TiesAsTypedGoToTheLower) {
+    struct Row {
+        ESeries series;
+        const char* typed;
+        double nearest;
+    };
+    const Row rows[] = {
+        {E24, "1050", 1000},
+        {E24, "5.9", 5.6},
+        {E24, "5.9000000001", 6.2},
+        {E24, "0.059", 0.056},
+        {E24, "95.5", 91},
+        {E12, "9.1", 8.2},
+        {E96, "101", 100},
+        {E96, "0.00101", 0.001},
+        {E192, "4.095", 4.07},
+        {E24, "0.0285", 0.027},
+        {E24, "450000000000", 4.3e11},
+        {E6, "0.0575", 0.047},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(NearestStandardValue(row.series, ReadNumber(row.typed).value()).value,
+                  row.nearest)
+            << SeriesName(row.series) << " " << row.typed;
+}
+
+TEST(SeriesTable, TheTolerancePartsAreMadeIn) {
+    const double tolerances[] = {0.2, 0.1, 0.05, 0.02, 0.01, 0.005};
+    for (std::size_t i = 0; i < std::size(kAllSeries); ++i)
+        EXPECT_EQ(SeriesTolerance(kAllSeries[i]), tolerances[i]) << SeriesName(kAllSeries[i]);
+}
+
 // ------------------------------------------------------------ field texts
 
 TEST(ReadField, PositiveNumbersOnly) {
@@ -281,18 +316,27 @@ using Circuit = std::vector<StandardPair> (*)(double, const PairSearch&);
 
 // Every pair of the series within the range, ranked: the reference the
 // ideal-partner search must agree with.
+bool AnyR1(double) { return true; }
+
 template <class Result>
-std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bool r1NotAboveR2,
-                                     Result result) {
+std::vector<StandardPair> AllPairs(double wanted, const PairSearch& search, bool r1NotAboveR2,
+                                   Result result, bool (*r1Allowed)(double) = AnyR1) {
     const std::vector<double> values = PairValues(search.series);
     std::vector<StandardPair> all;
     for (const double r1 : values)
         for (const double r2 : values) {
             if (r1 + r2 < search.minTotal || r1 + r2 > search.maxTotal) continue;
-            if (r1NotAboveR2 && r1 > r2) continue;
+            if ((r1NotAboveR2 && r1 > r2) || !r1Allowed(r1)) continue;
             const double value = result(r1, r2).value_or(std::numeric_limits<double>::infinity());
             all.push_back({r1, r2, value, (value - wanted) / wanted});
         }
+    return all;
+}
+
+template <class Result>
+std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bool r1NotAboveR2,
+                                     Result result, bool (*r1Allowed)(double) = AnyR1) {
+    std::vector<StandardPair> all = AllPairs(wanted, search, r1NotAboveR2, result, r1Allowed);
     const std::size_t count = std::min(search.count, all.size());
     std::partial_sort(all.begin(), all.begin() + std::ptrdiff_t(count), all.end(), RanksBefore);
     all.resize(count);
@@ -358,6 +402,66 @@ TEST(BestPairs, RegulatorAgreesWithBruteForce) {
                             BruteForce(vout, search, false, RegulatorVout),
                             Label("regulator", vout, s));
         }
+}
+
+// 1.25 V / R1 >= 5 mA: R1 up to 250 ohms, 250 itself included.
+bool DrawsFiveMilliamperes(double r1) { return r1 <= 250; }
+
+TEST(BestPairs, RegulatorWithItsMinimumLoadAgreesWithBruteForce) {
+    for (const SearchCase& s : kSearches)
+        for (const double vout : {5.0, 3.3, 12.0, 1.3, 40.0}) {
+            PairSearch search{s.series, 10, s.maxTotal, s.count};
+            search.regulatorMinimumLoad = kRegulatorMinimumLoad;
+            ExpectSamePairs(BestRegulatorPairs(vout, search),
+                            BruteForce(vout, search, false, RegulatorVout, DrawsFiveMilliamperes),
+                            Label("regulator loaded", vout, s));
+        }
+    // Pairs below a total of 1 kOhm, where a loaded regulator's pairs are, are found again.
+    PairSearch search{E24, 10, 1e6, 8};
+    search.regulatorMinimumLoad = kRegulatorMinimumLoad;
+    for (const auto& [r1, r2] : {std::pair{240.0, 750.0}, std::pair{120.0, 360.0}}) {
+        const auto pairs = BestRegulatorPairs(RegulatorVout(r1, r2).value(), search);
+        ASSERT_FALSE(pairs.empty());
+        EXPECT_EQ(pairs.front().r1, r1);
+        EXPECT_EQ(pairs.front().r2, r2);
+    }
+}
+
+// The reach of a search is the lowest and highest result over all its pairs.
+TEST(PairReach, SpansEveryPairOfTheSearch) {
+    const auto extremes = [](const std::vector<StandardPair>& pairs) {
+        std::optional<ResultReach> reach;
+        for (const StandardPair& pair : pairs) {
+            if (!reach) reach = ResultReach{pair.result, pair.result};
+            reach->lowest = std::min(reach->lowest, pair.result);
+            reach->highest = std::max(reach->highest, pair.result);
+        }
+        return reach;
+    };
+    const auto expectSame = [](std::optional<ResultReach> found, std::optional<ResultReach> all,
+                               const std::string& label) {
+        ASSERT_EQ(found.has_value(), all.has_value()) << label;
+        if (!found) return;
+        EXPECT_EQ(found->lowest, all->lowest) << label;
+        EXPECT_EQ(found->highest, all->highest) << label;
+    };
+    const SearchCase searches[] = {
+        {E24, 1e3, 1e6, 8}, {E96, 20, 500, 5}, {E12, 10, 10, 8}, {E12, 2e6, 1e3, 8}};
+    for (const SearchCase& s : searches) {
+        PairSearch search{s.series, s.minTotal, s.maxTotal, s.count};
+        const auto divider = [](double r1, double r2) { return DividerVout(12, r1, r2); };
+        expectSame(DividerPairReach(12, search), extremes(AllPairs(1, search, false, divider)),
+                   Label("divider", 12, s));
+        expectSame(ParallelPairReach(search), extremes(AllPairs(1, search, true, ParallelTotal)),
+                   Label("parallel", 0, s));
+        search.regulatorMinimumLoad = kRegulatorMinimumLoad;
+        expectSame(RegulatorPairReach(search),
+                   extremes(AllPairs(1, search, false, RegulatorVout, DrawsFiveMilliamperes)),
+                   Label("regulator", 0, s));
+    }
+    // No parallel pair beats two halves of the largest total; E24's best is 470k || 510k.
+    EXPECT_EQ(ParallelPairReach({E24, 1e3, 1e6}).value().highest, 470e3 * 510e3 / 980e3);
+    EXPECT_FALSE(ParallelPairReach({E24, 10, 10}));  // 10 + 10 is already above the range
 }
 
 // Half of 12 V is hit exactly by every R1 = R2; the smallest such pair
