@@ -183,4 +183,38 @@ std::optional<std::string> Eia96Code(double ohms) {
     return std::nullopt;
 }
 
+namespace {
+
+int MarkedDigits(double ohms, std::optional<ESeries> series, double tolerancePercent) {
+    if (series) return MarkingDigits(*series);
+    const bool wide = tolerancePercent >= 5;
+    if (wide && ColourBands(ohms, 2, tolerancePercent)) return 2;
+    return 3;
+}
+
+std::vector<std::string> SmdCodes(double ohms, std::optional<ESeries> series,
+                                  double tolerancePercent, int digits) {
+    std::vector<std::string> codes;
+    const auto add = [&](std::optional<std::string> code) {
+        if (code) codes.push_back(std::move(*code));
+    };
+    if (digits == 2) {
+        add(SmdThreeDigitCode(ohms));
+        return codes;
+    }
+    const bool onePercent = series ? *series == ESeries::E96 : tolerancePercent == 1;
+    if (onePercent) add(Eia96Code(ohms));
+    add(SmdFourDigitCode(ohms));
+    return codes;
+}
+
+}  // namespace
+
+PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePercent) {
+    const int digits = MarkedDigits(ohms, series, tolerancePercent);
+    return {ColourBands(ohms, digits, tolerancePercent),
+            ToleranceColour(tolerancePercent).has_value(),
+            SmdCodes(ohms, series, tolerancePercent, digits)};
+}
+
 }  // namespace ohmira

@@ -59,4 +59,16 @@ std::optional<std::string> SmdThreeDigitCode(double ohms);
 std::optional<std::string> SmdFourDigitCode(double ohms);
 std::optional<std::string> Eia96Code(double ohms);
 
+// How one real part is marked: a part of a series carries the series'
+// digits; a part of any other value two digits where they say it exactly
+// and its tolerance is a wide one (5 % or more), else three. Its SMD codes:
+// the three-digit code for two digits; for three, the EIA-96 code where the
+// part is a 1 % one (of E96, or of its own value at 1 %) and the four-digit code.
+struct PartMarks {
+    std::optional<std::vector<BandColour>> bands;
+    bool toleranceBand = false;  // the last band is the tolerance's
+    std::vector<std::string> smdCodes;
+};
+PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePercent);
+
 }  // namespace ohmira

@@ -394,14 +394,14 @@ std::optional<ResultReach> RegulatorPairReach(const PairSearch& search) {
     return ReachOf(search, PairRule::RegulatorLoad, RegulatorVout);
 }
 
-double SeriesTolerance(ESeries series) {
+double SeriesTolerancePercent(ESeries series) {
     switch (series) {
-        case ESeries::E6: return 0.2;
-        case ESeries::E12: return 0.1;
-        case ESeries::E24: return 0.05;
-        case ESeries::E48: return 0.02;
-        case ESeries::E96: return 0.01;
-        case ESeries::E192: return 0.005;
+        case ESeries::E6: return 20;
+        case ESeries::E12: return 10;
+        case ESeries::E24: return 5;
+        case ESeries::E48: return 2;
+        case ESeries::E96: return 1;
+        case ESeries::E192: return 0.5;
     }
     return 0;
 }

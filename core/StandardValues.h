@@ -23,9 +23,9 @@ std::string_view SeriesName(ESeries series);  // "E24"
 // E6 to E24, three (100..988) for E48 to E192, as the standard's table has them.
 std::span<const int> SeriesSignificands(ESeries series);
 
-// The tolerance parts of a series are commonly made in, as a fraction:
-// 0.2 for E6, 0.1 for E12, 0.05 for E24, 0.02 for E48, 0.01 for E96, 0.005 for E192.
-double SeriesTolerance(ESeries series);
+// The tolerance parts of a series are commonly made in, in per cent:
+// 20 for E6, 10 for E12, 5 for E24, 2 for E48, 1 for E96, 0.5 for E192.
+double SeriesTolerancePercent(ESeries series);
 
 // One standard value and how far it lies from the wanted resistance:
 // relativeError = (value - wanted) / wanted.

@@ -171,9 +171,10 @@ TEST(Neighbour, TiesAsTypedGoToTheLower) {
 }
 
 TEST(SeriesTable, TheTolerancePartsAreMadeIn) {
-    const double tolerances[] = {0.2, 0.1, 0.05, 0.02, 0.01, 0.005};
+    const double tolerances[] = {20, 10, 5, 2, 1, 0.5};
     for (std::size_t i = 0; i < std::size(kAllSeries); ++i)
-        EXPECT_EQ(SeriesTolerance(kAllSeries[i]), tolerances[i]) << SeriesName(kAllSeries[i]);
+        EXPECT_EQ(SeriesTolerancePercent(kAllSeries[i]), tolerances[i])
+            << SeriesName(kAllSeries[i]);
 }
 
 // ------------------------------------------------------------ field texts

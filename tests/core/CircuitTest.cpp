@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Circuit.h"
+
+namespace ohmira {
+namespace {
+
+using enum CircuitKind;
+
+// A circuit with its fields as texts, in role order: R1, R2, goal, Vin.
+struct Texts {
+    std::string r1, r2, goal, vin;
+};
+
+Circuit Make(CircuitKind kind, const Texts& texts) {
+    Circuit circuit(kind);
+    circuit.Read(Role::R1, texts.r1);
+    circuit.Read(Role::R2, texts.r2);
+    circuit.Read(Role::Goal, texts.goal);
+    if (circuit.HasRole(Role::Vin)) circuit.Read(Role::Vin, texts.vin);
+    return circuit;
+}
+
+TEST(Circuit, NamesTheGoalByItsKind) {
+    EXPECT_EQ(Circuit(Divider).RoleName(Role::Goal), "Vout");
+    EXPECT_EQ(Circuit(Parallel).RoleName(Role::Goal), "R总");
+    EXPECT_EQ(Circuit(Parallel).RoleUnit(Role::Goal), kOhm);
+    EXPECT_EQ(Circuit(Regulator).RoleUnit(Role::Goal), kVolt);
+    EXPECT_TRUE(Circuit(Divider).HasRole(Role::Vin));
+    EXPECT_FALSE(Circuit(Regulator).HasRole(Role::Vin));
+}
+
+// ------------------------------------------------------------ one resistor
+
+TEST(Circuit, WhatACandidateGivesWithTheOtherFields) {
+    struct Row {
+        CircuitKind kind;
+        Texts texts;
+        Role resistor;
+        double candidate;
+        std::optional<std::string> name;  // nothing: no effect
+        double value;
+    };
+    const Row rows[] = {
+        {Divider, {"1000", "", "", "12"}, Role::R2, 2000, "Vout", 8},
+        {Divider, {"", "2000", "", "12"}, Role::R1, 1000, "Vout", 8},
+        {Divider, {"1000", "", "5", ""}, Role::R2, 1000, "Vin", 10},   // worked back from Vout
+        {Divider, {"1000", "", "5", "12"}, Role::R2, 2000, "Vout", 8},  // Vin comes first
+        {Divider, {"1000", "", "", ""}, Role::R2, 2000, std::nullopt, 0},
+        {Divider, {"1-2", "", "", "12"}, Role::R2, 2000, std::nullopt, 0},
+        {Divider, {"0", "", "", "12"}, Role::R2, 2000, std::nullopt, 0},
+        {Parallel, {"1000", "", "", ""}, Role::R2, 1000, "R总", 500},
+        {Regulator, {"240", "", "", ""}, Role::R2, 720, "Vout", 5.036},
+        {Regulator, {"", "720", "", ""}, Role::R1, 240, "Vout", 5.036},
+    };
+    for (const Row& row : rows) {
+        const auto effect = Make(row.kind, row.texts).EffectOf(row.resistor, row.candidate);
+        ASSERT_EQ(effect.has_value(), row.name.has_value()) << row.texts.r1 << row.texts.r2;
+        if (!effect) continue;
+        EXPECT_EQ(effect->name, *row.name);
+        EXPECT_NEAR(effect->value, row.value, 1e-12 * row.value);
+    }
+}
+
+TEST(Circuit, OnlyTheRegulatorsR1NeedsAMinimumLoad) {
+    EXPECT_EQ(Circuit(Regulator).UnderloadedR1Current(Role::R1, 500), 0.0025);
+    EXPECT_EQ(Circuit(Regulator).UnderloadedR1Current(Role::R1, 250), std::nullopt);  // 5 mA
+    EXPECT_EQ(Circuit(Regulator).UnderloadedR1Current(Role::R2, 500), std::nullopt);
+    EXPECT_EQ(Circuit(Divider).UnderloadedR1Current(Role::R1, 500), std::nullopt);
+}
+
+TEST(Circuit, StandardValuesOnlyForAPartThatIsMade) {
+    const Circuit circuit = Make(Parallel, {"714.29", "1e-400", "", ""});
+    EXPECT_EQ(circuit.StandardizableValue(Role::R1), 714.29);
+    EXPECT_EQ(circuit.StandardizableValue(Role::R2), std::nullopt);
+}
+
+// ------------------------------------------------------------ pairs
+
+TEST(Circuit, PairSearchStartsWhereTheCircuitsPairsAre) {
+    const PairSearch divider = Circuit(Divider).DefaultPairSearch();
+    EXPECT_EQ(divider.series, ESeries::E24);
+    EXPECT_EQ(divider.minTotal, 1e3);
+    EXPECT_EQ(divider.regulatorMinimumLoad, 0);
+    const PairSearch regulator = Circuit(Regulator).DefaultPairSearch();
+    EXPECT_EQ(regulator.minTotal, 10);
+    EXPECT_EQ(regulator.maxTotal, 1e6);
+    EXPECT_EQ(regulator.regulatorMinimumLoad, kRegulatorMinimumLoad);
+}
+
+TEST(Circuit, SaysWhyItFindsNoPairs) {
+    struct Row {
+        CircuitKind kind;
+        Texts texts;
+        double minTotal, maxTotal;
+        PairsProblem problem;
+    };
+    const Row rows[] = {
+        {Divider, {"", "", "5", "12"}, 1e3, 1e6, PairsProblem::None},
+        {Divider, {"", "", "13", "12"}, 1e3, 1e6, PairsProblem::NoGoal},
+        {Divider, {"", "", "5", ""}, 1e3, 1e6, PairsProblem::NoGoal},
+        {Divider, {"", "", "4.9e-324", "12"}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
+        {Divider, {"", "", "1e-300", "12"}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
+        {Divider, {"", "", "11.9999", "12"}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
+        {Divider, {"", "", "5", "12"}, 10, 10, PairsProblem::NoPairInRange},
+        {Divider, {"", "", "5", "12"}, 2e6, 1e3, PairsProblem::NoPairInRange},
+        {Parallel, {"", "", "714.29", ""}, 1e3, 1e6, PairsProblem::None},
+        {Parallel, {"", "", "300000", ""}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
+        {Parallel, {"", "", "0", ""}, 1e3, 1e6, PairsProblem::NoGoal},
+        {Regulator, {"", "", "5", ""}, 10, 1e6, PairsProblem::None},
+        {Regulator, {"", "", "1.25", ""}, 10, 1e6, PairsProblem::NoGoal},
+        {Regulator, {"", "", "1.26", ""}, 1e4, 1e6, PairsProblem::GoalOutOfReach},
+    };
+    for (const Row& row : rows) {
+        const Circuit circuit = Make(row.kind, row.texts);
+        PairSearch search = circuit.DefaultPairSearch();
+        search.minTotal = row.minTotal;
+        search.maxTotal = row.maxTotal;
+        const PairAnswer answer = circuit.FindPairs(search);
+        const std::string label = circuit.RoleName(Role::Goal).data() + (" " + row.texts.goal);
+        EXPECT_EQ(answer.problem, row.problem) << label;
+        EXPECT_EQ(answer.rows.empty(), row.problem != PairsProblem::None) << label;
+        if (row.problem == PairsProblem::GoalOutOfReach) {
+            ASSERT_TRUE(answer.reach) << label;
+            const double goal = *circuit.Field(Role::Goal).Number();
+            EXPECT_TRUE(goal < answer.reach->lowest || goal > answer.reach->highest) << label;
+        }
+        for (const PairRow& found : answer.rows)
+            EXPECT_TRUE(std::isfinite(found.pair.relativeError)) << label;
+    }
+}
+
+// The regulator's pairs draw its minimum load, and each comes with its
+// spread over the parts and the device, around the solver's own value.
+TEST(Circuit, RegulatorPairsRegulateAndShowTheirSpread) {
+    const Circuit circuit = Make(Regulator, {"", "", "5", ""});
+    PairSearch search = circuit.DefaultPairSearch();
+    const PairAnswer loaded = circuit.FindPairs(search);
+    ASSERT_EQ(loaded.rows.size(), search.count);
+    for (const PairRow& found : loaded.rows) {
+        EXPECT_LE(found.pair.r1, 250);
+        ASSERT_TRUE(found.spread);
+        EXPECT_EQ(found.spread->typical, found.pair.result);
+        // 5 % parts, 1.20-1.30 V and 50-100 uA: several per cent either way.
+        EXPECT_LT(found.spread->minimum, 0.95 * found.pair.result);
+        EXPECT_GT(found.spread->maximum, 1.05 * found.pair.result);
+        EXPECT_LT(found.spread->maximum, 1.15 * found.pair.result);
+    }
+    search.regulatorMinimumLoad = 0;
+    search.minTotal = 1e3;
+    const PairAnswer unloaded = circuit.FindPairs(search);
+    ASSERT_FALSE(unloaded.rows.empty());
+    EXPECT_GT(unloaded.rows.front().pair.r1, 250);
+}
+
+TEST(Circuit, NoGoalMessagesSayWhatTheGoalMustBe) {
+    EXPECT_EQ(Circuit(Divider).NoGoalMessage(), "请先输入输入电压和输出电压（0 < Vout < Vin）");
+    EXPECT_EQ(Circuit(Parallel).NoGoalMessage(), "请先输入大于0的总阻值");
+    EXPECT_EQ(Circuit(Regulator).NoGoalMessage(), "请先输入大于1.25V的输出电压");
+}
+
+// ------------------------------------------------------------ parts
+
+TEST(Circuit, PartsNeedTwoResistorsThatAreMade) {
+    struct Row {
+        Texts texts;
+        std::vector<std::pair<Role, ResistorProblem>> problems;
+    };
+    const Row rows[] = {
+        {{"1000", "2000", "", "12"}, {}},
+        {{"", "2000", "", "12"}, {{Role::R1, ResistorProblem::Empty}}},
+        {{"1000", "1-2", "", ""}, {{Role::R2, ResistorProblem::Unreadable}}},
+        {{"0", "abc", "", ""},
+         {{Role::R1, ResistorProblem::NotPositive}, {Role::R2, ResistorProblem::Unreadable}}},
+        // Readable numbers no part is made in, however the calculators take them.
+        {{"1e-400", "1000", "", "12"}, {{Role::R1, ResistorProblem::OutOfRange}}},
+        {{"1.8e308", "1e4932", "", "12"},
+         {{Role::R1, ResistorProblem::OutOfRange}, {Role::R2, ResistorProblem::OutOfRange}}},
+    };
+    for (const Row& row : rows) {
+        const PartsSheetNumbers sheet = Make(Divider, row.texts).Parts({});
+        EXPECT_EQ(sheet.problems, row.problems) << row.texts.r1 << " " << row.texts.r2;
+    }
+}
+
+TEST(Circuit, PartsOfASeriesOrOfTheFieldsOwnValue) {
+    const Circuit circuit = Make(Divider, {"1400", "1000", "", "12"});
+    const PartsSheetNumbers e24 = circuit.Parts({});
+    EXPECT_EQ(e24.parts[0].value, 1300);
+    EXPECT_EQ(e24.parts[0].tolerancePercent, 5);
+    EXPECT_NEAR(e24.parts[0].offField, -100.0 / 1400, 1e-15);
+    PartsChoice own;
+    own.series = std::nullopt;
+    own.ownValueTolerancePercent = 1;
+    const PartsSheetNumbers fields = circuit.Parts(own);
+    EXPECT_EQ(fields.parts[0].value, 1400);
+    EXPECT_EQ(fields.parts[0].tolerancePercent, 1);
+    EXPECT_EQ(fields.parts[0].marks.smdCodes, (std::vector<std::string>{"15B", "1401"}));
+}
+
+// Which voltage the figures are worked from, and why a line has none.
+TEST(Circuit, PartsSheetLinesAndTheirReasons) {
+    struct Row {
+        CircuitKind kind;
+        Texts texts;
+        std::string acrossVolts;
+        std::optional<Role> given;
+        SheetProblem result;
+        SheetProblem loads;
+        std::vector<SheetInput> inputs;
+    };
+    using enum SheetProblem;
+    const Row rows[] = {
+        {Divider, {"1000", "2000", "", "12"}, "", Role::Vin, None, None,
+         {SheetInput::GivenVoltage}},
+        {Divider, {"1000", "2000", "5", ""}, "", Role::Goal, None, None,
+         {SheetInput::GivenVoltage}},
+        {Divider, {"1000", "2000", "", ""}, "", Role::Vin, NeedsVoltage, NeedsVin, {}},
+        {Divider, {"1000", "2000", "5", "12V"}, "", Role::Vin, Unreadable, NeedsVin,
+         {SheetInput::GivenVoltage}},
+        {Divider, {"1000", "2000", "", "1.1e4932"}, "", Role::Vin, TooLarge, NeedsVin,
+         {SheetInput::GivenVoltage}},
+        {Parallel, {"1000", "1000", "", ""}, "", std::nullopt, None, NeedsAcrossVolts,
+         {SheetInput::AcrossVoltage}},
+        {Parallel, {"1000", "1000", "", ""}, "1-0", std::nullopt, None, Unreadable,
+         {SheetInput::AcrossVoltage}},
+        {Parallel, {"1000", "1000", "", ""}, "1.1e4932", std::nullopt, None, TooLarge,
+         {SheetInput::AcrossVoltage}},
+        {Parallel, {"1000", "1000", "", ""}, "12", std::nullopt, None, None,
+         {SheetInput::AcrossVoltage}},
+        {Regulator, {"240", "750", "", ""}, "", std::nullopt, None, None,
+         {SheetInput::DeviceRanges}},
+    };
+    for (const Row& row : rows) {
+        PartsChoice choice;
+        choice.parallelVolts = ReadField(row.acrossVolts);
+        const PartsSheetNumbers sheet = Make(row.kind, row.texts).Parts(choice);
+        const std::string label = row.texts.vin + "/" + row.texts.goal + "/" + row.acrossVolts;
+        EXPECT_EQ(sheet.given, row.given) << label;
+        EXPECT_EQ(sheet.resultProblem.problem, row.result) << label;
+        EXPECT_EQ(sheet.result.has_value(), row.result == None) << label;
+        EXPECT_EQ(sheet.loadsProblem.problem, row.loads) << label;
+        EXPECT_EQ(sheet.loads.has_value(), row.loads == None) << label;
+        EXPECT_EQ(sheet.inputs, row.inputs) << label;
+    }
+}
+
+TEST(Circuit, RegulatorPartsWithTheirDevice) {
+    const Circuit circuit = Make(Regulator, {"240", "750", "", ""});
+    PartsChoice reversed;
+    reversed.device.referenceMinimum = 1.3;
+    reversed.device.referenceMaximum = 1.2;
+    const PartsSheetNumbers upsideDown = circuit.Parts(reversed);
+    EXPECT_EQ(upsideDown.resultProblem.problem, SheetProblem::DeviceRangeReversed);
+    EXPECT_EQ(upsideDown.loadsProblem.problem, SheetProblem::DeviceRangeReversed);
+    // 1.25 V across 240 ohms is 5.2 mA: loaded. Across 1 kOhm it is not.
+    EXPECT_EQ(circuit.Parts({}).underloadedR1, std::nullopt);
+    EXPECT_EQ(Make(Regulator, {"1000", "3000", "", ""}).Parts({}).underloadedR1, 0.00125);
+}
+
+}  // namespace
+}  // namespace ohmira
