@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Circuit.h"
 #include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
 #include "windows/AccessibleNames.h"
-#include "windows/CircuitFields.h"
 #include "windows/PictureArea.h"
 
 namespace ohmira::windows {

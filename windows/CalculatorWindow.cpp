@@ -17,6 +17,7 @@
 #include "resources/Icons.h"
 #include "resources/PictureVariants.h"
 #include "windows/AccessibleNames.h"
+#include "windows/LiveCircuit.h"
 #include "windows/StandardValueHelp.h"
 #include "windows/TextStyles.h"
 
@@ -84,8 +85,11 @@ CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
     DescribeControls();
     SetTabOrder();
     const CircuitRoles& roles = description.roles;
-    new StandardValueHelp(this, {roles.kind, FieldOf(roles.r1), FieldOf(roles.r2),
-                                 FieldOf(roles.goal), roles.vin ? FieldOf(*roles.vin) : nullptr});
+    auto* circuit = new LiveCircuit(roles.kind,
+                                    {FieldOf(roles.r1), FieldOf(roles.r2), FieldOf(roles.goal),
+                                     roles.vin ? FieldOf(*roles.vin) : nullptr},
+                                    this);
+    new StandardValueHelp(this, *circuit);
 }
 
 CalculatorWindow::~CalculatorWindow() {

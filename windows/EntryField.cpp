@@ -185,6 +185,11 @@ EntryField::Span EntryField::SelectionInWhole() const {
     return {ToWhole(selectionStart()), ToWhole(selectionEnd())};
 }
 
+void EntryField::ReplaceAsPaste(const QString& text) {
+    selectAll();
+    insert(text);  // one undo step, as an edit of the user's
+}
+
 void EntryField::Paste(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (isReadOnly() || (pasted.isEmpty() && !hasSelectedText())) {

@@ -40,6 +40,9 @@ public:
     // menu offered for the field starts from this one.
     QMenu* CreateContextMenu();
     void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Replaces the whole text as a paste would: one step of Undo, and nothing
+    // else of the window changes.
+    void ReplaceAsPaste(const QString& text);
     void CopyToClipboard();
     void CutToClipboard();
     // Undo and Redo of the user's edits of the whole text, also where it is

@@ -1,31 +1,29 @@
 #include "windows/PairFinder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "platform/UserText.h"
 #include "windows/AccessibleNames.h"
 #include "windows/EntryField.h"
+#include "windows/LiveCircuit.h"
+#include "windows/NumberBox.h"
+#include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
 namespace {
 
 const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96};
-// The goal line names the fields' texts by this many characters at each end,
-// so that it fits the finder's width.
-constexpr qsizetype kGoalTextEnds = 12;
-constexpr int kDefaultSeries = 1;  // E24
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
+enum Column { kR1, kR2, kGoal, kError, kSpread, kColumns };
 
-QDoubleSpinBox* MakeTotalBox(QWidget* parent, const char* name, double value) {
-    auto* box = new QDoubleSpinBox(parent);
+NumberBox* MakeTotalBox(QWidget* parent, const char* name, double value) {
+    auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(0);
     box->setRange(kLowestTotal, kHighestTotal);
@@ -33,6 +31,12 @@ QDoubleSpinBox* MakeTotalBox(QWidget* parent, const char* name, double value) {
     box->setSuffix(QStringLiteral(" Ω"));
     box->setValue(value);
     return box;
+}
+
+int SeriesIndex(ESeries series) {
+    for (int i = 0; i < int(std::size(kOfferedSeries)); ++i)
+        if (kOfferedSeries[i] == series) return i;
+    return 0;
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -44,40 +48,36 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-PairFinder::PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields)
-    : ToolWindow(calculator), fields_(fields) {
+PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit)
+    : ToolWindow(calculator), circuit_(circuit), defaults_(circuit.Current().DefaultPairSearch()) {
     ReadPairFinderAsDialog();
     setObjectName(QStringLiteral("PairFinder"));
     setWindowTitle(QStringLiteral("标准阻值组合"));
-    BuildControls();
-    for (EntryField* source : {fields_.goal, fields_.vin})
-        if (source) connect(source, &EntryField::WholeTextChanged, this, &PairFinder::Refresh);
+    BuildControls(defaults_);
+    // The pairs depend on the goal (and the divider's Vin), not on R1 and R2.
+    connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
+        if (role == Role::Goal || role == Role::Vin) Refresh();
+    });
     Refresh();
 }
 
-void PairFinder::BuildControls() {
+void PairFinder::BuildControls(const PairSearch& defaults) {
     goal_ = new QLabel(this);
     goal_->setObjectName(QStringLiteral("Goal"));
     goal_->setTextFormat(Qt::PlainText);
+    goal_->setWordWrap(true);
     // Whatever it says, the line never widens the finder.
     goal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     series_ = new QComboBox(this);
     series_->setObjectName(QStringLiteral("Series"));
+    series_->setAccessibleName(QStringLiteral("系列"));
     for (const ESeries series : kOfferedSeries)
-        series_->addItem(QString::fromLatin1(SeriesName(series).data()));
-    series_->setCurrentIndex(kDefaultSeries);
-    const PairSearch defaults;
+        series_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
+                         QStringLiteral("±%1%").arg(FieldText(SeriesTolerancePercent(series))));
+    series_->setCurrentIndex(SeriesIndex(defaults.series));
     minTotal_ = MakeTotalBox(this, "MinTotal", defaults.minTotal);
     maxTotal_ = MakeTotalBox(this, "MaxTotal", defaults.maxTotal);
-    table_ = new QTableWidget(0, 4, this);
-    table_->setObjectName(QStringLiteral("Pairs"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
-                                       GoalName(fields_.kind), QStringLiteral("误差")});
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BuildTable();
 
     auto* choices = new QGridLayout;
     auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);
@@ -90,73 +90,128 @@ void PairFinder::BuildControls() {
     choices->addWidget(minTotal_, 1, 1);
     choices->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
     choices->addWidget(maxTotal_, 1, 3);
+    if (defaults.regulatorMinimumLoad > 0) {
+        minimumLoad_ = new QCheckBox(
+            QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)")
+                .arg(PrefixedText(defaults.regulatorMinimumLoad, QStringLiteral("A"))),
+            this);
+        minimumLoad_->setObjectName(QStringLiteral("MinimumLoad"));
+        minimumLoad_->setChecked(true);
+        choices->addWidget(minimumLoad_, 2, 0, 1, 4);
+        connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(goal_);
     layout->addLayout(choices);
     layout->addWidget(table_);
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
-    resize(420, 360);
+    resize(480, 380);
     DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
     connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
     connect(maxTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
+}
+
+void PairFinder::BuildTable() {
+    const Circuit& circuit = circuit_.Current();
+    table_ = new QTableWidget(0, kColumns, this);
+    table_->setObjectName(QStringLiteral("Pairs"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
+                                       FromCore(circuit.RoleName(Role::Goal)),
+                                       QStringLiteral("误差"), QStringLiteral("公差范围")});
+    table_->horizontalHeaderItem(kSpread)->setToolTip(
+        QStringLiteral("用所选系列公差的元件时%1的最小值至最大值")
+            .arg(FromCore(circuit.RoleName(Role::Goal))) +
+        (defaults_.regulatorMinimumLoad > 0
+             ? QStringLiteral("；另计基准电压 1.20–1.30 V 与调整端电流 50–100 µA 的范围")
+             : QString()));
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(table_, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { UsePair(index.row()); });
 }
 
 // Above the calculator, just below the field the pairs aim at.
 void PairFinder::ShowBesideGoal() {
-    ShowBelow(*fields_.goal);
+    ShowBelow(*circuit_.FieldOf(Role::Goal));
     table_->setFocus(Qt::OtherFocusReason);
 }
 
 PairSearch PairFinder::Search() const {
-    PairSearch search;
+    PairSearch search = defaults_;
     search.series = kOfferedSeries[std::max(0, series_->currentIndex())];
     search.minTotal = minTotal_->value();
     search.maxTotal = maxTotal_->value();
+    if (minimumLoad_ && !minimumLoad_->isChecked()) search.regulatorMinimumLoad = 0;
     return search;
+}
+
+// "目标：Vout 5 V（Vin 12 V）"
+QString PairFinder::GoalLine() {
+    const Circuit& circuit = circuit_.Current();
+    QString line = QStringLiteral("目标：%1 %2 %3")
+                       .arg(FromCore(circuit.RoleName(Role::Goal)), circuit_.ShownText(Role::Goal),
+                            FromCore(circuit.RoleUnit(Role::Goal)));
+    if (circuit.HasRole(Role::Vin))
+        line += QStringLiteral("（Vin %1 V）").arg(circuit_.ShownText(Role::Vin));
+    return line;
+}
+
+QString PairFinder::ProblemLine(const PairAnswer& answer) const {
+    const Circuit& circuit = circuit_.Current();
+    switch (answer.problem) {
+        case PairsProblem::None: break;
+        case PairsProblem::NoGoal: return FromCore(circuit.NoGoalMessage());
+        case PairsProblem::NoPairInRange:
+            return QStringLiteral("此 R1+R2 范围内没有电阻组合，请放宽范围");
+        case PairsProblem::GoalOutOfReach:
+            return QStringLiteral("此 R1+R2 范围内 %1 只能在 %2 之间，请调整目标或范围")
+                .arg(FromCore(circuit.RoleName(Role::Goal)),
+                     RangeText(answer.reach->lowest, answer.reach->highest,
+                               circuit.RoleUnit(Role::Goal)));
+    }
+    return {};
 }
 
 // Reads the goal afresh, so the list follows the calculator's fields.
 void PairFinder::Refresh() {
-    const QString problem = GoalProblem(fields_);
-    if (!problem.isEmpty()) {
-        goal_->setText(problem);
-        pairs_.clear();
-    } else {
-        const auto shown = [](const EntryField* field) {
-            return platform::UserTextForDisplay(field->WholeText(), kGoalTextEnds);
-        };
-        QString goal =
-            QStringLiteral("目标：%1 %2 %3")
-                .arg(GoalName(fields_.kind), shown(fields_.goal), GoalUnit(fields_.kind));
-        if (fields_.vin) goal += QStringLiteral("（Vin %1 V）").arg(shown(fields_.vin));
-        goal_->setText(goal);
-        pairs_ = BestPairsFor(fields_, Search());
-    }
+    const PairAnswer answer = circuit_.Current().FindPairs(Search());
+    goal_->setText(answer.problem == PairsProblem::NoGoal
+                       ? ProblemLine(answer)
+                       : GoalLine() + (answer.problem == PairsProblem::None
+                                           ? QString()
+                                           : QLatin1Char('\n') + ProblemLine(answer)));
+    rows_ = answer.rows;
     FillTable();
 }
 
 void PairFinder::FillTable() {
-    table_->setRowCount(int(pairs_.size()));
-    for (int row = 0; row < int(pairs_.size()); ++row) {
-        const StandardPair& pair = pairs_[std::size_t(row)];
-        const Effect result{GoalName(fields_.kind), pair.result, GoalUnit(fields_.kind)};
-        table_->setItem(row, 0, Cell(ResistanceText(pair.r1)));
-        table_->setItem(row, 1, Cell(ResistanceText(pair.r2)));
-        table_->setItem(row, 2, Cell(QuantityText(result)));
-        table_->setItem(row, 3, Cell(PercentText(pair.relativeError, 2)));
+    const Circuit& circuit = circuit_.Current();
+    const std::string_view unit = circuit.RoleUnit(Role::Goal);
+    table_->setRowCount(int(rows_.size()));
+    for (int row = 0; row < int(rows_.size()); ++row) {
+        const PairRow& found = rows_[std::size_t(row)];
+        table_->setItem(row, kR1, Cell(ResistanceText(found.pair.r1)));
+        table_->setItem(row, kR2, Cell(ResistanceText(found.pair.r2)));
+        table_->setItem(row, kGoal, Cell(QuantityText(found.pair.result, unit)));
+        table_->setItem(row, kError, Cell(PercentText(found.pair.relativeError, 2)));
+        table_->setItem(
+            row, kSpread,
+            Cell(found.spread ? RangeText(found.spread->minimum, found.spread->maximum, unit)
+                              : QStringLiteral("—")));
     }
-    if (!pairs_.empty()) table_->setCurrentCell(0, 0);
+    if (!rows_.empty()) table_->setCurrentCell(0, 0);
 }
 
 void PairFinder::UsePair(int row) {
-    if (row < 0 || row >= int(pairs_.size())) return;
-    const StandardPair& pair = pairs_[std::size_t(row)];
-    WriteLikePaste(fields_.r1, FieldText(pair.r1));
-    WriteLikePaste(fields_.r2, FieldText(pair.r2));
+    if (row < 0 || row >= int(rows_.size())) return;
+    const StandardPair& pair = rows_[std::size_t(row)].pair;
+    circuit_.FieldOf(Role::R1)->ReplaceAsPaste(FieldText(pair.r1));
+    circuit_.FieldOf(Role::R2)->ReplaceAsPaste(FieldText(pair.r2));
 }
 
 }  // namespace ohmira::windows

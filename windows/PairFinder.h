@@ -1,42 +1,51 @@
 #pragma once
 // A small tool window over a calculator that lists the best pairs of
 // standard resistors for the calculator's goal (the divider's or the
-// regulator's Vout, the parallel total). Activating a row puts its pair into
-// the R1 and R2 fields, as typing would, and changes nothing else.
+// regulator's Vout, the parallel total), each with the goal's spread over
+// the real parts. Activating a row puts its pair into the R1 and R2 fields,
+// as typing would, and changes nothing else.
 
 #include <vector>
 
-#include "windows/CircuitFields.h"
+#include "core/Circuit.h"
 #include "windows/ToolWindow.h"
 
+class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QTableWidget;
 
 namespace ohmira::windows {
 
+class LiveCircuit;
+class NumberBox;
+
 class PairFinder : public ToolWindow {
     Q_OBJECT
 public:
-    PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields);
+    PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit);
 
     void ShowBesideGoal();
 
 private:
-    void BuildControls();
+    void BuildControls(const PairSearch& defaults);
+    void BuildTable();
     PairSearch Search() const;
     void Refresh();
+    QString GoalLine();
+    QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();
     void UsePair(int row);
 
-    CircuitFields fields_;
+    LiveCircuit& circuit_;
+    PairSearch defaults_;
     QLabel* goal_ = nullptr;
     QComboBox* series_ = nullptr;
-    QDoubleSpinBox* minTotal_ = nullptr;
-    QDoubleSpinBox* maxTotal_ = nullptr;
+    NumberBox* minTotal_ = nullptr;
+    NumberBox* maxTotal_ = nullptr;
+    QCheckBox* minimumLoad_ = nullptr;  // the regulator's only
     QTableWidget* table_ = nullptr;
-    std::vector<StandardPair> pairs_;
+    std::vector<PairRow> rows_;
 };
 
 }  // namespace ohmira::windows

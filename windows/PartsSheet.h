@@ -1,49 +1,29 @@
 #pragma once
-// What the parts view shows, worked out from a calculator's fields and the
-// view's choices: the real part each resistor field stands for and how it is
-// marked, the circuit's quantity over the parts' tolerances, and the load on
-// each part. Every text the view shows or copies is made here, once.
+// What the parts view shows and copies, written out once from what the
+// circuit says of the real parts for R1 and R2: each part with its marking,
+// the circuit's quantity over the parts' tolerances, the load on each part,
+// and the inputs all of it depends on.
 
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <optional>
-#include <vector>
 
-#include "core/PartMarking.h"
-#include "core/WorstCase.h"
-#include "windows/CircuitFields.h"
+#include "core/Circuit.h"
 
 namespace ohmira::windows {
 
-// A series the view offers, with the tolerance its parts are made in.
-struct OfferedSeries {
-    ESeries series;
-    double tolerancePercent;
-};
-inline constexpr OfferedSeries kPartSeries[] = {
-    {ESeries::E24, 5}, {ESeries::E96, 1}, {ESeries::E192, 0.5}};
-// The tolerances a part of the field's own value may be given.
+class LiveCircuit;
+
+// The series the view offers; their parts come in the series' tolerance.
+inline constexpr ESeries kPartSeries[] = {ESeries::E24, ESeries::E96, ESeries::E192};
+// The tolerances a part of the field's own value may be given, in per cent.
 inline constexpr double kPartTolerances[] = {20, 10, 5, 2, 1, 0.5, 0.25, 0.1};
 
-struct PartsChoice {
-    std::optional<ESeries> series = ESeries::E24;  // nothing: the field's own value
-    double ownValueTolerance = 5;                  // per cent, for the field's own value
-    QString parallelVolts;  // the voltage across the parallel pair, as typed in the view
-    RegulatorDevice device;
-};
-
-// The part a resistor field stands for.
+// A part as the view names it.
 struct Part {
-    QString role;  // "R1"
-    std::optional<ESeries> series;
-    double value = 0;             // its nominal value
-    double tolerancePercent = 0;  // 5 for ±5 %
-    double offField = 0;          // (value - field's value) / field's value
-    QString fieldText;            // the field's text as it may be shown
-    std::optional<std::vector<BandColour>> bands;
-    bool toleranceBand = false;  // the last band is the tolerance's
-    QString smdCode;             // "102", "01C / 1002", "—"
+    PartPick pick;
+    QString role;       // "R1"
+    QString fieldText;  // the field's text as it may be shown
 };
 
 struct PartsSheet {
@@ -51,17 +31,22 @@ struct PartsSheet {
     // holds nothing else.
     QStringList problems;
     std::array<Part, 2> parts;
-    QString result;     // the circuit's quantity from minimum to maximum, or why not
-    QStringList loads;  // a line for each part, or why there are none
+    QString result;      // the circuit's quantity from minimum to maximum, or why not
+    QStringList loads;   // a line for each part and any warning, or why there are none
+    QStringList inputs;  // the inputs the figures depend on besides the parts
 };
 
-PartsSheet MakePartsSheet(const CircuitFields& fields, const PartsChoice& choice);
+// parallelVolts: the view's own voltage across the parallel pair, as typed.
+PartsSheet MakePartsSheet(LiveCircuit& circuit, const PartsChoice& choice,
+                          const QString& parallelVolts);
 
 QString ToleranceText(double percent);  // "±0.5%"
 QString PartLine(const Part& part);     // "R1  1.3 kΩ  E24 ±5%（字段 1400，−7.1%）"
 QString MarkingLine(const Part& part);  // "色环 棕 黑 红 金    SMD 102"
 // What a screen reader says for the part's picture: "R1 1 kΩ 色环 棕 黑 红 金".
 QString PictureName(const Part& part);
+// The regulator's warning when its R1 draws less than the minimum load.
+QString UnderloadWarning(double r1Amperes);
 // The sheet as a plain-text parts list under a title.
 QString PartsListText(const QString& title, const PartsSheet& sheet);
 

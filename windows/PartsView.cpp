@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "windows/AccessibleNames.h"
-#include "windows/EntryField.h"
+#include "windows/LiveCircuit.h"
+#include "windows/NumberBox.h"
 #include "windows/ResistorPicture.h"
+#include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
 namespace {
@@ -33,9 +34,9 @@ QLabel* TextLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-QDoubleSpinBox* RangeBox(QWidget* parent, const char* name, double value, int decimals,
-                         double highest, const QString& suffix) {
-    auto* box = new QDoubleSpinBox(parent);
+NumberBox* RangeBox(QWidget* parent, const char* name, double value, int decimals, double highest,
+                    const QString& suffix) {
+    auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(decimals);
     box->setRange(0, highest);
@@ -53,17 +54,19 @@ int ToleranceIndex(double percent) {
 
 }  // namespace
 
-PartsView::PartsView(QMdiSubWindow* calculator, const CircuitFields& fields)
-    : ToolWindow(calculator), fields_(fields) {
+PartsView::PartsView(QMdiSubWindow* calculator, LiveCircuit& circuit)
+    : ToolWindow(calculator), circuit_(circuit) {
     ReadPartsViewAsDialog();
     setObjectName(QStringLiteral("PartsView"));
     setWindowTitle(QStringLiteral("元件与公差"));
     auto* layout = new QVBoxLayout(this);
     BuildChoices(*layout);
-    BuildCircuitInputs(*layout);
+    for (const SheetInput input : circuit_.Current().InputsBesideFields()) {
+        if (input == SheetInput::AcrossVoltage) BuildAcrossVoltage(*layout);
+        if (input == SheetInput::DeviceRanges) BuildDeviceRanges(*layout);
+    }
     BuildSheet(*layout);
-    for (EntryField* source : {fields_.r1, fields_.r2, fields_.goal, fields_.vin})
-        if (source) connect(source, &EntryField::WholeTextChanged, this, &PartsView::Refresh);
+    connect(&circuit_, &LiveCircuit::Changed, this, &PartsView::Refresh);
     FollowSeriesChoice();
     // As high as the sheet needs at this width; its lines wrap rather than widen it.
     resize(kViewWidth, layout->totalHeightForWidth(kViewWidth));
@@ -72,13 +75,15 @@ PartsView::PartsView(QMdiSubWindow* calculator, const CircuitFields& fields)
 void PartsView::BuildChoices(QVBoxLayout& layout) {
     series_ = new QComboBox(this);
     series_->setObjectName(QStringLiteral("Series"));
-    for (const OfferedSeries& offered : kPartSeries)
-        series_->addItem(QString::fromLatin1(SeriesName(offered.series).data()) + QLatin1Char(' ') +
-                         ToleranceText(offered.tolerancePercent));
+    for (const ESeries series : kPartSeries)
+        series_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
+                         ToleranceText(SeriesTolerancePercent(series)));
     series_->addItem(QStringLiteral("字段原值"));
+    series_->setAccessibleName(QStringLiteral("系列"));
     tolerance_ = new QComboBox(this);
     tolerance_->setObjectName(QStringLiteral("Tolerance"));
     for (const double percent : kPartTolerances) tolerance_->addItem(ToleranceText(percent));
+    tolerance_->setAccessibleName(QStringLiteral("公差"));
 
     auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);
     seriesLabel->setBuddy(series_);
@@ -94,54 +99,51 @@ void PartsView::BuildChoices(QVBoxLayout& layout) {
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &PartsView::Refresh);
 }
 
-// What the circuit needs beyond its fields: the parallel pair a voltage,
-// the regulator its device's ranges.
-void PartsView::BuildCircuitInputs(QVBoxLayout& layout) {
-    if (fields_.kind == CircuitKind::Parallel) {
-        parallelVolts_ = new QLineEdit(this);
-        parallelVolts_->setObjectName(QStringLiteral("ParallelVolts"));
-        parallelVolts_->setPlaceholderText(QStringLiteral("可不填"));
-        auto* label = new QLabel(QStringLiteral("并联两端电压(&U):"), this);
-        label->setBuddy(parallelVolts_);
-        auto* row = new QHBoxLayout;
-        row->addWidget(label);
-        row->addWidget(parallelVolts_, 1);
-        row->addWidget(new QLabel(QStringLiteral("V"), this));
-        layout.addLayout(row);
-        connect(parallelVolts_, &QLineEdit::textChanged, this, &PartsView::Refresh);
-    }
-    if (fields_.kind == CircuitKind::Regulator) {
-        const RegulatorDevice device;
-        const QString volts = QStringLiteral(" V");
-        const QString microamperes = QStringLiteral(" µA");
-        referenceMinimum_ =
-            RangeBox(this, "ReferenceMinimum", device.referenceMinimum, 3, 60, volts);
-        referenceMaximum_ =
-            RangeBox(this, "ReferenceMaximum", device.referenceMaximum, 3, 60, volts);
-        adjustMinimum_ = RangeBox(this, "AdjustMinimum", device.adjustCurrentMinimum / kMicro, 0,
-                                  10000, microamperes);
-        adjustMaximum_ = RangeBox(this, "AdjustMaximum", device.adjustCurrentMaximum / kMicro, 0,
-                                  10000, microamperes);
-        auto* grid = new QGridLayout;
-        auto* reference = new QLabel(QStringLiteral("基准电压(&R):"), this);
-        reference->setBuddy(referenceMinimum_);
-        auto* adjust = new QLabel(QStringLiteral("调整端电流(&A):"), this);
-        adjust->setBuddy(adjustMinimum_);
-        grid->addWidget(reference, 0, 0);
-        grid->addWidget(referenceMinimum_, 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("–"), this), 0, 2);
-        grid->addWidget(referenceMaximum_, 0, 3);
-        grid->addWidget(adjust, 1, 0);
-        grid->addWidget(adjustMinimum_, 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
-        grid->addWidget(adjustMaximum_, 1, 3);
-        layout.addLayout(grid);
-        DescribeRegulatorRanges(*referenceMinimum_, *referenceMaximum_, *adjustMinimum_,
-                                *adjustMaximum_);
-        for (QDoubleSpinBox* box :
-             {referenceMinimum_, referenceMaximum_, adjustMinimum_, adjustMaximum_})
-            connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::Refresh);
-    }
+// The parallel pair has no voltage of its own: the user may give one.
+void PartsView::BuildAcrossVoltage(QVBoxLayout& layout) {
+    parallelVolts_ = new QLineEdit(this);
+    parallelVolts_->setObjectName(QStringLiteral("ParallelVolts"));
+    parallelVolts_->setPlaceholderText(QStringLiteral("可不填"));
+    parallelVolts_->setAccessibleName(QStringLiteral("并联两端电压 (V)"));
+    auto* label = new QLabel(QStringLiteral("并联两端电压(&U):"), this);
+    label->setBuddy(parallelVolts_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(parallelVolts_, 1);
+    row->addWidget(new QLabel(QStringLiteral("V"), this));
+    layout.addLayout(row);
+    connect(parallelVolts_, &QLineEdit::textChanged, this, &PartsView::ReadAcrossVoltage);
+}
+
+// The regulator as a real device: its reference and adjust current vary.
+void PartsView::BuildDeviceRanges(QVBoxLayout& layout) {
+    const RegulatorDevice device;
+    const QString volts = QStringLiteral(" V");
+    const QString microamperes = QStringLiteral(" µA");
+    referenceMinimum_ = RangeBox(this, "ReferenceMinimum", device.referenceMinimum, 3, 60, volts);
+    referenceMaximum_ = RangeBox(this, "ReferenceMaximum", device.referenceMaximum, 3, 60, volts);
+    adjustMinimum_ = RangeBox(this, "AdjustMinimum", device.adjustCurrentMinimum / kMicro, 0, 10000,
+                              microamperes);
+    adjustMaximum_ = RangeBox(this, "AdjustMaximum", device.adjustCurrentMaximum / kMicro, 0, 10000,
+                              microamperes);
+    auto* grid = new QGridLayout;
+    auto* reference = new QLabel(QStringLiteral("基准电压(&R):"), this);
+    reference->setBuddy(referenceMinimum_);
+    auto* adjust = new QLabel(QStringLiteral("调整端电流(&A):"), this);
+    adjust->setBuddy(adjustMinimum_);
+    grid->addWidget(reference, 0, 0);
+    grid->addWidget(referenceMinimum_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("–"), this), 0, 2);
+    grid->addWidget(referenceMaximum_, 0, 3);
+    grid->addWidget(adjust, 1, 0);
+    grid->addWidget(adjustMinimum_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
+    grid->addWidget(adjustMaximum_, 1, 3);
+    layout.addLayout(grid);
+    DescribeRegulatorRanges(*referenceMinimum_, *referenceMaximum_, *adjustMinimum_,
+                            *adjustMaximum_);
+    for (NumberBox* box : {referenceMinimum_, referenceMaximum_, adjustMinimum_, adjustMaximum_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::Refresh);
 }
 
 void PartsView::BuildSheet(QVBoxLayout& layout) {
@@ -189,10 +191,10 @@ void PartsView::BuildSheet(QVBoxLayout& layout) {
 PartsChoice PartsView::Choice() const {
     PartsChoice choice;
     const int series = series_->currentIndex();
-    choice.series = series >= 0 && series < kOwnValue ? std::optional(kPartSeries[series].series)
-                                                      : std::nullopt;
-    choice.ownValueTolerance = kPartTolerances[std::max(0, tolerance_->currentIndex())];
-    if (parallelVolts_) choice.parallelVolts = parallelVolts_->text();
+    choice.series =
+        series >= 0 && series < kOwnValue ? std::optional(kPartSeries[series]) : std::nullopt;
+    choice.ownValueTolerancePercent = kPartTolerances[std::max(0, tolerance_->currentIndex())];
+    choice.parallelVolts = parallelVoltsValue_;
     if (referenceMinimum_) {
         choice.device.referenceMinimum = referenceMinimum_->value();
         choice.device.referenceMaximum = referenceMaximum_->value();
@@ -209,14 +211,22 @@ void PartsView::FollowSeriesChoice() {
     const bool ownValue = series == kOwnValue;
     if (!ownValue) {
         const QSignalBlocker quiet(tolerance_);
-        tolerance_->setCurrentIndex(ToleranceIndex(kPartSeries[series].tolerancePercent));
+        tolerance_->setCurrentIndex(ToleranceIndex(SeriesTolerancePercent(kPartSeries[series])));
     }
     tolerance_->setEnabled(ownValue);
     Refresh();
 }
 
+// The box's text is read once per edit, so that a long one costs nothing
+// while other inputs change.
+void PartsView::ReadAcrossVoltage() {
+    parallelVoltsValue_ = ReadField(parallelVolts_->text().toStdString());
+    Refresh();
+}
+
 void PartsView::Refresh() {
-    sheet_ = MakePartsSheet(fields_, Choice());
+    sheet_ =
+        MakePartsSheet(circuit_, Choice(), parallelVolts_ ? parallelVolts_->text() : QString());
     ShowSheet();
 }
 
@@ -232,7 +242,7 @@ void PartsView::ShowSheet() {
 }
 
 void PartsView::ShowPart(const PartRow& row, const Part& part) {
-    row.picture->SetBands(part.bands, part.toleranceBand);
+    row.picture->SetBands(part.pick.marks.bands, part.pick.marks.toleranceBand);
     row.picture->setAccessibleName(PictureName(part));
     row.value->setText(PartLine(part));
     row.marking->setText(MarkingLine(part));

@@ -8,12 +8,10 @@
 
 #include <array>
 
-#include "windows/CircuitFields.h"
 #include "windows/PartsSheet.h"
 #include "windows/ToolWindow.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,14 +20,16 @@ class QWidget;
 
 namespace ohmira::windows {
 
+class LiveCircuit;
+class NumberBox;
 class ResistorPicture;
 
 class PartsView : public ToolWindow {
     Q_OBJECT
 public:
-    PartsView(QMdiSubWindow* calculator, const CircuitFields& fields);
+    PartsView(QMdiSubWindow* calculator, LiveCircuit& circuit);
 
-    // Reads the fields and the view's choices afresh and shows the result.
+    // Shows the sheet for the fields and the view's choices as they stand.
     void Refresh();
     const PartsSheet& Sheet() const { return sheet_; }
 
@@ -41,23 +41,26 @@ private:
     };
 
     void BuildChoices(QVBoxLayout& layout);
-    void BuildCircuitInputs(QVBoxLayout& layout);
+    void BuildAcrossVoltage(QVBoxLayout& layout);
+    void BuildDeviceRanges(QVBoxLayout& layout);
     void BuildSheet(QVBoxLayout& layout);
     PartsChoice Choice() const;
     void FollowSeriesChoice();
+    void ReadAcrossVoltage();
     void ShowSheet();
     void ShowPart(const PartRow& row, const Part& part);
     void CopyPartsList();
 
-    CircuitFields fields_;
+    LiveCircuit& circuit_;
     PartsSheet sheet_;
     QComboBox* series_ = nullptr;
     QComboBox* tolerance_ = nullptr;
     QLineEdit* parallelVolts_ = nullptr;
-    QDoubleSpinBox* referenceMinimum_ = nullptr;
-    QDoubleSpinBox* referenceMaximum_ = nullptr;
-    QDoubleSpinBox* adjustMinimum_ = nullptr;
-    QDoubleSpinBox* adjustMaximum_ = nullptr;
+    FieldValue parallelVoltsValue_;  // read once per edit of its box
+    NumberBox* referenceMinimum_ = nullptr;
+    NumberBox* referenceMaximum_ = nullptr;
+    NumberBox* adjustMinimum_ = nullptr;
+    NumberBox* adjustMaximum_ = nullptr;
     QLabel* problems_ = nullptr;
     QWidget* sheetArea_ = nullptr;
     std::array<PartRow, 2> rows_;

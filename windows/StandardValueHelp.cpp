@@ -7,87 +7,75 @@
 #include <QStringList>
 #include <QToolTip>
 
-#include "core/NumberRules.h"
 #include "windows/EntryField.h"
+#include "windows/LiveCircuit.h"
 #include "windows/PairFinder.h"
+#include "windows/PartsSheet.h"
 #include "windows/PartsView.h"
+#include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
 namespace {
 
 const ESeries kTipSeries[] = {ESeries::E24, ESeries::E96};
 
+bool IsResistor(Role role) { return role == Role::R1 || role == Role::R2; }
+
 // "680 Ω (−4.8%) → Vout 4.86 V"
-QString CandidateLine(const CircuitFields& fields, const EntryField* resistor,
-                      const Candidate& candidate) {
+QString CandidateLine(const Circuit& circuit, Role resistor, const Candidate& candidate) {
     QString line = ResistanceText(candidate.value) + QStringLiteral(" (") +
                    PercentText(candidate.relativeError, 1) + QLatin1Char(')');
-    if (const auto effect = EffectOf(fields, resistor, candidate.value))
-        line += QStringLiteral(" → ") + effect->name + QLatin1Char(' ') + QuantityText(*effect);
+    if (const auto effect = circuit.EffectOf(resistor, candidate.value))
+        line += QStringLiteral(" → ") + FromCore(effect->name) + QLatin1Char(' ') +
+                QuantityText(*effect);
     return line;
 }
 
 // "E24: <below>；<above>", or one candidate when the value is standard.
-QString SeriesLine(const CircuitFields& fields, const EntryField* resistor, ESeries series,
-                   double value) {
+QString SeriesLine(const Circuit& circuit, Role resistor, ESeries series, double value) {
     const Neighbours n = NearestStandardValues(series, value);
-    QString line = QString::fromLatin1(SeriesName(series).data()) + QStringLiteral(": ") +
-                   CandidateLine(fields, resistor, n.below);
+    QString line = FromCore(SeriesName(series)) + QStringLiteral(": ") +
+                   CandidateLine(circuit, resistor, n.below);
     if (n.above.value != n.below.value)
-        line += QStringLiteral("；") + CandidateLine(fields, resistor, n.above);
+        line += QStringLiteral("；") + CandidateLine(circuit, resistor, n.above);
     return line;
-}
-
-// An adjustable regulator needs a minimum load, which a large R1 fails to draw.
-QString RegulatorWarning(double r1) {
-    const double current = RegulatorR1Current(r1);
-    if (!(current < kRegulatorMinimumLoad)) return {};
-    const auto milliamperes = [](double amperes) {
-        return QString::fromStdString(FormatResult(amperes * 1000));
-    };
-    return QStringLiteral("提示：R1 电流 %1 mA，低于常见最小负载电流 %2 mA")
-        .arg(milliamperes(current), milliamperes(kRegulatorMinimumLoad));
 }
 
 }  // namespace
 
-QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor) {
-    const auto value = ReadStandardizableField(resistor);
+QString StandardValueTip(const Circuit& circuit, Role resistor) {
+    const auto value = circuit.StandardizableValue(resistor);
     if (!value) return {};
     QStringList lines;
-    for (const ESeries series : kTipSeries) lines << SeriesLine(fields, resistor, series, *value);
-    if (fields.kind == CircuitKind::Regulator && resistor == fields.r1) {
-        if (const QString warning = RegulatorWarning(*value); !warning.isEmpty()) lines << warning;
-    }
+    for (const ESeries series : kTipSeries) lines << SeriesLine(circuit, resistor, series, *value);
+    if (const auto current = circuit.UnderloadedR1Current(resistor, *value))
+        lines << UnderloadWarning(*current);
     return lines.join(QLatin1Char('\n'));
 }
 
-StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields)
-    : QObject(window), window_(window), fields_(fields) {
-    for (EntryField* field : {fields_.r1, fields_.r2, fields_.goal, fields_.vin})
-        if (field) field->installEventFilter(this);
-}
-
-bool StandardValueHelp::IsResistor(const QObject* watched) const {
-    return watched == fields_.r1 || watched == fields_.r2;
+StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, LiveCircuit& circuit)
+    : QObject(window), window_(window), circuit_(circuit) {
+    for (const Role role : kRoles)
+        if (EntryField* field = circuit_.FieldOf(role)) field->installEventFilter(this);
 }
 
 bool StandardValueHelp::eventFilter(QObject* watched, QEvent* event) {
     auto* field = qobject_cast<EntryField*>(watched);
-    if (!field) return false;
-    if (event->type() == QEvent::ToolTip && IsResistor(watched)) {
-        ShowTip(field, static_cast<const QHelpEvent&>(*event));
+    const auto role = circuit_.RoleOf(watched);
+    if (!field || !role) return false;
+    if (event->type() == QEvent::ToolTip && IsResistor(*role)) {
+        ShowTip(field, *role, static_cast<const QHelpEvent&>(*event));
         return true;
     }
     if (event->type() == QEvent::ContextMenu) {
-        ShowMenu(field, static_cast<const QContextMenuEvent&>(*event));
+        ShowMenu(field, *role, static_cast<const QContextMenuEvent&>(*event));
         return true;
     }
     return false;
 }
 
-void StandardValueHelp::ShowTip(EntryField* field, const QHelpEvent& event) const {
-    const QString tip = StandardValueTip(fields_, field);
+void StandardValueHelp::ShowTip(EntryField* field, Role resistor, const QHelpEvent& event) {
+    const QString tip = StandardValueTip(circuit_.Current(), resistor);
     if (tip.isEmpty()) {
         QToolTip::hideText();
     } else {
@@ -97,41 +85,39 @@ void StandardValueHelp::ShowTip(EntryField* field, const QHelpEvent& event) cons
 
 // The field's own menu, with the standard-value commands below it. Shown
 // the way the field shows its menu: without a nested loop, freed on closing.
-void StandardValueHelp::ShowMenu(EntryField* field, const QContextMenuEvent& event) {
+void StandardValueHelp::ShowMenu(EntryField* field, Role role, const QContextMenuEvent& event) {
     QMenu* menu = field->CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    if (IsResistor(field)) {
-        AddNearestAction(*menu, field, ESeries::E24, kUseNearestE24);
-        AddNearestAction(*menu, field, ESeries::E96, kUseNearestE96);
+    if (IsResistor(role)) {
+        AddNearestAction(*menu, field, role, ESeries::E24, kUseNearestE24);
+        AddNearestAction(*menu, field, role, ESeries::E96, kUseNearestE96);
     }
     // The pair finder stays the last entry of the goal's menu.
     menu->addAction(kShowParts, this, [this, field] { OpenPartsView(field); });
-    if (field == fields_.goal) {
-        menu->addAction(kFindPairs, this, &StandardValueHelp::OpenPairFinder);
-    }
+    if (role == Role::Goal) menu->addAction(kFindPairs, this, &StandardValueHelp::OpenPairFinder);
     menu->popup(event.globalPos());
 }
 
 // Writes the value as a paste would: the field's text and nothing else.
-void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
-                                         const QString& text) const {
+void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, Role resistor,
+                                         ESeries series, const QString& text) {
     QAction* action = menu.addAction(text);
-    const auto value = ReadStandardizableField(field);
+    const auto value = circuit_.Current().StandardizableValue(resistor);
     action->setEnabled(value.has_value());
     if (!value) return;
     const QString nearest = FieldText(NearestStandardValue(series, *value).value);
     QObject::connect(action, &QAction::triggered, field,
-                     [field, nearest] { WriteLikePaste(field, nearest); });
+                     [field, nearest] { field->ReplaceAsPaste(nearest); });
 }
 
 void StandardValueHelp::OpenPairFinder() {
-    if (!finder_) finder_ = new PairFinder(window_, fields_);
+    if (!finder_) finder_ = new PairFinder(window_, circuit_);
     finder_->ShowBesideGoal();
 }
 
 void StandardValueHelp::OpenPartsView(const EntryField* from) {
-    if (!partsView_) partsView_ = new PartsView(window_, fields_);
+    if (!partsView_) partsView_ = new PartsView(window_, circuit_);
     partsView_->ShowBelow(*from);
 }
 

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "windows/CircuitFields.h"
+#include "core/Circuit.h"
 
 class QContextMenuEvent;
 class QHelpEvent;
@@ -18,6 +18,8 @@ class QMenu;
 
 namespace ohmira::windows {
 
+class EntryField;
+class LiveCircuit;
 class PairFinder;
 class PartsView;
 
@@ -26,30 +28,29 @@ inline const QString kUseNearestE96 = QStringLiteral("使用最接近的E96标�
 inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 inline const QString kShowParts = QStringLiteral("元件与公差…");
 
-// The tooltip of a resistor field, from the texts as they stand now; empty
+// The tooltip of a resistor field, from the fields as they stand now; empty
 // when the field holds no value that standard values are offered for.
-QString StandardValueTip(const CircuitFields& fields, const EntryField* resistor);
+QString StandardValueTip(const Circuit& circuit, Role resistor);
 
 class StandardValueHelp : public QObject {
     Q_OBJECT
 public:
-    // Owned by the window; watches the fields through an event filter.
-    StandardValueHelp(QMdiSubWindow* window, const CircuitFields& fields);
+    // Owned by the window; watches the circuit's fields through an event filter.
+    StandardValueHelp(QMdiSubWindow* window, LiveCircuit& circuit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsResistor(const QObject* watched) const;
-    void ShowTip(EntryField* field, const QHelpEvent& event) const;
-    void ShowMenu(EntryField* field, const QContextMenuEvent& event);
-    void AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
-                          const QString& text) const;
+    void ShowTip(EntryField* field, Role resistor, const QHelpEvent& event);
+    void ShowMenu(EntryField* field, Role role, const QContextMenuEvent& event);
+    void AddNearestAction(QMenu& menu, EntryField* field, Role resistor, ESeries series,
+                          const QString& text);
     void OpenPairFinder();
     void OpenPartsView(const EntryField* from);
 
     QMdiSubWindow* window_;
-    CircuitFields fields_;
+    LiveCircuit& circuit_;
     QPointer<PairFinder> finder_;
     QPointer<PartsView> partsView_;
 };

@@ -8,9 +8,12 @@
 //    and what a further 10,000 clicks add.
 //  - the parts view following a field: R1 of a series window changes, and
 //    the open view reads the fields again and shows its sheet anew, alone
-//    and with the repaint that follows.
+//    and with the repaint that follows;
+//  - the same view following Vin while R1 and R2 hold readable 10 MiB texts,
+//    which the view must not read again at every keystroke.
 // Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
-// parts view's recomputation on a field change under 1 ms.
+// parts view's recomputation on a field change under 1 ms, and under 5 ms
+// beside the 10 MiB texts.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -32,6 +35,7 @@
 #include "core/SeriesDividerCalc.h"
 #include "shell/MainMDI.h"
 #include "shell/OhmiraApplication.h"
+#include "windows/EntryField.h"
 
 namespace {
 
@@ -159,30 +163,40 @@ BENCHMARK(BM_SolveClickAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond)
 void BM_SolveButtonCall(benchmark::State& state) { SolveClick<Press::Call>(state); }
 BENCHMARK(BM_SolveButtonCall)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// A second series window, Vin 12, R2 2200 and R1 alternating, with its parts
-// view opened from R1's menu as a person opens it.
+// A series window with its parts view opened from R1's menu as a person
+// opens it; one field then alternates between two texts, and the view's
+// result line names the Vout each gives.
+struct ViewTurns {
+    const char* field;
+    const char* texts[2];
+    QString shownInResult[2];
+};
+
 class PartsViewSession {
 public:
-    explicit PartsViewSession(TMainMDI& frame) {
+    PartsViewSession(TMainMDI& frame, const QStringList& fields, ViewTurns turns)
+        : turns_(std::move(turns)) {
         frame.findChild<QAction*>(QStringLiteral("K1"))->trigger();
         QApplication::processEvents();
         QMdiSubWindow* document = frame.Documents()->activeSubWindow();
-        const auto field = [document](const char* name) {
-            return document->findChild<QLineEdit*>(QLatin1String(name));
+        const auto field = [document](const QString& name) {
+            return document->findChild<ohmira::windows::EntryField*>(name);
         };
-        field("Edit1")->setText(QStringLiteral("12"));
-        field("Edit4")->setText(QStringLiteral("2200"));
-        r1_ = field("Edit3");
-        r1_->setText(QLatin1String(kR1Texts[0]));
-        OpenFromMenu(r1_);
+        for (const QString& assignment : fields) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            field(assignment.left(equals))->SetWholeText(assignment.mid(equals + 1));
+        }
+        changing_ = field(QLatin1String(turns_.field));
+        changing_->SetWholeText(QLatin1String(turns_.texts[0]));
+        OpenFromMenu(field(QStringLiteral("Edit3")));
         view_ = document->findChild<QWidget*>(QStringLiteral("PartsView"));
-        part1_ = view_ ? view_->findChild<QLabel*>(QStringLiteral("Part1")) : nullptr;
+        result_ = view_ ? view_->findChild<QLabel*>(QStringLiteral("Result")) : nullptr;
         QApplication::processEvents();
     }
 
-    bool IsOpen() const { return part1_ != nullptr && view_->isVisible(); }
-    void SetR1(int turn) { r1_->setText(QLatin1String(kR1Texts[turn % 2])); }
-    bool ShowsR1For(int turn) const { return part1_->text().contains(kShownR1[turn % 2]); }
+    bool IsOpen() const { return result_ != nullptr && view_->isVisible(); }
+    void Turn(int turn) { changing_->SetWholeText(QLatin1String(turns_.texts[turn % 2])); }
+    bool Shows(int turn) const { return result_->text().contains(turns_.shownInResult[turn % 2]); }
 
 private:
     static void OpenFromMenu(QLineEdit* field) {
@@ -197,39 +211,59 @@ private:
         menu->close();
     }
 
-    static constexpr const char* kR1Texts[] = {"1000", "1500"};
-    inline static const QString kShownR1[] = {QStringLiteral("1 kΩ"), QStringLiteral("1.5 kΩ")};
-    QLineEdit* r1_ = nullptr;
+    ViewTurns turns_;
+    ohmira::windows::EntryField* changing_ = nullptr;
     QWidget* view_ = nullptr;
-    QLabel* part1_ = nullptr;
+    QLabel* result_ = nullptr;
 };
 
 TMainMDI* g_frame = nullptr;
 
 template <bool repaint>
-void PartsViewFollowsField(benchmark::State& state) {
-    static PartsViewSession session(*g_frame);
+void PartsViewFollows(benchmark::State& state, PartsViewSession& session) {
     if (!session.IsOpen()) {
         state.SkipWithError("the parts view did not open from the field's menu");
         return;
     }
     int turn = 0;
     for (auto _ : state) {
-        session.SetR1(++turn);
+        session.Turn(++turn);
         if constexpr (repaint) QApplication::processEvents();
     }
-    if (!session.ShowsR1For(turn)) state.SkipWithError("the view did not follow R1");
+    if (!session.Shows(turn)) state.SkipWithError("the view did not follow the field");
+}
+
+// Vin 12, R2 2200 and R1 alternating between 1000 and 1500.
+PartsViewSession& AlternatingR1() {
+    static PartsViewSession session(
+        *g_frame, {"Edit1=12", "Edit4=2200"},
+        {"Edit3",
+         {"1000", "1500"},
+         {QStringLiteral("典型 8.25 V"), QStringLiteral("典型 7.14 V")}});
+    return session;
 }
 
 // From the field's change to the view's sheet made and its labels set.
-void BM_PartsViewFollowsField(benchmark::State& state) { PartsViewFollowsField<false>(state); }
+void BM_PartsViewFollowsField(benchmark::State& state) {
+    PartsViewFollows<false>(state, AlternatingR1());
+}
 BENCHMARK(BM_PartsViewFollowsField)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The same, and the event loop's pass that repaints the calculator and the view.
 void BM_PartsViewFollowsFieldAndRepaint(benchmark::State& state) {
-    PartsViewFollowsField<true>(state);
+    PartsViewFollows<true>(state, AlternatingR1());
 }
 BENCHMARK(BM_PartsViewFollowsFieldAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Vin alternating beside readable 10 MiB texts in R1 and R2 (zeros before 1000).
+void BM_PartsViewFollowsVinBesideLongTexts(benchmark::State& state) {
+    const QString longThousand = QString((10 << 20) - 4, u'0') + QStringLiteral("1000");
+    static PartsViewSession session(
+        *g_frame, {"Edit3=" + longThousand, "Edit4=" + longThousand},
+        {"Edit1", {"12", "15"}, {QStringLiteral("典型 6 V"), QStringLiteral("典型 7.50 V")}});
+    PartsViewFollows<true>(state, session);
+}
+BENCHMARK(BM_PartsViewFollowsVinBesideLongTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The floor: the core's command alone on the same texts.
 void BM_CoreSolveVout(benchmark::State& state) {

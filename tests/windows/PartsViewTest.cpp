@@ -11,8 +11,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 #include "TestFrame.h"
+#include "core/NumberRules.h"
 #include "platform/UserText.h"
 #include "tests/support/TestSuites.h"
 #include "windows/BandColours.h"
@@ -159,13 +161,14 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << Kind::Series << QStringList{"Edit1=12V", "Edit2=5", "Edit3=1000", "Edit4=2000"}
         << QStringList{}
         << QStringList{"Result=Vin 不是有效数值", "Loads=需要 Vin 才能算出电流与功率"};
-    // The calculator takes a negative Vin; the parts heat alike either way round.
+    // The calculator takes a negative Vin; the parts heat alike either way
+    // round, and the current says which way it flows. One minus sign throughout.
     QTest::newRow("series Vout from a negative Vin")
         << Kind::Series << QStringList{"Edit1=-12", "Edit3=1000", "Edit4=2000"} << QStringList{}
         << QStringList{
-               "Result=Vout：最小 -8.26 V（−3.3%），典型 -8 V，最大 -7.73 V（+3.4%）",
-               "Loads=R1：电流 4 mA，功率 16 mW，额定 1/16 W\n"
-               "R2：电流 4 mA，功率 32 mW，额定 1/10 W",
+               "Result=Vout：最小 −8.26 V（−3.3%），典型 −8 V，最大 −7.73 V（+3.4%）",
+               "Loads=R1：电流 −4 mA，功率 16 mW，额定 1/16 W\n"
+               "R2：电流 −4 mA，功率 32 mW，额定 1/10 W",
            };
     QTest::newRow("parallel at E192 ±0.5%, no voltage")
         << Kind::Parallel << QStringList{"Edit2=4700", "Edit3=4700"} << QStringList{"Series=2"}
@@ -211,6 +214,40 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
         << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值",
                        "Loads=基准电压与调整电流的范围须最小值不大于最大值"};
+    QTest::newRow("regulator whose R1 draws less than the minimum load")
+        << Kind::Regulator << QStringList{"Edit2=1000", "Edit3=3000"} << QStringList{}
+        << QStringList{
+               "Loads=R1：电流 1.25 mA，功率 1.56 mW，额定 1/16 W\n"
+               "R2：电流 1.30 mA，功率 5.07 mW，额定 1/16 W\n"
+               "提示：R1 电流 1.25 mA，低于常见最小负载电流 5 mA",
+           };
+    // Prefixes down to pico, chosen by the figure as shown; the sign of the voltage stays.
+    QTest::newRow("parallel at a teraohm")
+        << Kind::Parallel << QStringList{"Edit2=1e12", "Edit3=1e12"}
+        << QStringList{"ParallelVolts=12"}
+        << QStringList{"Part1=R1  1 TΩ  E24 ±5%（字段 1e12，0.0%）",
+                       "Loads=R1：电流 12 pA，功率 144 pW，额定 1/16 W\n"
+                       "R2：电流 12 pA，功率 144 pW，额定 1/16 W"};
+    QTest::newRow("parallel just below a watt")
+        << Kind::Parallel << QStringList{"Edit2=100", "Edit3=100"}
+        << QStringList{"ParallelVolts=9.9999995"}
+        << QStringList{
+               "Loads=R1：电流 100.00 mA，功率 1.00 W，额定 2 W\n"
+               "R2：电流 100.00 mA，功率 1.00 W，额定 2 W"};
+    QTest::newRow("parallel with a negative voltage")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"}
+        << QStringList{"ParallelVolts=-12"}
+        << QStringList{
+               "Loads=R1：电流 −12 mA，功率 144 mW，额定 1/2 W\n"
+               "R2：电流 −12 mA，功率 144 mW，额定 1/2 W"};
+    // Readable numbers beyond a double are out of range, as the calculators say.
+    QTest::newRow("series with a Vin beyond the doubles")
+        << Kind::Series << QStringList{"Edit1=1.1e4932", "Edit3=1000", "Edit4=2000"}
+        << QStringList{}
+        << QStringList{"Result=Vin 超出数值范围", "Loads=需要 Vin 才能算出电流与功率"};
+    QTest::newRow("parallel with a voltage beyond the doubles")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"}
+        << QStringList{"ParallelVolts=1.1e4932"} << QStringList{"Loads=并联电压超出数值范围"};
     // Five bands need a tolerance band, and EIA-96 marks 1 % parts only.
     QTest::newRow("own three-digit value at ±20%: no bands, no EIA-96 code")
         << Kind::Parallel << QStringList{"Edit2=715", "Edit3=715"}
@@ -318,9 +355,14 @@ void PartsViewTest::explainsAFieldItCannotRead_data() {
                             << "R1 不是有效数值";
     QTest::newRow("zero") << Kind::Regulator << QStringList{"Edit2=0", "Edit3=1000"}
                           << "R1 须大于 0";
+    QTest::newRow("below the doubles") << Kind::Series << QStringList{"Edit3=1e-400", "Edit4=2000"}
+                                       << "R1 超出标准阻值范围（1 mΩ 至 1 TΩ）";
+    QTest::newRow("beyond the doubles")
+        << Kind::Parallel << QStringList{"Edit2=1.8e308", "Edit3=1e4932"}
+        << "R1 超出标准阻值范围（1 mΩ 至 1 TΩ）\nR2 超出标准阻值范围（1 mΩ 至 1 TΩ）";
     QTest::newRow("no standard values up there")
         << Kind::Series << QStringList{"Edit3=1000", "Edit4=2e12"}
-        << "R2 超出标准阻值范围（0.001 Ω 至 1000 GΩ）";
+        << "R2 超出标准阻值范围（1 mΩ 至 1 TΩ）";
 }
 
 // The reasons and nothing else: no picture, no result, no loads.
@@ -363,6 +405,7 @@ void PartsViewTest::copiesThePartsList() {
     QTest::mouseClick(ControlOf<QAbstractButton>(view, "Copy"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("电阻串联分压计算器 元件清单\n"
+                            "Vin：12 V\n"
                             "R1  1 kΩ  E24 ±5%（字段 1000，0.0%）  色环 棕 黑 红 金    SMD 102\n"
                             "R2  2 kΩ  E24 ±5%（字段 2000，0.0%）  色环 红 黑 红 金    SMD 202\n"
                             "Vout：最小 7.73 V（−3.4%），典型 8 V，最大 8.26 V（+3.3%）\n"
@@ -374,6 +417,110 @@ void PartsViewTest::copiesThePartsList() {
     QTest::mouseClick(ControlOf<QAbstractButton>(view, "Copy"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("电阻串联分压计算器 元件清单\nR1 为空\n"));
+}
+
+// The list states what its figures depend on besides the parts.
+void PartsViewTest::copiedListStatesItsInputs_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("inputs");
+
+    QTest::newRow("divider from Vin")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"} << QStringList{}
+        << "Vin：12 V";
+    QTest::newRow("divider worked back from Vout")
+        << Kind::Series << QStringList{"Edit2=5", "Edit3=1000", "Edit4=2000"} << QStringList{}
+        << "Vout：5 V（Vin 为空）";
+    QTest::newRow("parallel without a voltage")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"} << QStringList{}
+        << "并联两端电压：未填";
+    QTest::newRow("parallel with a voltage")
+        << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"}
+        << QStringList{"ParallelVolts=12"} << "并联两端电压：12 V";
+    QTest::newRow("regulator's device")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
+        << QStringList{"ReferenceMaximum=13"} << "基准电压：1.2–13 V，调整端电流：50–100 µA";
+}
+
+void PartsViewTest::copiedListStatesItsInputs() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, inputs);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, texts);
+    QWidget* view = OpenPartsView(window, "Edit2");
+    QVERIFY(view);
+    SetViewControls(view, settings);
+    QTest::mouseClick(ControlOf<QAbstractButton>(view, "Copy"), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(1), inputs);
+}
+
+// Under a decimal comma every figure is cut as with a full stop and written
+// with the comma; the range boxes show and take the same symbol.
+void PartsViewTest::followsTheDecimalSymbolOfTheFields() {
+    ohmira::SetDecimalSeparator(',');
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit2=240", "Edit3=750"});
+    QWidget* view = OpenPartsView(window, "Edit2");
+    QVERIFY(view);
+    auto* box = ControlOf<QDoubleSpinBox>(view, "ReferenceMaximum");
+    const QString boxText = box->text();
+    const QString result = ControlOf<QLabel>(view, "Result")->text();
+    const QString loads = ControlOf<QLabel>(view, "Loads")->text();
+    ohmira::SetDecimalSeparator('.');
+    QCOMPARE(boxText, QStringLiteral("1,300 V"));
+    QCOMPARE(result,
+             QStringLiteral("Vout：最小 4,63 V（−10,9%），典型 5,19 V，最大 5,87 V（+13,0%）"));
+    QCOMPARE(loads, QStringLiteral("R1：电流 5,21 mA，功率 6,51 mW，额定 1/16 W\n"
+                                   "R2：电流 5,26 mA，功率 20,74 mW，额定 1/16 W"));
+}
+
+// A box reads either decimal mark as its own symbol and no group separator:
+// "1,3" is 1.3, never 13, whichever symbol the fields use.
+void PartsViewTest::rangeBoxesNeverReadAGroupSeparator_data() {
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("refusedWithAWord");
+
+    QTest::newRow("comma where a full stop is shown") << QChar('.') << "ReferenceMaximum"
+                                                      << "1,3" << 1.3 << false;
+    QTest::newRow("full stop where a comma is shown") << QChar(',') << "ReferenceMaximum"
+                                                      << "1.3" << 1.3 << false;
+    QTest::newRow("the symbol itself") << QChar(',') << "ReferenceMaximum"
+                                       << "1,3" << 1.3 << false;
+    QTest::newRow("a letter") << QChar('.') << "ReferenceMaximum"
+                              << "1x" << 1.0 << true;
+    QTest::newRow("a blank") << QChar('.') << "ReferenceMinimum"
+                             << "1 " << 1.0 << true;
+    QTest::newRow("a mark in a whole-number box") << QChar('.') << "AdjustMaximum"
+                                                  << "120," << 120.0 << true;
+}
+
+void PartsViewTest::rangeBoxesNeverReadAGroupSeparator() {
+    QFETCH(QChar, symbol);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(bool, refusedWithAWord);
+    ohmira::SetDecimalSeparator(symbol.toLatin1());
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    QWidget* view = OpenPartsView(window, "Edit2");
+    auto* spin = ControlOf<QDoubleSpinBox>(view, box);
+    QToolTip::hideText();
+    spin->setFocus(Qt::OtherFocusReason);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    const bool worded = QToolTip::isVisible();  // until the next key
+    QTest::keyClick(spin, Qt::Key_Tab);
+    const double shown = spin->value();
+    ohmira::SetDecimalSeparator('.');
+    QCOMPARE(shown, value);
+    QCOMPARE(worded, refusedWithAWord);
 }
 
 // ------------------------------------------------------ with its calculator

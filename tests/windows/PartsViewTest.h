@@ -25,6 +25,11 @@ private slots:
     void explainsAFieldItCannotRead();
     void showsALongFieldTextShortened();
     void copiesThePartsList();
+    void copiedListStatesItsInputs_data();
+    void copiedListStatesItsInputs();
+    void followsTheDecimalSymbolOfTheFields();
+    void rangeBoxesNeverReadAGroupSeparator_data();
+    void rangeBoxesNeverReadAGroupSeparator();
     void closesAndStepsAsideWithItsCalculator();
 
 private:

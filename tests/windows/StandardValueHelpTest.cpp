@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,11 +17,17 @@
 #include <QToolTip>
 
 #include "TestFrame.h"
+#include "core/Circuit.h"
 #include "core/StandardValues.h"
 #include "tests/support/TestSuites.h"
 #include "windows/EntryField.h"
+#include "windows/NumberBox.h"
+#include "windows/ToolTexts.h"
 
 namespace {
+
+using ohmira::windows::RangeText;
+using ohmira::windows::ResistanceText;
 
 const QString kUseE24 = QStringLiteral("使用最接近的E24标准值");
 const QString kUseE96 = QStringLiteral("使用最接近的E96标准值");
@@ -293,12 +302,15 @@ void StandardValueHelpTest::pairFinder_data() {
     QTest::addColumn<QString>("goal");
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
-    QTest::addColumn<QList<double>>("expectedR1R2");  // the second best pair of E24, 1 kΩ..1 MΩ
+    // The second best pair of the finder's first search: E24, 1 kΩ..1 MΩ; for
+    // the regulator from 10 Ω, with R1 drawing the minimum load.
+    QTest::addColumn<QList<double>>("expectedR1R2");
 
     const ohmira::PairSearch e24{ohmira::ESeries::E24};
     const auto divider = ohmira::BestDividerPairs(12, 5, e24);
     const auto parallel = ohmira::BestParallelPairs(714.29, e24);
-    const auto regulator = ohmira::BestRegulatorPairs(5, e24);
+    const auto regulator = ohmira::BestRegulatorPairs(
+        5, ohmira::Circuit(ohmira::CircuitKind::Regulator).DefaultPairSearch());
     QTest::newRow("series Vout") << Kind::Series << QStringList{"Edit1=12", "Edit2=5"} << "Edit2"
                                  << "Edit3"
                                  << "Edit4" << QList<double>{divider.at(1).r1, divider.at(1).r2};
@@ -374,6 +386,75 @@ void StandardValueHelpTest::pairFinderStepsAsideForAnotherCalculator() {
     finder->close();
     frame_->Area().setActiveSubWindow(regulator);
     QTRY_VERIFY(finder.isNull());
+}
+
+// The regulator's finder offers pairs that regulate: R1 draws the minimum
+// load, and each row shows its spread over the parts and the device, as the
+// core finds them; the switch lifts the limit.
+void StandardValueHelpTest::regulatorPairsDrawTheMinimumLoad() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    TypeAll(window, {"Edit1=5"});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder);
+    auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    auto* limit = finder->findChild<QCheckBox*>(QStringLiteral("MinimumLoad"));
+    QVERIFY(table && limit && limit->isChecked());
+
+    ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
+    circuit.Read(ohmira::Role::Goal, "5");
+    ohmira::PairSearch search = circuit.DefaultPairSearch();
+    const auto expectRows = [&](const ohmira::PairAnswer& answer) {
+        QCOMPARE(table->rowCount(), int(answer.rows.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const ohmira::PairRow& found = answer.rows[std::size_t(row)];
+            QCOMPARE(table->item(row, 0)->text(), ResistanceText(found.pair.r1));
+            QCOMPARE(table->item(row, 4)->text(),
+                     RangeText(found.spread->minimum, found.spread->maximum, "V"));
+        }
+    };
+    const ohmira::PairAnswer loaded = circuit.FindPairs(search);
+    for (const ohmira::PairRow& found : loaded.rows) QVERIFY(found.pair.r1 <= 250);
+    expectRows(loaded);
+
+    limit->setChecked(false);
+    search.regulatorMinimumLoad = 0;
+    expectRows(circuit.FindPairs(search));
+}
+
+// A goal the range cannot reach, or no pair in the range: one line says why,
+// and the table stays empty.
+void StandardValueHelpTest::pairFinderSaysWhyItFindsNone_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<double>("maxTotal");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a Vout no pair comes near")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=4.9e-324"} << "Edit2" << 1e6
+        << "此 R1+R2 范围内 Vout 只能在 0.000132–12 V 之间，请调整目标或范围";
+    QTest::newRow("a total above what the range reaches")
+        << Kind::Parallel << QStringList{"Edit1=300000"} << "Edit1" << 1e6
+        << "此 R1+R2 范围内 R总 只能在 9.9 Ω–245 kΩ 之间，请调整目标或范围";
+    QTest::newRow("no pair in the range") << Kind::Regulator << QStringList{"Edit1=5"} << "Edit1"
+                                          << 10.0 << "此 R1+R2 范围内没有电阻组合，请放宽范围";
+}
+
+void StandardValueHelpTest::pairFinderSaysWhyItFindsNone() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, goal);
+    QFETCH(double, maxTotal);
+    QFETCH(QString, why);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, typed);
+    QVERIFY(ChooseFromContextMenu(Field(window, goal), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    finder->findChild<QDoubleSpinBox*>(QStringLiteral("MaxTotal"))->setValue(maxTotal);
+    const QString line = finder->findChild<QLabel*>(QStringLiteral("Goal"))->text();
+    QVERIFY2(line.endsWith(QLatin1Char('\n') + why), qPrintable(line));
+    QCOMPARE(finder->findChild<QTableWidget*>(QStringLiteral("Pairs"))->rowCount(), 0);
 }
 
 OHMIRA_TEST_SUITE(StandardValueHelpTest);

@@ -28,6 +28,9 @@ private slots:
     void pairFinder();
     void pairFinderClosesWithItsCalculator();
     void pairFinderStepsAsideForAnotherCalculator();
+    void regulatorPairsDrawTheMinimumLoad();
+    void pairFinderSaysWhyItFindsNone_data();
+    void pairFinderSaysWhyItFindsNone();
 
 private:
     std::unique_ptr<TestFrame> frame_;

@@ -1,0 +1,128 @@
+#include "windows/ToolTexts.h"
+
+#include <charconv>
+#include <cmath>
+#include <span>
+
+#include "core/NumberRules.h"
+
+namespace ohmira::windows {
+namespace {
+
+constexpr QChar kMinus{u'\u2212'};
+
+struct Prefix {
+    double scale;
+    const char16_t* name;
+};
+constexpr Prefix kResistancePrefixes[] = {{1e12, u"T"}, {1e9, u"G"}, {1e6, u"M"},
+                                          {1e3, u"k"},  {1, u""},    {1e-3, u"m"}};
+constexpr Prefix kLoadPrefixes[] = {{1, u""}, {1e-3, u"m"}, {1e-6, u"µ"}, {1e-9, u"n"},
+                                    {1e-12, u"p"}};
+constexpr std::size_t kMostFigureDigits = 3;
+
+QString WithTrueMinus(QString text) {
+    if (text.startsWith(QLatin1Char('-'))) text[0] = kMinus;
+    return text;
+}
+
+// How large a figure written with a full stop is shown: "1.00" is one.
+double ShownSize(const std::string& dotted) {
+    double size = 0;
+    std::from_chars(dotted.data(), dotted.data() + dotted.size(), size);
+    return std::abs(size);
+}
+
+using FigureRule = std::string (*)(double value, char decimalSymbol);
+
+// The first of the prefixes, largest first, that leaves a shown figure of at
+// least one; nothing when none does.
+const Prefix* PrefixFor(double value, std::span<const Prefix> prefixes, FigureRule figure) {
+    for (const Prefix& prefix : prefixes)
+        if (ShownSize(figure(value / prefix.scale, '.')) >= 1) return &prefix;
+    return nullptr;
+}
+
+std::string ThreeDigits(double value, char decimalSymbol) {
+    return FormatSignificantWith(value, kMostFigureDigits, decimalSymbol);
+}
+
+QString Figure(FigureRule figure, double value) {
+    return WithTrueMinus(FromCore(figure(value, DecimalSeparator())));
+}
+
+// Errors up to this many per cent are shown with their decimals; larger
+// ones mean only "far off", and two digits in exponent form say so briefly.
+constexpr double kLongestFixedPercent = 10000;
+
+// "1.2E302", as the calculators write exponents.
+QString ShortExponentText(double magnitude) {
+    if (!std::isfinite(magnitude)) return QStringLiteral("∞");
+    const QString text = QString::number(magnitude, 'e', 1);  // "1.2e+302"
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    return text.left(e) + QLatin1Char('E') + QString::number(text.mid(e + 1).toInt());
+}
+
+}  // namespace
+
+QString FromCore(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString ResultFigure(double value) { return Figure(FormatResultWith, value); }
+
+QString QuantityText(double value, std::string_view unit) {
+    return ResultFigure(value) + QLatin1Char(' ') + FromCore(unit);
+}
+
+QString QuantityText(const Effect& effect) { return QuantityText(effect.value, effect.unit); }
+
+QString ResistanceText(double ohms) {
+    const Prefix* prefix = PrefixFor(std::abs(ohms), kResistancePrefixes, FormatGeneralWith);
+    const bool fits = prefix && (prefix != &kResistancePrefixes[0] ||
+                                 ShownSize(FormatGeneralWith(ohms / prefix->scale, '.')) < 1000);
+    if (!fits) return Figure(FormatGeneralWith, ohms) + QStringLiteral(" Ω");
+    return Figure(FormatGeneralWith, ohms / prefix->scale) + QLatin1Char(' ') +
+           QString::fromUtf16(prefix->name) + QStringLiteral("Ω");
+}
+
+QString PrefixedText(double value, const QString& unit) {
+    if (value == 0) return ResultFigure(0) + QLatin1Char(' ') + unit;
+    const Prefix* prefix = PrefixFor(std::abs(value), kLoadPrefixes, FormatResultWith);
+    if (!prefix) prefix = &std::end(kLoadPrefixes)[-1];
+    return ResultFigure(value / prefix->scale) + QLatin1Char(' ') +
+           QString::fromUtf16(prefix->name) + unit;
+}
+
+QString RangeText(double lowest, double highest, std::string_view unit) {
+    const auto end = [unit](double value, const Prefix* prefix) {
+        return Figure(ThreeDigits, value / prefix->scale) + QLatin1Char(' ') +
+               QString::fromUtf16(prefix->name) + FromCore(unit);
+    };
+    const Prefix unprefixed{1, u""};
+    const auto prefixOf = [&](double value) {
+        const Prefix* prefix =
+            unit == kOhm ? PrefixFor(std::abs(value), kResistancePrefixes, ThreeDigits) : nullptr;
+        return prefix ? prefix : &unprefixed;
+    };
+    const Prefix* low = prefixOf(lowest);
+    const Prefix* high = prefixOf(highest);
+    if (low->scale != high->scale) return end(lowest, low) + QStringLiteral("–") + end(highest, high);
+    return Figure(ThreeDigits, lowest / high->scale) + QStringLiteral("–") + end(highest, high);
+}
+
+QString PercentText(double relativeError, int decimals) {
+    const double percent = std::abs(relativeError) * 100;
+    QString magnitude = percent < kLongestFixedPercent ? QString::number(percent, 'f', decimals)
+                                                       : ShortExponentText(percent);
+    const bool zero = magnitude.toDouble() == 0;  // as shown, after rounding
+    const QString sign = zero                ? QString()
+                         : relativeError < 0 ? QString(kMinus)
+                                             : QStringLiteral("+");
+    return sign + magnitude.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator())) +
+           QLatin1Char('%');
+}
+
+QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
+
+}  // namespace ohmira::windows

@@ -1,0 +1,37 @@
+#pragma once
+// How the tool windows beside the calculators write figures. A figure is cut
+// by the same rules in every locale and written with the regional decimal
+// symbol, as the calculators read numbers; a negative figure takes the true
+// minus sign, like the percentages beside it. Fields are another matter:
+// FieldText writes a number as a field holds and reads it.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "core/Circuit.h"
+
+namespace ohmira::windows {
+
+QString FromCore(std::string_view text);
+// A figure by the calculators' display rule: "4.63", "8", "−8.26".
+QString ResultFigure(double value);
+// ResultFigure followed by the unit: "4.86 V".
+QString QuantityText(double value, std::string_view unit);
+QString QuantityText(const Effect& effect);
+// A resistance with the largest SI prefix that leaves a figure of at least 1:
+// "680 Ω", "4.7 kΩ", "1 TΩ", "510 mΩ"; beyond the prefixes in plain ohms.
+QString ResistanceText(double ohms);
+// A current or a power with the prefix that keeps its figure readable, from
+// the unit itself down to pico: "4 mA", "16 mW", "12 pA", chosen by the
+// figure as it is shown, so that 0.999999 W reads "1 W".
+QString PrefixedText(double value, const QString& unit);
+// A range of a quantity, three significant digits at each end, ohms with
+// their prefix: "4.63–5.45 V", "0.00012–12 V", "2.34–2.36 kΩ", "9.9 Ω–245 kΩ".
+QString RangeText(double lowest, double highest, std::string_view unit);
+// "+5.0%", "−4.8%", "0.0%"; from 10000% on, two digits: "+1.2E302%", and "+∞%".
+QString PercentText(double relativeError, int decimals);
+// A number as a field holds it: "680", "4700", "0.47".
+QString FieldText(double value);
+
+}  // namespace ohmira::windows
