@@ -1,6 +1,7 @@
 #pragma once
 // Reading one resistance as it is written at the bench, the counterpart of
-// CompactResistanceText. Accepted, with the decimal point always '.':
+// CompactResistanceText (core/ResistanceText.h). Accepted, with the decimal
+// point always '.':
 //
 //   plain number     470  4700  0.47  .47  47.
 //   SI prefix        4.7k  4.7K  2.2M  1G  1T  100m, each optionally with a unit
@@ -19,8 +20,9 @@
 // an RKM code.
 // Refused, never guessed: signs, exponents ("1e3" is not written on parts or
 // in parts lists, and "1e999" must not slip through), a second point or
-// letter ("4.7.1", "4k7k", "4.7k7"), commas ("4,7k": a decimal comma is read
-// nowhere in the program), any other letter ("1N4148"), and non-ASCII digits.
+// letter ("4.7.1", "4k7k", "4.7k7"), commas ("4,7k": the decimal symbol is
+// always the point here, and a drawer list separates items by commas), any
+// other letter ("1N4148"), and non-ASCII digits.
 //
 // The text is converted with one correct rounding: "4k7" is exactly the
 // double nearest 4700, "0R1" the double nearest 0.1. Locale-free.
