@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/DrawerList.h"
 #include "core/NumberRules.h"
+#include "core/ResistanceNotation.h"
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
 
@@ -117,6 +120,93 @@ void BM_Floor_EveryE96Pair(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Floor_EveryE96Pair)->Unit(benchmark::kMicrosecond);
+
+// ------------------------------------------------------------ the drawer
+
+void BM_ReadResistanceNotation(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::ReadResistanceNotation("4.7 k\u03A9"));
+}
+BENCHMARK(BM_ReadResistanceNotation);
+
+void BM_Floor_from_chars(benchmark::State& state) {
+    const std::string text = "4.7e3";
+    for (auto _ : state) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_Floor_from_chars);
+
+// A drawer of 5,000 lines, every notation of the trade in turn, a comment now and then.
+std::string DrawerOf5000Lines() {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string s = std::to_string(100 + (i * 37) % 900);  // three digits
+        const std::string a = s.substr(0, 1), bc = s.substr(1);
+        const std::string lines[] = {a + "." + bc + "k",
+                                     a + "K" + bc,
+                                     s + "R",
+                                     a + "." + bc + " k\u03A9",
+                                     a + "M" + bc,
+                                     "R" + s,
+                                     s,
+                                     a + "." + bc + " M \u2126",
+                                     s + " ohm",
+                                     a + "k" + bc + ", " + s + "m # spare"};
+        text += lines[i % std::size(lines)] + "\n";
+    }
+    return text;
+}
+
+void ReadDrawer(benchmark::State& state, const std::string& text) {
+    ohmira::DrawerReading reading;
+    for (auto _ : state) {
+        reading = ohmira::ReadDrawerList(text);
+        benchmark::DoNotOptimize(reading.values.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    state.counters["values"] = double(reading.values.size());
+    state.counters["problems"] = double(reading.problemCount);
+}
+
+void BM_ReadDrawer5000Lines(benchmark::State& state) { ReadDrawer(state, DrawerOf5000Lines()); }
+BENCHMARK(BM_ReadDrawer5000Lines)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kTenMiB = std::size_t(10) << 20;
+
+// 10 MiB of junk: random bytes; lines of 100 KiB of notation-like letters
+// and digits without a blank; one line of 10 MiB of digits, which is a notation.
+std::string Junk(int kind) {
+    std::mt19937 random(42);
+    std::string text(kTenMiB, '\0');
+    if (kind == 0) {
+        for (char& c : text) c = char(random() & 0xFF);
+    } else if (kind == 1) {
+        const std::string_view alphabet = "0123456789.RkKmMGT\xCE\xA9N";
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = (i + 1) % (100 << 10) == 0 ? '\n' : alphabet[random() % alphabet.size()];
+    } else {
+        for (char& c : text) c = char('0' + random() % 10);
+    }
+    return text;
+}
+
+void BM_ReadDrawerJunk10MiB(benchmark::State& state) {
+    ReadDrawer(state, Junk(int(state.range(0))));
+}
+BENCHMARK(BM_ReadDrawerJunk10MiB)
+    ->ArgName("random_bytes0_long_lines1_digits2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+
+// The floor: one pass over the same 10 MiB that only counts the line ends.
+void BM_Floor_CountLines10MiB(benchmark::State& state) {
+    const std::string text = Junk(0);
+    for (auto _ : state) benchmark::DoNotOptimize(std::count(text.begin(), text.end(), '\n'));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_Floor_CountLines10MiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/NumberRules.h"
+#include "core/ResistanceNotation.h"
 #include "core/SeriesDividerCalc.h"
 
 namespace ohmira {
@@ -57,6 +58,12 @@ TEST_F(UnderDecimalCommaLocale, ReadingAndDisplayAreUnchanged) {
     EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");
     const auto outcome = SeriesDividerCalc::SolveVin({"", "5", "1000", "2000"});
     EXPECT_EQ(std::get<Solution>(outcome).text, "7.50");
+}
+
+TEST_F(UnderDecimalCommaLocale, ResistanceNotationsKeepThePoint) {
+    EXPECT_EQ(ReadResistanceNotation("4.7k").ohms, 4700);
+    EXPECT_EQ(ReadResistanceNotation("0R1").ohms, 0.1);
+    EXPECT_EQ(ReadResistanceNotation("4,7k").verdict, NotationVerdict::NotANotation);
 }
 
 }  // namespace
