@@ -23,9 +23,9 @@ SheetLine Because(SheetProblem problem, std::optional<Role> field = std::nullopt
 
 // Why a field gives no voltage to work from.
 SheetLine VoltageProblem(const FieldValue& field, std::optional<Role> role) {
-    return Because(field.reading == Reading::TooLarge ? SheetProblem::TooLarge
-                                                      : SheetProblem::Unreadable,
-                   role);
+    return Because(
+        field.reading == Reading::TooLarge ? SheetProblem::TooLarge : SheetProblem::Unreadable,
+        role);
 }
 
 PairAnswer Because(PairsProblem problem, std::optional<ResultReach> reach = std::nullopt) {
@@ -70,10 +70,8 @@ std::optional<double> Circuit::StandardizableValue(Role resistor) const {
 
 // The divider's resistors give Vout when Vin is known, otherwise Vin when Vout is.
 std::optional<Effect> Circuit::DividerEffect(double r1, double r2) const {
-    if (const auto vin = Number(Role::Vin))
-        return Named("Vout", DividerVout(*vin, r1, r2), kVolt);
-    if (const auto vout = Number(Role::Goal))
-        return Named("Vin", DividerVin(*vout, r1, r2), kVolt);
+    if (const auto vin = Number(Role::Vin)) return Named("Vout", DividerVout(*vin, r1, r2), kVolt);
+    if (const auto vout = Number(Role::Goal)) return Named("Vin", DividerVin(*vout, r1, r2), kVolt);
     return std::nullopt;
 }
 
@@ -122,10 +120,8 @@ std::optional<double> Circuit::Goal() const {
             if (vin && DividerGoalReachable(*vin, *goal)) return goal;
             return std::nullopt;
         }
-        case CircuitKind::Parallel:
-            return ParallelGoalReachable(*goal) ? goal : std::nullopt;
-        case CircuitKind::Regulator:
-            return RegulatorGoalReachable(*goal) ? goal : std::nullopt;
+        case CircuitKind::Parallel: return ParallelGoalReachable(*goal) ? goal : std::nullopt;
+        case CircuitKind::Regulator: return RegulatorGoalReachable(*goal) ? goal : std::nullopt;
     }
     return std::nullopt;
 }
@@ -148,8 +144,7 @@ std::optional<ResultReach> Circuit::Reach(const PairSearch& search) const {
     return std::nullopt;
 }
 
-std::optional<Spread> Circuit::PairSpread(const StandardPair& pair,
-                                          double tolerancePercent) const {
+std::optional<Spread> Circuit::PairSpread(const StandardPair& pair, double tolerancePercent) const {
     const TolerancedResistor r1{pair.r1, tolerancePercent / 100};
     const TolerancedResistor r2{pair.r2, tolerancePercent / 100};
     switch (kind_) {
@@ -222,8 +217,8 @@ void Circuit::FillDivider(PartsSheetNumbers& sheet) const {
     }
     const TolerancedResistor r1 = Toleranced(sheet.parts[0]);
     const TolerancedResistor r2 = Toleranced(sheet.parts[1]);
-    sheet.result = fromVin ? DividerVoutSpread(volts.value, r1, r2)
-                           : DividerVinSpread(volts.value, r1, r2);
+    sheet.result =
+        fromVin ? DividerVoutSpread(volts.value, r1, r2) : DividerVinSpread(volts.value, r1, r2);
     std::optional<double> vin = volts.value;
     if (!fromVin) vin = sheet.result ? std::optional(sheet.result->typical) : std::nullopt;
     if (vin) sheet.loads = DividerLoads(*vin, r1.nominal, r2.nominal);
@@ -252,12 +247,12 @@ void Circuit::FillRegulator(PartsSheetNumbers& sheet, const PartsChoice& choice)
         sheet.resultProblem = sheet.loadsProblem = Because(SheetProblem::DeviceRangeReversed);
         return;
     }
-    sheet.result = RegulatorVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]),
-                                       choice.device);
+    sheet.result =
+        RegulatorVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]), choice.device);
     // At the same typical device as the typical Vout.
-    sheet.loads = RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value,
-                                 TypicalReference(choice.device),
-                                 TypicalAdjustCurrent(choice.device));
+    sheet.loads =
+        RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value, TypicalReference(choice.device),
+                       TypicalAdjustCurrent(choice.device));
     sheet.underloadedR1 = UnderloadedR1Current(Role::R1, sheet.parts[0].value);
 }
 

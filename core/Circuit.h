@@ -84,12 +84,12 @@ struct PartPick {
 // Why a line of the parts sheet has no figures.
 enum class SheetProblem {
     None,
-    NeedsVoltage,       // the divider: neither Vin nor Vout given
-    NeedsVin,           // the divider's loads, while Vin was worked back from Vout
-    NeedsAcrossVolts,   // the parallel pair's loads: no voltage across it given
-    Unreadable,         // `field`'s text is not a number
-    TooLarge,           // `field`'s number is beyond a double
-    NotComputable,      // the figures fail or leave the doubles
+    NeedsVoltage,         // the divider: neither Vin nor Vout given
+    NeedsVin,             // the divider's loads, while Vin was worked back from Vout
+    NeedsAcrossVolts,     // the parallel pair's loads: no voltage across it given
+    Unreadable,           // `field`'s text is not a number
+    TooLarge,             // `field`'s number is beyond a double
+    NotComputable,        // the figures fail or leave the doubles
     DeviceRangeReversed,  // a range of the regulator's device is not minimum to maximum
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/CheckedMath.h"
@@ -227,15 +228,16 @@ constexpr double kErrorTolerance = 1e-9;
 
 constexpr double kNoPartner = std::numeric_limits<double>::infinity();
 
+using PairOrder = std::function<bool(const StandardPair&, const StandardPair&)>;
+
 // The best pairs seen so far, kept in order and cut at the wanted count.
 class BestList {
 public:
-    explicit BestList(std::size_t count) : count_(count) {}
+    BestList(std::size_t count, PairOrder order) : count_(count), order_(std::move(order)) {}
     // Whether the pair made it into the list.
     bool Offer(const StandardPair& pair) {
-        if (count_ == 0 || (pairs_.size() == count_ && !RanksBefore(pair, pairs_.back())))
-            return false;
-        pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, RanksBefore), pair);
+        if (count_ == 0 || (pairs_.size() == count_ && !order_(pair, pairs_.back()))) return false;
+        pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, order_), pair);
         if (pairs_.size() > count_) pairs_.pop_back();
         return true;
     }
@@ -243,6 +245,7 @@ public:
 
 private:
     std::size_t count_;
+    PairOrder order_;
     std::vector<StandardPair> pairs_;
 };
 
@@ -256,6 +259,14 @@ bool DrawsMinimumLoad(const PairSearch& search, double r1) {
 // Which pairs a circuit takes besides the range: the parallel pair's two
 // ways round are one pair; a regulator's R1 must draw its minimum load.
 enum class PairRule { AnyPair, R1NotAboveR2, RegulatorLoad };
+
+PairOrder OrderOf(const PairSearch& search, PairRule rule) {
+    if (rule != PairRule::RegulatorLoad || !(search.regulatorMinimumLoad > 0)) return RanksBefore;
+    const double onTarget = RegulatorOnTargetError(search.series);
+    return [onTarget](const StandardPair& a, const StandardPair& b) {
+        return RegulatorRanksBefore(a, b, onTarget);
+    };
+}
 
 // The pairs a search may take: for each R1 the rule allows (ascending, so
 // that the first one refused ends the list), the run of R2s that keeps
@@ -278,12 +289,14 @@ void ForEachR1Run(const std::vector<double>& values, const PairSearch& search, P
 // A circuit as the search sees it: its result is monotonic in R2 for a
 // fixed R1, and idealR2 gives the R2 that would hit the wanted result
 // exactly (infinity when none does).
+// For a fixed R1 the order worsens as R2 moves away from the ideal partner
+// on either side (it follows the error there), which the search relies on.
 template <class Result, class IdealR2>
 std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, PairRule rule,
                                       Result result, IdealR2 idealR2) {
     const std::vector<double> values = PairValues(search.series);
     const std::ptrdiff_t reach = std::ptrdiff_t(search.count);
-    BestList best(search.count);
+    BestList best(search.count, OrderOf(search, rule));
     ForEachR1Run(values, search, rule, [&](double r1, auto first, auto last) {
         // The error grows on both sides of the ideal partner, so the best
         // R2s are the nearest ones on each side, and a side ends at the first
@@ -329,6 +342,16 @@ bool RanksBefore(const StandardPair& a, const StandardPair& b) {
     const double totalA = a.r1 + a.r2, totalB = b.r1 + b.r2;
     if (totalA != totalB) return totalA < totalB;
     return a.r1 < b.r1;
+}
+
+double RegulatorOnTargetError(ESeries series) { return SeriesTolerancePercent(series) / 1000; }
+
+bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError) {
+    const bool aOnTarget = std::abs(a.relativeError) <= onTargetError;
+    const bool bOnTarget = std::abs(b.relativeError) <= onTargetError;
+    if (aOnTarget != bOnTarget) return aOnTarget;
+    if (aOnTarget && a.r1 != b.r1) return a.r1 > b.r1;  // less current through R1
+    return RanksBefore(a, b);
 }
 
 std::vector<double> PairValues(ESeries series) {

@@ -96,6 +96,15 @@ struct StandardPair {
 // lower R1 + R2. Errors that differ by less than a part in 10^9 count as equal.
 bool RanksBefore(const StandardPair& a, const StandardPair& b);
 
+// The regulator's order where its search keeps to R1s that draw the minimum
+// load. Every such pair regulates, and more current than that only heats the
+// parts and loads the supply; so among the pairs on target, whose error is
+// within a tenth of the parts' tolerance (which dwarfs it), the one with the
+// least current through R1 comes first, then by RanksBefore; the others
+// follow by RanksBefore.
+double RegulatorOnTargetError(ESeries series);  // 0.005 for E24's 5 %
+bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError);
+
 // The values a pair may use: the series from 10 ohms to 1 megohm.
 std::vector<double> PairValues(ESeries series);
 
@@ -115,8 +124,9 @@ std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search
 std::optional<ResultReach> ParallelPairReach(const PairSearch& search);
 std::optional<ResultReach> RegulatorPairReach(const PairSearch& search);
 
-// Each returns at most search.count pairs in RanksBefore order; none when the
-// wanted result cannot be reached.
+// Each returns at most search.count pairs in RanksBefore order (the
+// regulator with a minimum load in RegulatorRanksBefore order); none when
+// the wanted result cannot be reached.
 std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
 // R1 <= R2: the two ways round are the same pair.
 std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search);

@@ -319,13 +319,14 @@ class CalculatorTest(unittest.TestCase):
         table = find(finder, role="table")
         self.assertIsNotNone(table)
         headers = [n.get_name() for n in descendants(table) if n.get_role_name() == "table column header"]
-        self.assertEqual(headers, ["R1", "R2", "Vout", "误差"])
+        self.assertEqual(headers, ["R1", "R2", "Vout", "误差", "公差范围"])
         cells = [n.get_name() for n in descendants(table) if n.get_role_name() == "table cell"]
-        self.assertGreaterEqual(len(cells), 4)
+        self.assertGreaterEqual(len(cells), 5)
         self.assertRegex(cells[0], r"^\d[\d.]* k?Ω$")
         self.assertRegex(cells[1], r"^\d[\d.]* k?Ω$")
         self.assertRegex(cells[2], r"^\d[\d.]* V$")
         self.assertRegex(cells[3], r"^[+−]\d+\.\d\d%$")
+        self.assertRegex(cells[4], r"^\d[\d.]*–\d[\d.]* V$")
         spins = [n for n in descendants(finder) if n.get_role_name() == "spin button"]
         self.assertEqual([bool(s.get_name()) for s in spins], [True, True],
                          "each end of the range has a name: %s" % [describe(s) for s in spins])
@@ -363,6 +364,24 @@ class CalculatorTest(unittest.TestCase):
         wait_for("the new R1 picture",
                  lambda: session.fresh() and "R1 4.7 kΩ 色环 黄 紫 红 金" in
                  [n.get_name() for n in descendants(view) if n.get_role_name() == "image"])
+
+    def test_parts_view_names_its_inputs_plainly(self):
+        window = self.open_window("电阻并联计算(K)", "电阻并联计算器")
+        self.fill(window, {"R1 阻值 (Ω)": "1000", "R2 阻值 (Ω)": "1000"})
+        r1 = self.field(window, "R1 阻值 (Ω)")
+        self.assertTrue(r1.grab_focus())
+        wait_for("R1 focused", lambda: session.fresh() and
+                 r1.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        view = wait_for("the parts view",
+                        lambda: next((w for w in children(session.fresh())
+                                      if w.get_name() == "元件与公差"), None))
+        self.addCleanup(self.close_parts_view)
+        # Names without a mnemonic marker or a colon, with the unit where there is one.
+        texts = [n.get_name() for n in descendants(view) if n.get_role_name() == "text"]
+        self.assertIn("并联两端电压 (V)", texts)
 
     def close_parts_view(self):
         # Escape in a calculator's field would be a refused key: send it to the view.

@@ -334,12 +334,13 @@ std::vector<StandardPair> AllPairs(double wanted, const PairSearch& search, bool
     return all;
 }
 
-template <class Result>
+template <class Result, class Order = decltype(&RanksBefore)>
 std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bool r1NotAboveR2,
-                                     Result result, bool (*r1Allowed)(double) = AnyR1) {
+                                     Result result, bool (*r1Allowed)(double) = AnyR1,
+                                     Order order = RanksBefore) {
     std::vector<StandardPair> all = AllPairs(wanted, search, r1NotAboveR2, result, r1Allowed);
     const std::size_t count = std::min(search.count, all.size());
-    std::partial_sort(all.begin(), all.begin() + std::ptrdiff_t(count), all.end(), RanksBefore);
+    std::partial_sort(all.begin(), all.begin() + std::ptrdiff_t(count), all.end(), order);
     all.resize(count);
     return all;
 }
@@ -413,19 +414,39 @@ TEST(BestPairs, RegulatorWithItsMinimumLoadAgreesWithBruteForce) {
         for (const double vout : {5.0, 3.3, 12.0, 1.3, 40.0}) {
             PairSearch search{s.series, 10, s.maxTotal, s.count};
             search.regulatorMinimumLoad = kRegulatorMinimumLoad;
-            ExpectSamePairs(BestRegulatorPairs(vout, search),
-                            BruteForce(vout, search, false, RegulatorVout, DrawsFiveMilliamperes),
-                            Label("regulator loaded", vout, s));
+            const double onTarget = RegulatorOnTargetError(s.series);
+            const auto order = [onTarget](const StandardPair& a, const StandardPair& b) {
+                return RegulatorRanksBefore(a, b, onTarget);
+            };
+            ExpectSamePairs(
+                BestRegulatorPairs(vout, search),
+                BruteForce(vout, search, false, RegulatorVout, DrawsFiveMilliamperes, order),
+                Label("regulator loaded", vout, s));
         }
     // Pairs below a total of 1 kOhm, where a loaded regulator's pairs are, are found again.
     PairSearch search{E24, 10, 1e6, 8};
     search.regulatorMinimumLoad = kRegulatorMinimumLoad;
     for (const auto& [r1, r2] : {std::pair{240.0, 750.0}, std::pair{120.0, 360.0}}) {
         const auto pairs = BestRegulatorPairs(RegulatorVout(r1, r2).value(), search);
-        ASSERT_FALSE(pairs.empty());
-        EXPECT_EQ(pairs.front().r1, r1);
-        EXPECT_EQ(pairs.front().r2, r2);
+        EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(),
+                                [&](const StandardPair& pair) {
+                                    return pair.r1 == r1 && pair.r2 == r2 &&
+                                           pair.relativeError == 0;
+                                }))
+            << r1 << " / " << r2;
     }
+}
+
+// Pairs within a tenth of the tolerance of the goal all regulate it well
+// enough for their parts; the one wasting the least current comes first.
+TEST(PairOrder, LoadedRegulatorOnTargetByLeastCurrent) {
+    const double onTarget = RegulatorOnTargetError(E24);  // 0.5 %
+    EXPECT_EQ(onTarget, 0.005);
+    EXPECT_TRUE(RegulatorRanksBefore(Pair(130, 390, 0.0039), Pair(10, 30, 0.0003), onTarget));
+    EXPECT_TRUE(RegulatorRanksBefore(Pair(10, 30, 0.0003), Pair(240, 750, 0.03), onTarget));
+    EXPECT_TRUE(RegulatorRanksBefore(Pair(240, 750, 0.03), Pair(10, 36, 0.04), onTarget));
+    EXPECT_TRUE(RegulatorRanksBefore(Pair(120, 360, 0.001), Pair(120, 390, 0.002), onTarget));
+    EXPECT_FALSE(RegulatorRanksBefore(Pair(120, 360, 0.001), Pair(120, 360, 0.001), onTarget));
 }
 
 // The reach of a search is the lowest and highest result over all its pairs.
