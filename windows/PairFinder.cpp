@@ -78,6 +78,8 @@ void PairFinder::BuildControls() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, as in any dialog; the arrows move in the list.
+    table_->setTabKeyNavigation(false);
 
     auto* choices = new QGridLayout;
     auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);

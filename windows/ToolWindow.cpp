@@ -1,15 +1,34 @@
 #include "windows/ToolWindow.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 namespace ohmira::windows {
+namespace {
 
+// Alt with a character, as a mnemonic is typed. Ctrl+Alt is left alone: it
+// is AltGr on some keyboards.
+bool IsMnemonicKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) &&
+           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && key.key() > Qt::Key_Space &&
+           key.key() <= Qt::Key_ydiaeresis;
+}
+
+}  // namespace
+
+// A dialog to Qt, where a tool window would not do: while a Qt::Tool window
+// has the keyboard, Qt lets the shortcuts of its parent's window act as well,
+// so the calculator's buttons and the main menu bar would take Alt with a
+// letter typed here, or share it with this window's own controls. To the
+// window manager it stays a utility window, as a tool window is.
 ToolWindow::ToolWindow(QMdiSubWindow* calculator)
-    : QWidget(calculator, Qt::Tool), calculator_(calculator) {
+    : QWidget(calculator, Qt::Dialog), calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     if (QMdiArea* area = calculator->mdiArea())
@@ -43,6 +62,27 @@ void ToolWindow::ShowBelow(const QWidget& anchor) {
     show();
     raise();
     activateWindow();
+}
+
+// Both need the native window, which exists from the first showing on and
+// is not yet on the screen here: Qt 6.4 passes the window type on only to a
+// native window that exists.
+void ToolWindow::showEvent(QShowEvent* event) {
+    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+// Alt with a letter that one of this window's controls answers to has been
+// taken by that control's shortcut before the key reaches the window. Any
+// other is dropped here, so that it types nothing into a field and picks
+// nothing in a list.
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress &&
+        IsMnemonicKey(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ohmira::windows

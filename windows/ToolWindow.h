@@ -2,6 +2,8 @@
 // A small tool window over one calculator: a child of the calculator
 // window, so that it closes with it; it steps aside while another
 // calculator is in front and comes back with its own; Escape closes it.
+// Its keys stay its own: Alt with a letter acts on its own controls only,
+// never on the calculator's buttons or the main menu bar.
 
 #include <QWidget>
 
@@ -20,6 +22,8 @@ public:
 
 protected:
     QMdiSubWindow* Calculator() const { return calculator_; }
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FollowCalculator(QMdiSubWindow* active);

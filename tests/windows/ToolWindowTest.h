@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include <QObject>
+
+#include "TestFrame.h"
+#include "tests/support/ModalBoxWatcher.h"
+
+// What the tool windows (the parts view, the pair finder) share: their keys
+// stay their own.
+class ToolWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void keysStayInTheToolWindow_data();
+    void keysStayInTheToolWindow();
+
+private:
+    std::unique_ptr<TestFrame> frame_;
+    std::unique_ptr<ohmira::tests::ModalBoxWatcher> watcher_;
+};
