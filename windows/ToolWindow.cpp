@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace ohmira::windows {
 namespace {
@@ -31,20 +32,32 @@ ToolWindow::ToolWindow(QMdiSubWindow* calculator)
     : QWidget(calculator, Qt::Dialog), calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    if (QMdiArea* area = calculator->mdiArea())
-        connect(area, &QMdiArea::subWindowActivated, this, &ToolWindow::FollowCalculator);
+    // No active document at all means only that the frame lost the keyboard,
+    // to this window perhaps.
+    if (QMdiArea* area = calculator->mdiArea()) {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active) FollowCalculator();
+        });
+    }
+    connect(calculator, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before ^ now) & Qt::WindowMinimized) FollowCalculator();
+            });
 }
 
-// No active window at all means only that the frame lost the focus, to this
-// tool window perhaps.
-void ToolWindow::FollowCalculator(QMdiSubWindow* active) {
-    if (!active) return;
-    if (active != calculator_ && isVisible()) {
+// The area's current document stays current while another window has the
+// keyboard, this one for instance.
+bool ToolWindow::CalculatorShown() const {
+    const QMdiArea* area = calculator_->mdiArea();
+    return area && area->currentSubWindow() == calculator_ && !calculator_->isMinimized();
+}
+
+void ToolWindow::FollowCalculator() {
+    if (CalculatorShown()) {
+        if (std::exchange(steppedAside_, false)) show();
+    } else if (isVisible()) {
         steppedAside_ = true;
         hide();
-    } else if (active == calculator_ && steppedAside_) {
-        steppedAside_ = false;
-        show();
     }
 }
 

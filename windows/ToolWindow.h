@@ -1,9 +1,9 @@
 #pragma once
 // A small tool window over one calculator: a child of the calculator
-// window, so that it closes with it; it steps aside while another
-// calculator is in front and comes back with its own; Escape closes it.
-// Its keys stay its own: Alt with a letter acts on its own controls only,
-// never on the calculator's buttons or the main menu bar.
+// window, so that it closes with it. It is shown only while its calculator
+// is the document in front and not minimised, and comes back with it.
+// Escape closes it. Its keys stay its own: Alt with a letter acts on its own
+// controls only, never on the calculator's buttons or the main menu bar.
 
 #include <QWidget>
 
@@ -26,7 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FollowCalculator(QMdiSubWindow* active);
+    bool CalculatorShown() const;
+    void FollowCalculator();
 
     QMdiSubWindow* calculator_;
     bool steppedAside_ = false;

@@ -170,4 +170,40 @@ void ToolWindowTest::keysStayInTheToolWindow() {
     QCOMPARE(watcher_->boxesSeen(), 0);
 }
 
+// ------------------------------------------------------ with its calculator
+
+void ToolWindowTest::shownOnlyWithItsCalculatorInFront_data() {
+    QTest::addColumn<QStringList>("steps");  // "step=shown" or "step=hidden"
+    QTest::newRow("minimised, then restored") << QStringList{"minimise=hidden", "restore=shown"};
+    QTest::newRow("minimised, then maximised") << QStringList{"minimise=hidden", "maximise=shown"};
+    QTest::newRow("in front again, still minimised")
+        << QStringList{"minimise=hidden", "other=hidden", "back=hidden", "maximise=shown"};
+    QTest::newRow("another minimised in front of it")
+        << QStringList{"other=hidden", "other minimised=hidden", "back=shown"};
+}
+
+// The divider's parts view, with the parallel window behind the divider.
+void ToolWindowTest::shownOnlyWithItsCalculatorInFront() {
+    QFETCH(QStringList, steps);
+    QMdiSubWindow* parallel = frame_->Open(Kind::Parallel);
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    PasteAll(series, FieldsOf(Kind::Series));
+    QPointer<QWidget> view = OpenTool(series, kPartsView, "Edit3");
+    QVERIFY(view && view->isVisible());
+
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        const QString& action = parts.at(0);
+        if (action == "minimise") series->showMinimized();
+        if (action == "restore") series->showNormal();
+        if (action == "maximise") series->showMaximized();
+        if (action == "other") frame_->Area().setActiveSubWindow(parallel);
+        if (action == "other minimised") parallel->showMinimized();
+        if (action == "back") frame_->Area().setActiveSubWindow(series);
+        QCoreApplication::processEvents();
+        QVERIFY2(view, qPrintable(step));
+        QVERIFY2(view->isVisible() == (parts.at(1) == "shown"), qPrintable(step));
+    }
+}
+
 OHMIRA_TEST_SUITE(ToolWindowTest);

@@ -7,7 +7,8 @@
 #include "tests/support/ModalBoxWatcher.h"
 
 // What the tool windows (the parts view, the pair finder) share: their keys
-// stay their own.
+// stay their own, and they are shown only with their calculator in front and
+// not minimised.
 class ToolWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +16,8 @@ private slots:
     void cleanup();
     void keysStayInTheToolWindow_data();
     void keysStayInTheToolWindow();
+    void shownOnlyWithItsCalculatorInFront_data();
+    void shownOnlyWithItsCalculatorInFront();
 
 private:
     std::unique_ptr<TestFrame> frame_;
