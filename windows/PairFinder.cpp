@@ -97,7 +97,8 @@ void PairFinder::BuildControls() {
     layout->addLayout(choices);
     layout->addWidget(table_);
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
-    resize(420, 360);
+    // Narrow enough to stand beside the main frame on a 1280-pixel screen.
+    resize(390, 360);
     DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
@@ -107,9 +108,8 @@ void PairFinder::BuildControls() {
             [this](const QModelIndex& index) { UsePair(index.row()); });
 }
 
-// Above the calculator, just below the field the pairs aim at.
-void PairFinder::ShowBesideGoal() {
-    ShowBelow(*fields_.goal);
+void PairFinder::ShowAtList() {
+    ShowInFront();
     table_->setFocus(Qt::OtherFocusReason);
 }
 

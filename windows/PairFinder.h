@@ -21,7 +21,8 @@ class PairFinder : public ToolWindow {
 public:
     PairFinder(QMdiSubWindow* calculator, const CircuitFields& fields);
 
-    void ShowBesideGoal();
+    // In front, with the keyboard in the list of pairs.
+    void ShowAtList();
 
 private:
     void BuildControls();

@@ -106,7 +106,7 @@ void StandardValueHelp::ShowMenu(EntryField* field, const QContextMenuEvent& eve
         AddNearestAction(*menu, field, ESeries::E96, kUseNearestE96);
     }
     // The pair finder stays the last entry of the goal's menu.
-    menu->addAction(kShowParts, this, [this, field] { OpenPartsView(field); });
+    menu->addAction(kShowParts, this, &StandardValueHelp::OpenPartsView);
     if (field == fields_.goal) {
         menu->addAction(kFindPairs, this, &StandardValueHelp::OpenPairFinder);
     }
@@ -127,12 +127,12 @@ void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, ESeries
 
 void StandardValueHelp::OpenPairFinder() {
     if (!finder_) finder_ = new PairFinder(window_, fields_);
-    finder_->ShowBesideGoal();
+    finder_->ShowAtList();
 }
 
-void StandardValueHelp::OpenPartsView(const EntryField* from) {
+void StandardValueHelp::OpenPartsView() {
     if (!partsView_) partsView_ = new PartsView(window_, fields_);
-    partsView_->ShowBelow(*from);
+    partsView_->ShowInFront();
 }
 
 }  // namespace ohmira::windows

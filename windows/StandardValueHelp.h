@@ -46,7 +46,7 @@ private:
     void AddNearestAction(QMenu& menu, EntryField* field, ESeries series,
                           const QString& text) const;
     void OpenPairFinder();
-    void OpenPartsView(const EntryField* from);
+    void OpenPartsView();
 
     QMdiSubWindow* window_;
     CircuitFields fields_;

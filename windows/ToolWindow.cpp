@@ -6,8 +6,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
-#include <algorithm>
 #include <utility>
+
+#include "windows/EntryField.h"
 
 namespace ohmira::windows {
 namespace {
@@ -19,6 +20,10 @@ bool IsMnemonicKey(const QKeyEvent& key) {
     return modifiers.testFlag(Qt::AltModifier) &&
            !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && key.key() > Qt::Key_Space &&
            key.key() <= Qt::Key_ydiaeresis;
+}
+
+QRect GlobalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
 
 }  // namespace
@@ -61,20 +66,45 @@ void ToolWindow::FollowCalculator() {
     }
 }
 
-// Just below the anchor, but within the anchor's screen.
-void ToolWindow::ShowBelow(const QWidget& anchor) {
-    if (!isVisible()) {
-        QPoint place = anchor.mapToGlobal(QPoint(0, anchor.height() + 4));
-        if (const QScreen* screen = anchor.screen()) {
-            const QRect free = screen->availableGeometry();
-            place.setX(std::min(place.x(), std::max(free.left(), free.right() - width())));
-            place.setY(std::min(place.y(), std::max(free.top(), free.bottom() - height())));
-        }
+void ToolWindow::ShowInFront() {
+    if (!MovedByUser()) {
+        // Before its first showing nobody knows the frame the window will
+        // get; the main frame's is the best guess.
+        const QWidget& frame = *calculator_->window();
+        const QSize framed = frameGeometry().size() != size()
+                                 ? frameGeometry().size()
+                                 : size() + frame.frameGeometry().size() - frame.size();
+        const QPoint place = PlaceToolWindow(framed, Surroundings()).topLeft();
         move(place);
+        placedAt_ = place;
     }
+    steppedAside_ = false;
     show();
     raise();
     activateWindow();
+}
+
+// Once moved away from where it put itself, the window stays where the user
+// puts it.
+bool ToolWindow::MovedByUser() {
+    if (placedAt_ && pos() != *placedAt_) movedByUser_ = true;
+    return movedByUser_;
+}
+
+ToolSurroundings ToolWindow::Surroundings() const {
+    const QWidget& frame = *calculator_->window();
+    ToolSurroundings around;
+    around.frame = frame.frameGeometry();
+    if (const QScreen* screen = frame.screen()) around.screen = screen->availableGeometry();
+    const auto* picture = calculator_->findChild<QWidget*>(QStringLiteral("Image1"));
+    around.picture = picture ? GlobalRect(*picture) : QRect(around.frame.topLeft(), QSize());
+    for (const EntryField* field : calculator_->findChildren<EntryField*>())
+        if (field->window() == &frame) around.fields |= GlobalRect(*field);
+    for (const ToolWindow* other :
+         calculator_->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible()) around.taken.append(other->frameGeometry());
+    }
+    return around;
 }
 
 // Both need the native window, which exists from the first showing on and

@@ -5,7 +5,11 @@
 // Escape closes it. Its keys stay its own: Alt with a letter acts on its own
 // controls only, never on the calculator's buttons or the main menu bar.
 
+#include <QPoint>
 #include <QWidget>
+#include <optional>
+
+#include "windows/ToolPlacement.h"
 
 class QMdiSubWindow;
 
@@ -16,9 +20,10 @@ class ToolWindow : public QWidget {
 public:
     explicit ToolWindow(QMdiSubWindow* calculator);
 
-    // Shows the window in front: the first time just below the anchor, kept
-    // on the anchor's screen.
-    void ShowBelow(const QWidget& anchor);
+    // Shows the window in front, with the keyboard. It is placed by
+    // PlaceToolWindow, unless the user has moved it: then it stays where
+    // the user put it.
+    void ShowInFront();
 
 protected:
     QMdiSubWindow* Calculator() const { return calculator_; }
@@ -28,9 +33,13 @@ protected:
 private:
     bool CalculatorShown() const;
     void FollowCalculator();
+    bool MovedByUser();
+    ToolSurroundings Surroundings() const;
 
     QMdiSubWindow* calculator_;
     bool steppedAside_ = false;
+    std::optional<QPoint> placedAt_;  // where this window put itself last
+    bool movedByUser_ = false;
 };
 
 }  // namespace ohmira::windows

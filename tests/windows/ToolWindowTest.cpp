@@ -11,13 +11,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
 #include "TestFrame.h"
 #include "tests/support/TestSuites.h"
+#include "windows/ToolPlacement.h"
 
 namespace {
+
+using ohmira::windows::PlaceToolWindow;
+using ohmira::windows::ToolSurroundings;
 
 const QString kPartsView = QStringLiteral("PartsView");
 const QString kPairFinder = QStringLiteral("PairFinder");
@@ -61,6 +66,10 @@ bool AnyButtonDown(const QWidget* window) {
     const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
     return std::any_of(buttons.begin(), buttons.end(),
                        [](const QAbstractButton* button) { return button->isDown(); });
+}
+
+QRect GlobalRect(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
 }  // namespace
@@ -204,6 +213,123 @@ void ToolWindowTest::shownOnlyWithItsCalculatorInFront() {
         QVERIFY2(view, qPrintable(step));
         QVERIFY2(view->isVisible() == (parts.at(1) == "shown"), qPrintable(step));
     }
+}
+
+// ------------------------------------------------------------- placement
+
+void ToolWindowTest::placement_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<int>("pictureWidth");
+    QTest::addColumn<QList<QRect>>("taken");
+    QTest::addColumn<QPoint>("place");
+
+    // Frames of the program's size; the gap is 8.
+    const QSize finder(390, 380);
+    const QSize view(560, 470);
+    const QRect wide(0, 0, 1920, 1040);
+    const QRect square(0, 0, 1280, 1024);
+    const int picture = 201;
+    const QList<QRect> none;
+    QTest::newRow("room on the right")
+        << finder << wide << QRect(728, 285, 464, 470) << picture << none << QPoint(1200, 285);
+    QTest::newRow("just room on the right")
+        << finder << square << QRect(408, 285, 464, 470) << picture << none << QPoint(880, 285);
+    QTest::newRow("no room on the right: on the left")
+        << finder << square << QRect(850, 285, 464, 470) << picture << none << QPoint(452, 285);
+    // The picture ends 228 px into the frame: 636 - 560.
+    QTest::newRow("no room beside: over the picture, reaching out to the left")
+        << view << square << QRect(408, 277, 464, 470) << picture << none << QPoint(76, 385);
+    // The fields start 307 px into the frame: 715 - 8 - 560.
+    QTest::newRow("a picture reaching under the fields: clear of the fields")
+        << view << square << QRect(408, 277, 464, 470) << 400 << none << QPoint(147, 385);
+    QTest::newRow("narrower than the picture: on it")
+        << QSize(180, 200) << QRect(0, 0, 464, 1024) << QRect(0, 0, 464, 470) << picture << none
+        << QPoint(27, 108);
+    QTest::newRow("another tool window over the picture: below it")
+        << QSize(420, 300) << square << QRect(408, 100, 464, 470) << picture
+        << QList<QRect>{QRect(76, 208, 560, 470)} << QPoint(216, 686);
+    QTest::newRow("a short tool window on the right: below it")
+        << finder << wide << QRect(728, 285, 464, 470) << picture
+        << QList<QRect>{QRect(1200, 285, 390, 300)} << QPoint(1200, 593);
+    QTest::newRow("a tall tool window on the right: on the left")
+        << finder << wide << QRect(728, 285, 464, 470) << picture
+        << QList<QRect>{QRect(1200, 285, 560, 470)} << QPoint(330, 285);
+    QTest::newRow("a screen too small: kept on it")
+        << view << QRect(0, 0, 640, 480) << QRect(0, 0, 464, 470) << picture << none
+        << QPoint(0, 10);
+    QTest::newRow("a screen too small, another tool window there: not on its spot")
+        << view << QRect(0, 0, 640, 480) << QRect(0, 0, 464, 470) << picture
+        << QList<QRect>{QRect(0, 10, 560, 470)} << QPoint(24, 0);
+    QTest::newRow("a screen at negative coordinates: beside the frame on it")
+        << finder << QRect(-1280, 0, 1280, 1024) << QRect(-1200, 100, 464, 470) << picture << none
+        << QPoint(-728, 100);
+}
+
+// The picture and the fields lie where the program's divider has them.
+void ToolWindowTest::placement() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, frame);
+    QFETCH(int, pictureWidth);
+    QFETCH(QList<QRect>, taken);
+    QFETCH(QPoint, place);
+    const ToolSurroundings around{
+        screen,
+        frame,
+        QRect(frame.topLeft() + QPoint(27, 108), QSize(pictureWidth, 281)),
+        QRect(frame.topLeft() + QPoint(307, 100), QSize(113, 200)),
+        taken,
+    };
+    const QRect placed = PlaceToolWindow(size, around);
+    QCOMPARE(placed.size(), size);
+    QCOMPARE(placed.topLeft(), place);
+}
+
+// A frame of the program's size at the right edge of the screen, so that
+// only the side of the picture has room; both tool windows of the divider
+// leave every field in sight, stay on the screen and stand apart.
+void ToolWindowTest::placedClearOfTheFields() {
+    const QRect screen = frame_->Window().screen()->availableGeometry();
+    frame_->Window().setGeometry(
+        QRect(QPoint(screen.right() + 1 - 470, screen.top()), QSize(470, 480)));
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    PasteAll(series, FieldsOf(Kind::Series));
+    QWidget* view = OpenTool(series, kPartsView, "Edit3");
+    QWidget* finder = OpenTool(series, kPairFinder, "Edit2");
+    QVERIFY(view && finder);
+
+    for (const QWidget* tool : {view, finder}) {
+        const QRect place = tool->frameGeometry();
+        QVERIFY2(screen.contains(place), qPrintable(tool->objectName()));
+        for (const QString name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+            QVERIFY2(!place.intersects(GlobalRect(Field(series, name))),
+                     qPrintable(tool->objectName() + QLatin1Char(' ') + name));
+        }
+    }
+    QVERIFY(view->pos() != finder->pos());
+}
+
+// Moved by the user, a tool window keeps that place when its calculator
+// comes back to the front and when it is asked for again.
+void ToolWindowTest::keepsThePlaceTheUserGaveIt() {
+    const QRect screen = frame_->Window().screen()->availableGeometry();
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    PasteAll(series, FieldsOf(Kind::Series));
+    QWidget* view = OpenTool(series, kPartsView, "Edit3");
+    QVERIFY(view);
+    const QPoint chosen = screen.topLeft() + QPoint(20, 30);
+    QVERIFY(view->pos() != chosen);
+    view->move(chosen);
+
+    frame_->Open(Kind::Parallel);
+    QTRY_VERIFY(!view->isVisible());
+    frame_->Area().setActiveSubWindow(series);
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(view->pos(), chosen);
+    QCOMPARE(OpenTool(series, kPartsView, "Edit1"), view);
+    QCOMPARE(view->pos(), chosen);
 }
 
 OHMIRA_TEST_SUITE(ToolWindowTest);

@@ -7,8 +7,8 @@
 #include "tests/support/ModalBoxWatcher.h"
 
 // What the tool windows (the parts view, the pair finder) share: their keys
-// stay their own, and they are shown only with their calculator in front and
-// not minimised.
+// stay their own, they are shown only with their calculator in front and not
+// minimised, and they are placed clear of the calculator's fields.
 class ToolWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -18,6 +18,10 @@ private slots:
     void keysStayInTheToolWindow();
     void shownOnlyWithItsCalculatorInFront_data();
     void shownOnlyWithItsCalculatorInFront();
+    void placement_data();
+    void placement();
+    void placedClearOfTheFields();
+    void keepsThePlaceTheUserGaveIt();
 
 private:
     std::unique_ptr<TestFrame> frame_;
