@@ -1,7 +1,9 @@
 #include "shell/DocumentArea.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QChildEvent>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +29,7 @@ DocumentArea::DocumentArea(QWidget* parent)
     // maximised, the one activated next is shown maximised in its place, so
     // the frame's caption and menu-bar buttons always belong to the window in
     // front.
+    connect(this, &QMdiArea::subWindowActivated, this, &DocumentArea::FollowActivation);
 }
 
 QMdiSubWindow* DocumentArea::FindDocument(const QMetaObject& kind) const {
@@ -37,13 +40,69 @@ QMdiSubWindow* DocumentArea::FindDocument(const QMetaObject& kind) const {
 }
 
 // Activation itself changes no state; a maximised document in front hands
-// its maximised state on, by the rule above, but not to a minimised one:
-// that stays minimised, its caption raised over the maximised document.
+// its maximised state on, by the rule above. A minimised one is restored,
+// also when it is in front already, minimised from there.
 void DocumentArea::BringToFront(QMdiSubWindow* document) {
-    setOption(DontMaximizeSubWindowOnActivation, document->isMinimized());
     setActiveSubWindow(document);
-    setOption(DontMaximizeSubWindowOnActivation, false);
+    RestoreIfMinimised(document);
     document->raise();
+}
+
+// Another document brought to the front by the user, with Ctrl+Tab or a
+// click on its icon, is restored as the menu restores it. No document at all
+// means only that the frame lost the keyboard; the same one comes back with
+// it. Nor is a document restored that the area activates in place of one
+// just closed.
+void DocumentArea::FollowActivation(QMdiSubWindow* document) {
+    if (!document) return;
+    const QPointer<QMdiSubWindow> before = std::exchange(lastActive_, document);
+    if (before && before != document && subWindowList().contains(before.data())) {
+        RestoreIfMinimised(document);
+    }
+}
+
+void DocumentArea::RestoreIfMinimised(QMdiSubWindow* document) {
+    if (!document->isMinimized()) return;
+    const bool wasMaximised =
+        std::find(minimisedFromMaximised_.begin(), minimisedFromMaximised_.end(), document) !=
+        minimisedFromMaximised_.end();
+    if (wasMaximised || AnotherIsMaximised(document)) {
+        document->showMaximized();
+    } else {
+        document->showNormal();
+    }
+}
+
+void DocumentArea::RememberMaximised(QMdiSubWindow* document, Qt::WindowStates before,
+                                     Qt::WindowStates now) {
+    if (!((before ^ now) & Qt::WindowMinimized)) return;
+    std::erase_if(minimisedFromMaximised_, [document](const QPointer<QMdiSubWindow>& known) {
+        return !known || known == document;
+    });
+    if (now.testFlag(Qt::WindowMinimized) && before.testFlag(Qt::WindowMaximized)) {
+        minimisedFromMaximised_.push_back(document);
+    }
+}
+
+bool DocumentArea::AnotherIsMaximised(const QMdiSubWindow* document) const {
+    const QList<QMdiSubWindow*> documents = subWindowList();
+    return std::any_of(documents.begin(), documents.end(), [document](const QMdiSubWindow* other) {
+        return other != document && other->isMaximized() && other->isVisible();
+    });
+}
+
+// Each document's state is followed from the moment it enters the area.
+bool DocumentArea::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        auto* document = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
+        if (document) {
+            connect(document, &QMdiSubWindow::windowStateChanged, this,
+                    [this, document](Qt::WindowStates before, Qt::WindowStates now) {
+                        RememberMaximised(document, before, now);
+                    });
+        }
+    }
+    return QMdiArea::viewportEvent(event);
 }
 
 void DocumentArea::TileHorizontally() {

@@ -17,7 +17,8 @@ LiveCircuit::LiveCircuit(CircuitKind kind, const std::array<EntryField*, kRoles.
     readStale_.fill(true);
     for (const Role role : kRoles) {
         if (EntryField* field = FieldOf(role))
-            connect(field, &EntryField::WholeTextChanged, this, [this, role] { MarkChanged(role); });
+            connect(field, &EntryField::WholeTextChanged, this,
+                    [this, role] { MarkChanged(role); });
     }
 }
 
@@ -47,7 +48,8 @@ QString LiveCircuit::ShownText(Role role) {
     std::optional<QString>& shown = shown_[Index(role)];
     if (!shown) {
         const EntryField* field = FieldOf(role);
-        shown = field ? platform::UserTextForDisplay(field->WholeText(), kShownTextEnds) : QString();
+        shown =
+            field ? platform::UserTextForDisplay(field->WholeText(), kShownTextEnds) : QString();
     }
     return *shown;
 }

@@ -43,7 +43,8 @@ QValidator::State NumberBox::validate(QString& input, int&) const {
     const qsizetype point = body.indexOf(Symbol());
     for (const QChar c : body)
         if (!Takes(c)) return QValidator::Invalid;
-    if (point >= 0 && (body.indexOf(Symbol(), point + 1) >= 0 || body.size() - point - 1 > decimals()))
+    if (point >= 0 &&
+        (body.indexOf(Symbol(), point + 1) >= 0 || body.size() - point - 1 > decimals()))
         return QValidator::Invalid;
     const auto value = ReadField(body.toStdString()).Number();
     if (!value) return QValidator::Intermediate;  // empty, or a lone symbol
@@ -63,8 +64,8 @@ QString NumberBox::textFromValue(double value) const {
 void NumberBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const bool taken = typed.size() == 1 &&
-                       (Takes(typed[0]) || (decimals() > 0 && IsDecimalMark(typed[0])));
+    const bool taken =
+        typed.size() == 1 && (Takes(typed[0]) || (decimals() > 0 && IsDecimalMark(typed[0])));
     if (plain && typed.size() == 1 && typed[0].isPrint() && !taken) {
         const QString why = decimals() > 0
                                 ? QStringLiteral("只能输入数字和小数点“%1”").arg(Symbol())

@@ -105,7 +105,8 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     layout->addLayout(choices);
     layout->addWidget(table_);
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
-    resize(480, 380);
+    // Narrow enough to stand beside the main frame on a 1280-pixel screen.
+    resize(400, 380);
     DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
@@ -131,13 +132,14 @@ void PairFinder::BuildTable() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, as in any dialog; the arrows move in the list.
+    table_->setTabKeyNavigation(false);
     connect(table_, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { UsePair(index.row()); });
 }
 
-// Above the calculator, just below the field the pairs aim at.
-void PairFinder::ShowBesideGoal() {
-    ShowBelow(*circuit_.FieldOf(Role::Goal));
+void PairFinder::ShowAtList() {
+    ShowInFront();
     table_->setFocus(Qt::OtherFocusReason);
 }
 

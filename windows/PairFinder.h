@@ -25,7 +25,8 @@ class PairFinder : public ToolWindow {
 public:
     PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit);
 
-    void ShowBesideGoal();
+    // In front, with the keyboard in the list of pairs.
+    void ShowAtList();
 
 private:
     void BuildControls(const PairSearch& defaults);

@@ -94,7 +94,7 @@ void StandardValueHelp::ShowMenu(EntryField* field, Role role, const QContextMen
         AddNearestAction(*menu, field, role, ESeries::E96, kUseNearestE96);
     }
     // The pair finder stays the last entry of the goal's menu.
-    menu->addAction(kShowParts, this, [this, field] { OpenPartsView(field); });
+    menu->addAction(kShowParts, this, &StandardValueHelp::OpenPartsView);
     if (role == Role::Goal) menu->addAction(kFindPairs, this, &StandardValueHelp::OpenPairFinder);
     menu->popup(event.globalPos());
 }
@@ -113,12 +113,12 @@ void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, Role re
 
 void StandardValueHelp::OpenPairFinder() {
     if (!finder_) finder_ = new PairFinder(window_, circuit_);
-    finder_->ShowBesideGoal();
+    finder_->ShowAtList();
 }
 
-void StandardValueHelp::OpenPartsView(const EntryField* from) {
+void StandardValueHelp::OpenPartsView() {
     if (!partsView_) partsView_ = new PartsView(window_, circuit_);
-    partsView_->ShowBelow(*from);
+    partsView_->ShowInFront();
 }
 
 }  // namespace ohmira::windows

@@ -47,7 +47,7 @@ private:
     void AddNearestAction(QMenu& menu, EntryField* field, Role resistor, ESeries series,
                           const QString& text);
     void OpenPairFinder();
-    void OpenPartsView(const EntryField* from);
+    void OpenPartsView();
 
     QMdiSubWindow* window_;
     LiveCircuit& circuit_;

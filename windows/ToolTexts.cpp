@@ -17,8 +17,8 @@ struct Prefix {
 };
 constexpr Prefix kResistancePrefixes[] = {{1e12, u"T"}, {1e9, u"G"}, {1e6, u"M"},
                                           {1e3, u"k"},  {1, u""},    {1e-3, u"m"}};
-constexpr Prefix kLoadPrefixes[] = {{1, u""}, {1e-3, u"m"}, {1e-6, u"µ"}, {1e-9, u"n"},
-                                    {1e-12, u"p"}};
+constexpr Prefix kLoadPrefixes[] = {
+    {1, u""}, {1e-3, u"m"}, {1e-6, u"µ"}, {1e-9, u"n"}, {1e-12, u"p"}};
 constexpr std::size_t kMostFigureDigits = 3;
 
 QString WithTrueMinus(QString text) {
@@ -107,7 +107,8 @@ QString RangeText(double lowest, double highest, std::string_view unit) {
     };
     const Prefix* low = prefixOf(lowest);
     const Prefix* high = prefixOf(highest);
-    if (low->scale != high->scale) return end(lowest, low) + QStringLiteral("–") + end(highest, high);
+    if (low->scale != high->scale)
+        return end(lowest, low) + QStringLiteral("–") + end(highest, high);
     return Figure(ThreeDigits, lowest / high->scale) + QStringLiteral("–") + end(highest, high);
 }
 

@@ -1,48 +1,131 @@
 #include "windows/ToolWindow.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
-#include <algorithm>
+#include <QWindow>
+#include <utility>
+
+#include "windows/EntryField.h"
 
 namespace ohmira::windows {
+namespace {
 
+// Alt with a character, as a mnemonic is typed. Ctrl+Alt is left alone: it
+// is AltGr on some keyboards.
+bool IsMnemonicKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) &&
+           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && key.key() > Qt::Key_Space &&
+           key.key() <= Qt::Key_ydiaeresis;
+}
+
+QRect GlobalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+}  // namespace
+
+// A dialog to Qt, where a tool window would not do: while a Qt::Tool window
+// has the keyboard, Qt lets the shortcuts of its parent's window act as well,
+// so the calculator's buttons and the main menu bar would take Alt with a
+// letter typed here, or share it with this window's own controls. To the
+// window manager it stays a utility window, as a tool window is.
 ToolWindow::ToolWindow(QMdiSubWindow* calculator)
-    : QWidget(calculator, Qt::Tool), calculator_(calculator) {
+    : QWidget(calculator, Qt::Dialog), calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    if (QMdiArea* area = calculator->mdiArea())
-        connect(area, &QMdiArea::subWindowActivated, this, &ToolWindow::FollowCalculator);
+    // No active document at all means only that the frame lost the keyboard,
+    // to this window perhaps.
+    if (QMdiArea* area = calculator->mdiArea()) {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active) FollowCalculator();
+        });
+    }
+    connect(calculator, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before ^ now) & Qt::WindowMinimized) FollowCalculator();
+            });
 }
 
-// No active window at all means only that the frame lost the focus, to this
-// tool window perhaps.
-void ToolWindow::FollowCalculator(QMdiSubWindow* active) {
-    if (!active) return;
-    if (active != calculator_ && isVisible()) {
+// The area's current document stays current while another window has the
+// keyboard, this one for instance.
+bool ToolWindow::CalculatorShown() const {
+    const QMdiArea* area = calculator_->mdiArea();
+    return area && area->currentSubWindow() == calculator_ && !calculator_->isMinimized();
+}
+
+void ToolWindow::FollowCalculator() {
+    if (CalculatorShown()) {
+        if (std::exchange(steppedAside_, false)) show();
+    } else if (isVisible()) {
         steppedAside_ = true;
         hide();
-    } else if (active == calculator_ && steppedAside_) {
-        steppedAside_ = false;
-        show();
     }
 }
 
-// Just below the anchor, but within the anchor's screen.
-void ToolWindow::ShowBelow(const QWidget& anchor) {
-    if (!isVisible()) {
-        QPoint place = anchor.mapToGlobal(QPoint(0, anchor.height() + 4));
-        if (const QScreen* screen = anchor.screen()) {
-            const QRect free = screen->availableGeometry();
-            place.setX(std::min(place.x(), std::max(free.left(), free.right() - width())));
-            place.setY(std::min(place.y(), std::max(free.top(), free.bottom() - height())));
-        }
+void ToolWindow::ShowInFront() {
+    if (!MovedByUser()) {
+        // Before its first showing nobody knows the frame the window will
+        // get; the main frame's is the best guess.
+        const QWidget& frame = *calculator_->window();
+        const QSize framed = frameGeometry().size() != size()
+                                 ? frameGeometry().size()
+                                 : size() + frame.frameGeometry().size() - frame.size();
+        const QPoint place = PlaceToolWindow(framed, Surroundings()).topLeft();
         move(place);
+        placedAt_ = place;
     }
+    steppedAside_ = false;
     show();
     raise();
     activateWindow();
+}
+
+// Once moved away from where it put itself, the window stays where the user
+// puts it.
+bool ToolWindow::MovedByUser() {
+    if (placedAt_ && pos() != *placedAt_) movedByUser_ = true;
+    return movedByUser_;
+}
+
+ToolSurroundings ToolWindow::Surroundings() const {
+    const QWidget& frame = *calculator_->window();
+    ToolSurroundings around;
+    around.frame = frame.frameGeometry();
+    if (const QScreen* screen = frame.screen()) around.screen = screen->availableGeometry();
+    const auto* picture = calculator_->findChild<QWidget*>(QStringLiteral("Image1"));
+    around.picture = picture ? GlobalRect(*picture) : QRect(around.frame.topLeft(), QSize());
+    for (const EntryField* field : calculator_->findChildren<EntryField*>())
+        if (field->window() == &frame) around.fields |= GlobalRect(*field);
+    for (const ToolWindow* other :
+         calculator_->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible()) around.taken.append(other->frameGeometry());
+    }
+    return around;
+}
+
+// Both need the native window, which exists from the first showing on and
+// is not yet on the screen here: Qt 6.4 passes the window type on only to a
+// native window that exists.
+void ToolWindow::showEvent(QShowEvent* event) {
+    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+// Alt with a letter that one of this window's controls answers to has been
+// taken by that control's shortcut before the key reaches the window. Any
+// other is dropped here, so that it types nothing into a field and picks
+// nothing in a list.
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress &&
+        IsMnemonicKey(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ohmira::windows

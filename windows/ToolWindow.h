@@ -1,9 +1,15 @@
 #pragma once
 // A small tool window over one calculator: a child of the calculator
-// window, so that it closes with it; it steps aside while another
-// calculator is in front and comes back with its own; Escape closes it.
+// window, so that it closes with it. It is shown only while its calculator
+// is the document in front and not minimised, and comes back with it.
+// Escape closes it. Its keys stay its own: Alt with a letter acts on its own
+// controls only, never on the calculator's buttons or the main menu bar.
 
+#include <QPoint>
 #include <QWidget>
+#include <optional>
+
+#include "windows/ToolPlacement.h"
 
 class QMdiSubWindow;
 
@@ -14,18 +20,26 @@ class ToolWindow : public QWidget {
 public:
     explicit ToolWindow(QMdiSubWindow* calculator);
 
-    // Shows the window in front: the first time just below the anchor, kept
-    // on the anchor's screen.
-    void ShowBelow(const QWidget& anchor);
+    // Shows the window in front, with the keyboard. It is placed by
+    // PlaceToolWindow, unless the user has moved it: then it stays where
+    // the user put it.
+    void ShowInFront();
 
 protected:
     QMdiSubWindow* Calculator() const { return calculator_; }
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FollowCalculator(QMdiSubWindow* active);
+    bool CalculatorShown() const;
+    void FollowCalculator();
+    bool MovedByUser();
+    ToolSurroundings Surroundings() const;
 
     QMdiSubWindow* calculator_;
     bool steppedAside_ = false;
+    std::optional<QPoint> placedAt_;  // where this window put itself last
+    bool movedByUser_ = false;
 };
 
 }  // namespace ohmira::windows

@@ -1,13 +1,20 @@
 // The program on a real X server under openbox: window placement with the
-// manager's frames, the close key with the toolkit's X11 key bindings, and
-// the focus memory through the menu commands.
+// manager's frames, the close key with the toolkit's X11 key bindings, the
+// focus memory through the menu commands, and the tool windows: their keys,
+// their places, and their coming and going with their calculator.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include "about/About.h"
@@ -33,6 +40,39 @@ bool SitsCentredByItsFrame(QWidget& window) {
                    outer.topLeft() == CentredPosition(DesktopRect(), outer.size());
         },
         kFrameWaitMs);
+}
+
+// Opens a tool window from a field's menu, as the context-menu key does, and
+// waits until the window manager has framed it and given it the keyboard.
+QWidget* OpenFromFieldMenu(QMdiSubWindow* calculator, const char* field, const QString& command,
+                           const char* tool) {
+    auto* edit = calculator->findChild<QLineEdit*>(QLatin1String(field));
+    edit->setFocus(Qt::OtherFocusReason);
+    const QPoint inside(4, 4);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, edit->mapToGlobal(inside));
+    QApplication::sendEvent(edit, &event);
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor(
+            [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+            kFrameWaitMs)) {
+        return nullptr;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text() == command) action->trigger();
+    }
+    menu->close();
+    auto* window = calculator->findChild<QWidget*>(QLatin1String(tool));
+    const bool ready = window && QTest::qWaitFor(
+                                     [window] {
+                                         return window->frameGeometry() != window->geometry() &&
+                                                QApplication::activeWindow() == window;
+                                     },
+                                     kFrameWaitMs);
+    return ready ? window : nullptr;
+}
+
+QRect GlobalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
 
 QString Describe(const QWidget& window) {
@@ -123,8 +163,94 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit3"));
     }
 
+    // On this 1280-pixel screen the pair finder has room beside the frame and
+    // the parts view over the picture; neither hides a field or a button of
+    // the calculator, nor the other.
+    void toolWindowsLeaveTheCalculatorInSight() {
+        choose("K1");
+        QMdiSubWindow* series = active();
+        FillSeries(series);
+        QWidget* view =
+            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+        QVERIFY(view);
+        QWidget* finder =
+            OpenFromFieldMenu(series, "Edit2", QStringLiteral("查找标准阻值组合…"), "PairFinder");
+        QVERIFY(finder);
+
+        const QRect screen = window_->screen()->availableGeometry();
+        QVERIFY(finder->frameGeometry().left() > window_->frameGeometry().right());
+        QVERIFY(!view->frameGeometry().intersects(finder->frameGeometry()));
+        QList<QWidget*> controls;
+        for (QWidget* control : series->findChildren<QLineEdit*>()) controls << control;
+        for (QWidget* control : series->findChildren<QAbstractButton*>()) controls << control;
+        for (const QWidget* tool : {view, finder}) {
+            QVERIFY2(screen.contains(tool->frameGeometry()), qPrintable(tool->objectName()));
+            for (const QWidget* control : controls) {
+                if (control->window() != window_) continue;  // the tool windows' own
+                QVERIFY2(!tool->frameGeometry().intersects(GlobalRect(*control)),
+                         qPrintable(tool->objectName() + QLatin1Char(' ') + control->objectName()));
+            }
+        }
+    }
+
+    // Alt with a letter in the parts view acts on the view's own controls,
+    // never on the divider's buttons behind it.
+    void toolWindowKeysStayTheirOwn() {
+        choose("K1");
+        QMdiSubWindow* series = active();
+        FillSeries(series);
+        QWidget* view =
+            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+        QVERIFY(view);
+        view->findChild<QComboBox*>(QStringLiteral("Series"))->setCurrentIndex(3);  // its own value
+        QApplication::clipboard()->clear();
+
+        QTest::keyClick(view->windowHandle(), Qt::Key_O, Qt::AltModifier);  // the divider's V&out
+        QTest::keyClick(view->windowHandle(), Qt::Key_T,
+                        Qt::AltModifier);  // 公差(&T), 辅助工具(&T)
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Tolerance"));
+        QTest::keyClick(view->windowHandle(), Qt::Key_C, Qt::AltModifier);  // 复制(&C), 重置(&C)
+        QTRY_VERIFY(QApplication::clipboard()->text().startsWith(series->windowTitle()));
+
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(QApplication::activeWindow(), view);
+        QCOMPARE(series->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), QString());
+        QCOMPARE(series->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(),
+                 QStringLiteral("1000"));
+    }
+
+    // The divider, maximised and minimised from the menu bar's button, takes
+    // its parts view with it; chosen from the menu, both come back.
+    void minimisedCalculatorComesBackWithItsToolWindow() {
+        choose("K1");
+        QMdiSubWindow* series = active();
+        FillSeries(series);
+        QPointer<QWidget> view =
+            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+        QVERIFY(view);
+        choose("U1");
+        choose("K1");
+        QTRY_VERIFY(view->isVisible());
+
+        series->showMinimized();
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Ohmira  V1.0"));
+
+        choose("K1");
+        QCOMPARE(active(), series);
+        QVERIFY(series->isMaximized());
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("Ohmira  V1.0 - [%1]").arg(series->windowTitle()));
+        QTRY_VERIFY(view->isVisible());
+    }
+
 private:
     QMdiSubWindow* active() const { return window_->Documents()->activeSubWindow(); }
+    static void FillSeries(QMdiSubWindow* series) {
+        for (const auto& [name, text] :
+             {std::pair{"Edit1", "12"}, {"Edit3", "1000"}, {"Edit4", "2000"}})
+            series->findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
+    }
     void choose(const char* item) const {
         window_->findChild<QAction*>(QLatin1String(item))->trigger();
         QCoreApplication::processEvents();

@@ -7,8 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
-
 #include <QTimer>
+// What a platform hands the application when the user switches programs.
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
 #include "about/About.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
@@ -38,7 +40,8 @@ private slots:
     void sameCommandTwiceKeepsOneWindow_data();
     void sameCommandTwiceKeepsOneWindow();
     void eachCommandActivatesItsOwnWindow();
-    void minimisedWindowStaysMinimisedWhenBroughtForward();
+    void minimisedWindowComesBackWhenChosen_data();
+    void minimisedWindowComesBackWhenChosen();
     void restoredWindowIsNotMaximisedWhenBroughtForward();
     void frameActsForTheWindowInFront_data();
     void frameActsForTheWindowInFront();
@@ -52,6 +55,7 @@ private:
     QMdiSubWindow* active() const { return window()->Documents()->activeSubWindow(); }
     int countOfKind(const QMetaObject* kind) const;
     void openAll();
+    void doStep(const QString& step);
 };
 
 int DocumentCommandsTest::countOfKind(const QMetaObject* kind) const {
@@ -99,19 +103,81 @@ void DocumentCommandsTest::eachCommandActivatesItsOwnWindow() {
     QCOMPARE(documents(), opened);
 }
 
-// Minimised from its button in the menu bar, then brought forward while
-// another document is maximised: it stays minimised and becomes active.
-void DocumentCommandsTest::minimisedWindowStaysMinimisedWhenBroughtForward() {
-    openAll();
-    QMdiSubWindow* regulator = active();
-    regulator->showMinimized();
-    choose("U1");
-    active()->showMaximized();
-    QVERIFY(active() != regulator);
-    choose("MenuWindow");
-    QCOMPARE(active(), regulator);
-    QVERIFY(regulator->isMinimized());
-    QCOMPARE(documents().size(), 3);
+// A menu item, or what the user does to the document in front: minimise it
+// (as its button in the menu bar does), maximise it, close it, Ctrl+Tab, or
+// switch to another program and back.
+void DocumentCommandsTest::doStep(const QString& step) {
+    if (step == "minimise") {
+        active()->showMinimized();
+    } else if (step == "maximise") {
+        active()->showMaximized();
+    } else if (step == "close") {
+        active()->close();
+        flushDeferredDeletes();
+    } else if (step == "Ctrl+Tab") {
+        QWidget* target = active();
+        QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(target, Qt::Key_Control);
+    } else if (step == "another program") {
+        using System = QWindowSystemInterface;
+        System::handleApplicationStateChanged<System::SynchronousDelivery>(Qt::ApplicationInactive);
+        System::handleWindowActivated<System::SynchronousDelivery>(nullptr);
+        System::handleWindowActivated<System::SynchronousDelivery>(window()->windowHandle());
+        System::handleApplicationStateChanged<System::SynchronousDelivery>(Qt::ApplicationActive);
+    } else {
+        choose(qPrintable(step));
+    }
+}
+
+void DocumentCommandsTest::minimisedWindowComesBackWhenChosen_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("front");  // the menu item of the document in front
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("maximised, minimised, chosen from the menu")
+        << QStringList{"K1", "U1", "K1", "minimise", "K1"} << "K1" << true << false;
+    QTest::newRow("maximised, minimised, Ctrl+Tab away and back")
+        << QStringList{"K1", "U1", "K1", "minimise", "Ctrl+Tab", "Ctrl+Tab"} << "K1" << true
+        << false;
+    QTest::newRow("minimised from a tiled row, chosen: back in its row")
+        << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "U1"} << "U1" << false << false;
+    QTest::newRow("minimised from a row, chosen while another is maximised")
+        << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "maximise", "U1"} << "U1" << true
+        << false;
+    QTest::newRow("the frame back from another program: still minimised")
+        << QStringList{"K1", "U1", "K1", "minimise", "another program"} << "K1" << false << true;
+    QTest::newRow("in front after the one before it closed: still minimised")
+        << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "close"} << "U1" << false << true;
+}
+
+// A minimised document the user chooses is restored as the desktop's
+// document-window list restores it: maximised if it was maximised, else in
+// its own place; the frame's caption names it, and it has the keyboard.
+void DocumentCommandsTest::minimisedWindowComesBackWhenChosen() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, front);
+    QFETCH(bool, maximised);
+    QFETCH(bool, minimised);
+    QRect placeBefore;
+    for (const QString& step : steps) {
+        if (step == "minimise") placeBefore = active()->geometry();
+        doStep(step);
+    }
+    QMdiSubWindow* document = active();
+    QVERIFY(document);
+    const auto chosen = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [&front](const Command& c) { return front == c.item; });
+    QCOMPARE(document->metaObject(), chosen->kind);
+    QCOMPARE(document->isMinimized(), minimised);
+    QCOMPARE(document->isMaximized(), maximised);
+    if (maximised) {
+        QCOMPARE(window()->windowTitle(),
+                 QStringLiteral("Ohmira  V1.0 - [%1]").arg(document->windowTitle()));
+    } else if (!minimised) {
+        QCOMPARE(document->geometry(), placeBefore);
+    }
+    if (!minimised) QTRY_VERIFY(document->isAncestorOf(QApplication::focusWidget()));
 }
 
 // With no document maximised, bringing one forward keeps its place and size.

@@ -355,6 +355,39 @@ void StandardValueHelpTest::pairFinder() {
     QCOMPARE(MarkerTexts(window), markers);
 }
 
+// Tab and Shift+Tab go from control to control as laid out, round to the
+// list again, where the row picked stays picked: Enter then applies it.
+void StandardValueHelpTest::pairFinderTabsThroughItsControls() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    TypeAll(window, {"Edit1=12", "Edit2=5"});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowActive(finder));
+    auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    QCOMPARE(FocusedName(), QStringLiteral("Pairs"));
+    QTest::keyClick(finder->windowHandle(), Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 1);
+
+    const QStringList order{"Series", "MinTotal", "MaxTotal", "Pairs"};
+    for (const QString& next : order) {
+        QTest::keyClick(finder->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), next);
+    }
+    for (qsizetype i = order.size() - 2; i >= -1; --i) {
+        QTest::keyClick(finder->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusedName(), order[(i + order.size()) % order.size()]);
+    }
+    QCOMPARE(FocusedName(), QStringLiteral("Pairs"));
+    QCOMPARE(table->currentRow(), 1);
+
+    QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
+    const auto second =
+        ohmira::BestDividerPairs(12, 5, ohmira::PairSearch{ohmira::ESeries::E24}).at(1);
+    QCOMPARE(FieldTexts(window), QStringList({"12", "5", QString::number(second.r1, 'g', 15),
+                                              QString::number(second.r2, 'g', 15)}));
+}
+
 void StandardValueHelpTest::pairFinderClosesWithItsCalculator() {
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     TypeAll(window, {"Edit1=12"});

@@ -26,6 +26,7 @@ private slots:
     void nearestValueActionsAreUndoneOneByOne();
     void pairFinder_data();
     void pairFinder();
+    void pairFinderTabsThroughItsControls();
     void pairFinderClosesWithItsCalculator();
     void pairFinderStepsAsideForAnotherCalculator();
     void regulatorPairsDrawTheMinimumLoad();
