@@ -106,7 +106,7 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     layout->addWidget(table_);
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
     // Narrow enough to stand beside the main frame on a 1280-pixel screen.
-    resize(400, 380);
+    resize(390, 380);
     DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
@@ -128,7 +128,9 @@ void PairFinder::BuildTable() {
              ? QStringLiteral("；另计基准电压 1.20–1.30 V 与调整端电流 50–100 µA 的范围")
              : QString()));
     table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(kSpread, QHeaderView::ResizeToContents);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
