@@ -24,6 +24,14 @@ FieldValue ReadField(std::string_view text) {
     return {Reading::Number, value, value == 0 && !exact.IsZero()};
 }
 
+std::optional<double> ReadNumber(std::string_view text) { return ReadField(text).Number(); }
+
+std::optional<double> ReadPositive(std::string_view text) {
+    const std::optional<double> value = ReadNumber(text);
+    if (value && *value > 0) return value;
+    return std::nullopt;
+}
+
 ResistorProblem ResistorProblemOf(const FieldValue& field) {
     switch (field.reading) {
         case Reading::Empty: return ResistorProblem::Empty;

@@ -31,6 +31,11 @@ struct FieldValue {
 };
 
 FieldValue ReadField(std::string_view text);
+// A field text read as a number, or nothing when it is empty, unreadable or
+// beyond a double.
+std::optional<double> ReadNumber(std::string_view text);
+// The same, and nothing for a number that is not positive.
+std::optional<double> ReadPositive(std::string_view text);
 
 // Why a field's text gives no resistance a part can be made in; None when
 // it does (1 mOhm to 1 TOhm, as kLowest/HighestStandardResistance).

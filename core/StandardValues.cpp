@@ -8,7 +8,6 @@
 
 #include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
-#include "core/FieldReading.h"
 #include "core/NumberRules.h"
 
 namespace ohmira {
@@ -192,14 +191,6 @@ Candidate NearestStandardValue(ESeries series, double resistance) {
     if (below == above || !(resistance > Midpoint(n.below, n.above)))
         return CandidateFor(below, resistance);
     return CandidateFor(above, resistance);
-}
-
-std::optional<double> ReadNumber(std::string_view text) { return ReadField(text).Number(); }
-
-std::optional<double> ReadPositive(std::string_view text) {
-    const std::optional<double> value = ReadNumber(text);
-    if (value && *value > 0) return value;
-    return std::nullopt;
 }
 
 std::optional<double> DividerVout(double vin, double r1, double r2) {

@@ -54,12 +54,6 @@ Neighbours NearestStandardValues(ESeries series, double resistance);
 // midpoint ("5.9" between 5.6 and 6.2) is one, whatever binary makes of it.
 Candidate NearestStandardValue(ESeries series, double resistance);
 
-// A field text read as a positive number, or nothing when it is empty,
-// unreadable, not positive or beyond a double.
-std::optional<double> ReadPositive(std::string_view text);
-// A field text read as a number, or nothing when it is empty or unreadable.
-std::optional<double> ReadNumber(std::string_view text);
-
 // What the solve commands give for these operands, or nothing where they
 // would report a fault (a division by zero, an overflow). The regulator's
 // constants are those of core/CircuitFormulas.h.

@@ -34,19 +34,6 @@ inline const Quantity kResistorR1{QStringLiteral("R1 阻值"), QStringLiteral("�
 inline const Quantity kResistorR2{QStringLiteral("R2 阻值"), QStringLiteral("Ω")};
 inline const Quantity kTotalResistance{QStringLiteral("总电阻 R总"), QStringLiteral("Ω")};
 
-// Every pair finder reads as a dialog, not as a bare pane. Called first thing
-// in its constructor: an interface once made for a widget is kept.
-void ReadPairFinderAsDialog();
-// The finder's range boxes (the second has no label of its own) and its list.
-void DescribePairFinderControls(QWidget& minTotal, QWidget& maxTotal, QWidget& pairs);
-
-// The parts view reads as a dialog too, and its resistor pictures as
-// graphics named by their value and bands. Called first thing in its constructor.
-void ReadPartsViewAsDialog();
-// The view's range boxes for the regulator: each end has a name of its own.
-void DescribeRegulatorRanges(QWidget& referenceMinimum, QWidget& referenceMaximum,
-                             QWidget& adjustMinimum, QWidget& adjustMaximum);
-
 // Tells assistive tools that the control's value is now its text.
 void AnnounceValue(QWidget& control, const QString& text);
 

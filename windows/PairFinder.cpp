@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "windows/AccessibleNames.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
@@ -50,7 +49,6 @@ QTableWidgetItem* Cell(const QString& text) {
 
 PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit)
     : ToolWindow(calculator), circuit_(circuit), defaults_(circuit.Current().DefaultPairSearch()) {
-    ReadPairFinderAsDialog();
     setObjectName(QStringLiteral("PairFinder"));
     setWindowTitle(QStringLiteral("标准阻值组合"));
     BuildControls(defaults_);
@@ -107,7 +105,11 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
     // Narrow enough to stand beside the main frame on a 1280-pixel screen.
     resize(390, 380);
-    DescribePairFinderControls(*minTotal_, *maxTotal_, *table_);
+    // The range's second end has no label of its own.
+    minTotal_->setAccessibleName(QStringLiteral("R1+R2 范围下限 (Ω)"));
+    maxTotal_->setAccessibleName(QStringLiteral("R1+R2 范围上限 (Ω)"));
+    table_->setAccessibleName(QStringLiteral("标准阻值组合"));
+    table_->setAccessibleDescription(QStringLiteral("按回车把所选的一行填入 R1 和 R2"));
 
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
     connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "windows/AccessibleNames.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
 #include "windows/ResistorPicture.h"
@@ -56,7 +55,6 @@ int ToleranceIndex(double percent) {
 
 PartsView::PartsView(QMdiSubWindow* calculator, LiveCircuit& circuit)
     : ToolWindow(calculator), circuit_(circuit) {
-    ReadPartsViewAsDialog();
     setObjectName(QStringLiteral("PartsView"));
     setWindowTitle(QStringLiteral("元件与公差"));
     auto* layout = new QVBoxLayout(this);
@@ -140,8 +138,11 @@ void PartsView::BuildDeviceRanges(QVBoxLayout& layout) {
     grid->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
     grid->addWidget(adjustMaximum_, 1, 3);
     layout.addLayout(grid);
-    DescribeRegulatorRanges(*referenceMinimum_, *referenceMaximum_, *adjustMinimum_,
-                            *adjustMaximum_);
+    // Each end of a range has a name of its own.
+    referenceMinimum_->setAccessibleName(QStringLiteral("基准电压下限 (V)"));
+    referenceMaximum_->setAccessibleName(QStringLiteral("基准电压上限 (V)"));
+    adjustMinimum_->setAccessibleName(QStringLiteral("调整端电流下限 (µA)"));
+    adjustMaximum_->setAccessibleName(QStringLiteral("调整端电流上限 (µA)"));
     for (NumberBox* box : {referenceMinimum_, referenceMaximum_, adjustMinimum_, adjustMaximum_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::Refresh);
 }

@@ -1,5 +1,6 @@
 #include "windows/ResistorPicture.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -33,9 +34,27 @@ std::vector<double> BandPositions(const QRectF& body, std::size_t count, bool la
     return lefts;
 }
 
+// A screen reader reads a picture as a graphic named by its value and bands.
+QAccessibleInterface* PictureReadsAsGraphic(const QString&, QObject* object) {
+    if (auto* picture = qobject_cast<ResistorPicture*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+// The parent of a new picture, once the factory is in place: before the
+// base class is built, since an interface once made for a widget is kept.
+QWidget* ReadingAsGraphic(QWidget* parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(PictureReadsAsGraphic);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return parent;
+}
+
 }  // namespace
 
-ResistorPicture::ResistorPicture(QWidget* parent) : QWidget(parent) {
+ResistorPicture::ResistorPicture(QWidget* parent) : QWidget(ReadingAsGraphic(parent)) {
     setFixedSize(kPictureSize);
     setFocusPolicy(Qt::NoFocus);
 }

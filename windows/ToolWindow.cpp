@@ -1,5 +1,6 @@
 #include "windows/ToolWindow.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,25 @@ QRect GlobalRect(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
 
+// A plain top-level widget reads as a filler; a screen reader presents a
+// window of controls only as a window or dialog.
+QAccessibleInterface* ToolWindowReadsAsDialog(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<ToolWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
+}
+
+// The parent of a new tool window, once the factory is in place: before the
+// base class is built, since an interface once made for a widget is kept.
+QMdiSubWindow* ReadingAsDialog(QMdiSubWindow* calculator) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ToolWindowReadsAsDialog);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return calculator;
+}
+
 }  // namespace
 
 // A dialog to Qt, where a tool window would not do: while a Qt::Tool window
@@ -34,7 +54,7 @@ QRect GlobalRect(const QWidget& widget) {
 // letter typed here, or share it with this window's own controls. To the
 // window manager it stays a utility window, as a tool window is.
 ToolWindow::ToolWindow(QMdiSubWindow* calculator)
-    : QWidget(calculator, Qt::Dialog), calculator_(calculator) {
+    : QWidget(ReadingAsDialog(calculator), Qt::Dialog), calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     // No active document at all means only that the frame lost the keyboard,

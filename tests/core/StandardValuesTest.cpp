@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/FieldReading.h"
 #include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/RegulatorCalc.h"

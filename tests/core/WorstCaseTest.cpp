@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "core/FieldReading.h"
 #include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/RegulatorCalc.h"
