@@ -26,11 +26,11 @@ public:
     explicit MarkerAccessible(Marker* marker)
         : QAccessibleWidget(marker, QAccessible::StaticText) {}
 
-    QString text(QAccessible::Text kind) const override {
-        switch (kind) {
+    QString text(QAccessible::Text what) const override {
+        switch (what) {
             case QAccessible::Name: return marker()->ShownText();
             case QAccessible::Value: return marker()->text();
-            default: return QAccessibleWidget::text(kind);
+            default: return QAccessibleWidget::text(what);
         }
     }
 
