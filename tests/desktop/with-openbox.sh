@@ -4,23 +4,30 @@
 # frames, the toolkit's X11 key bindings) shows here.
 set -euo pipefail
 
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox's own words are kept for the case that it stops on its own.
+wm_log=$(mktemp)
+openbox --sm-disable >"$wm_log" 2>&1 &
 wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
+trap 'kill "$wm" 2>/dev/null || true; rm -f "$wm_log"' EXIT
 
 # The manager announces itself on the root window once it manages windows;
 # on a busy machine that can take a while.
-managed=false
-for _ in $(seq 1 600); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    managed=true
-    break
+deadline=$((SECONDS + 30))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "openbox stopped before it managed windows:" >&2
+    cat "$wm_log" >&2
+    # 75 (a temporary failure) when the display itself cannot be opened.
+    if ! xprop -root >/dev/null 2>&1; then
+      exit 75
+    fi
+    exit 1
+  fi
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    echo "openbox did not start managing windows within 30 s" >&2
+    exit 1
   fi
   sleep 0.05
 done
-if ! $managed; then
-  echo "openbox did not start managing windows within 30 s" >&2
-  exit 1
-fi
 
 QT_QPA_PLATFORM=xcb "$@"
