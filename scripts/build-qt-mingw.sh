@@ -132,7 +132,7 @@ restore_from_archive() {
   local actual
   actual=$(sha256_of < "$archive")
   [ "$actual" = "$archive_sha256" ] ||
-    refuse_archive "its SHA-256 is $actual, not the pinned $archive_sha256"
+    refuse_archive "its SHA-256 $actual is not the pinned $archive_sha256"
 
   echo "build-qt-mingw: unpacking it into $prefix"
   mkdir -p "$cache_parent"

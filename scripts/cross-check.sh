@@ -49,7 +49,7 @@ say_windows_program_unchecked() {
     echo "scripts/build-qt-mingw.sh restores or builds that Qt (see the" \
       "README's Platforms); later runs use its cache."
   } | fold -s -w 64 | while IFS= read -r line; do
-    printf '##  %-64s  ##\n' "$line"
+    printf '##  %-64s  ##\n' "${line# }"
   done
   printf '#%.0s' {1..72}; echo
   echo
@@ -78,7 +78,8 @@ provide_qt_mingw() {
   if [ -z "${OHMIRA_QT_ARCHIVE:-}" ]; then
     qt_missing+=$'\n'"No archive of it was given (OHMIRA_QT_ARCHIVE)."
   elif [ -n "$refusal" ]; then
-    qt_missing+=$'\n'"${refusal#build-qt-mingw: }"
+    refusal=${refusal#build-qt-mingw: }
+    qt_missing+=$'\n'"${refusal^}"
   fi
   if [ "${OHMIRA_BUILD_QT_MINGW:-0}" != 1 ]; then
     qt_missing+=$'\n'"Building it (about an hour) does not fit this run."
