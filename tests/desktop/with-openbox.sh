@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program on the X display given, under the openbox window
 # manager, on Qt's X11 platform: what offscreen tests cannot show (window
-# frames, the toolkit's X11 key bindings) shows here.
+# frames, the toolkit's X11 key bindings) shows here. The display's server
+# must not reset when a client leaves (Xvfb -noreset; see under-openbox.sh).
 set -euo pipefail
 
 # Openbox's own words are kept for the case that it stops on its own.
@@ -17,10 +18,6 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   if ! kill -0 "$wm" 2>/dev/null; then
     echo "openbox stopped before it managed windows:" >&2
     cat "$wm_log" >&2
-    # 75 (a temporary failure) when the display itself cannot be opened.
-    if ! xprop -root >/dev/null 2>&1; then
-      exit 75
-    fi
     exit 1
   fi
   if [ "$SECONDS" -ge "$deadline" ]; then
