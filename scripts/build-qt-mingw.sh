@@ -62,7 +62,7 @@ if [ -z "$qt_deb_version" ] || [ -z "$jpeg_deb_version" ]; then
   exit 1
 fi
 # 6.4.2+dfsg-10 -> 6.4.2
-qt_version=$(sed 's/[+~-].*//' <<<"$qt_deb_version")
+qt_version=${qt_deb_version%%[+~-]*}
 prefix=$cache_parent/qt6-mingw-$qt_version
 
 # A minimal static Qt: only what the program and its tests use. Debian's
