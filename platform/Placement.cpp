@@ -6,12 +6,29 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 
 namespace ohmira::platform {
 namespace {
 
 int CentredOffset(int space, int extent) { return std::max(0, (space - extent) / 2); }
+
+// The frame as the window system reports it now. The widget's own
+// frameGeometry() keeps a copy of the frame that it renews only when the
+// window moves or resizes; an X11 window manager frames a window where it
+// stands (Qt asks for static gravity), which is neither, so a copy taken
+// before the frame came would stay frameless.
+QMargins FrameMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Centres the window by its outer size: its frame and what lies inside.
+void CentreByFrame(QWidget& window, const QMargins& frame) {
+    const QPoint outerTopLeft = CentredPosition(DesktopRect(), window.size().grownBy(frame));
+    window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
 
 // Watches a newly shown window until its frame is known, then centres it by
 // its real outer size and goes away. A frame that never comes (no window
@@ -42,12 +59,12 @@ private:
     static constexpr std::chrono::milliseconds kPatience{2000};
 
     void recentreOnceFramed() {
-        const QSize outer = window_.frameGeometry().size();
-        if (outer == assumed_) {
+        const QMargins frame = FrameMargins(window_);
+        if (window_.size().grownBy(frame) == assumed_) {
             return;
         }
         window_.removeEventFilter(this);
-        window_.move(CentredPosition(DesktopRect(), outer));
+        CentreByFrame(window_, frame);
         deleteLater();
     }
 
@@ -58,9 +75,9 @@ private:
 }  // namespace
 
 void CentreOnDesktop(QWidget& window) {
-    const QSize outer = window.frameGeometry().size();
-    window.move(CentredPosition(DesktopRect(), outer));
-    new FrameWatcher(window, outer);
+    const QMargins frame = FrameMargins(window);
+    CentreByFrame(window, frame);
+    new FrameWatcher(window, window.size().grownBy(frame));
 }
 
 QRect DesktopRect() {

@@ -4,5 +4,6 @@
 # demand inside it and end with it), and openbox to give the windows focus.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s '-screen 0 1280x1024x24' \
+# -noreset, as tests/desktop/under-openbox.sh says why.
+exec xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \
   dbus-run-session -- "$here/../desktop/with-openbox.sh" "$@"

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "about/About.h"
 #include "platform/Placement.h"
@@ -30,12 +31,18 @@ using ohmira::platform::DesktopRect;
 
 constexpr int kFrameWaitMs = 15000;
 
+// The window with its frame as the window system has it now: on X11 the
+// frame the manager announces in _NET_FRAME_EXTENTS. The widget's own
+// frameGeometry() is a copy renewed only when the window moves or resizes,
+// and a frame put around a window where it stands does neither.
+QRect OuterGeometry(const QWidget& window) { return window.windowHandle()->frameGeometry(); }
+
 // Waits until the window manager has framed the window and the frame has
 // settled where the program put it.
 bool SitsCentredByItsFrame(QWidget& window) {
     return QTest::qWaitFor(
         [&] {
-            const QRect outer = window.frameGeometry();
+            const QRect outer = OuterGeometry(window);
             return outer.size() != window.size() &&
                    outer.topLeft() == CentredPosition(DesktopRect(), outer.size());
         },
@@ -76,13 +83,18 @@ QRect GlobalRect(const QWidget& widget) {
 }
 
 QString Describe(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
+    const QRect outer = OuterGeometry(window);
+    const QRect inner = window.geometry();
     const QPoint wanted = CentredPosition(DesktopRect(), outer.size());
-    return QStringLiteral("frame %1,%2 %3x%4, centred would be %5,%6")
+    return QStringLiteral("frame %1,%2 %3x%4 around %5,%6 %7x%8, centred would be %9,%10")
         .arg(outer.x())
         .arg(outer.y())
         .arg(outer.width())
         .arg(outer.height())
+        .arg(inner.x())
+        .arg(inner.y())
+        .arg(inner.width())
+        .arg(inner.height())
         .arg(wanted.x())
         .arg(wanted.y());
 }
@@ -112,7 +124,7 @@ private slots:
 #else
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 #endif
-        QVERIFY2(QTest::qWaitFor([this] { return window_->frameGeometry() != window_->geometry(); },
+        QVERIFY2(QTest::qWaitFor([this] { return OuterGeometry(*window_) != window_->geometry(); },
                                  kFrameWaitMs),
                  "no window manager framed the main window");
     }

@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # Runs a test program on the X display given, under the openbox window
 # manager, on Qt's X11 platform: what offscreen tests cannot show (window
-# frames, the toolkit's X11 key bindings) shows here.
+# frames, the toolkit's X11 key bindings) shows here. The display's server
+# must not reset when a client leaves (Xvfb -noreset; see under-openbox.sh).
 set -euo pipefail
 
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox's own words are kept for the case that it stops on its own.
+wm_log=$(mktemp)
+openbox --sm-disable >"$wm_log" 2>&1 &
 wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
+trap 'kill "$wm" 2>/dev/null || true; rm -f "$wm_log"' EXIT
 
 # The manager announces itself on the root window once it manages windows;
 # on a busy machine that can take a while.
-managed=false
-for _ in $(seq 1 600); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    managed=true
-    break
+deadline=$((SECONDS + 30))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "openbox stopped before it managed windows:" >&2
+    cat "$wm_log" >&2
+    exit 1
+  fi
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    echo "openbox did not start managing windows within 30 s" >&2
+    exit 1
   fi
   sleep 0.05
 done
-if ! $managed; then
-  echo "openbox did not start managing windows within 30 s" >&2
-  exit 1
-fi
 
 QT_QPA_PLATFORM=xcb "$@"
