@@ -1,9 +1,9 @@
 #include "windows/ResistorPicture.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "windows/AccessibleReading.h"
 #include "windows/BandColours.h"
 
 namespace ohmira::windows {
@@ -34,27 +34,11 @@ std::vector<double> BandPositions(const QRectF& body, std::size_t count, bool la
     return lefts;
 }
 
-// A screen reader reads a picture as a graphic named by its value and bands.
-QAccessibleInterface* PictureReadsAsGraphic(const QString&, QObject* object) {
-    if (auto* picture = qobject_cast<ResistorPicture*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
-    return nullptr;
-}
-
-// The parent of a new picture, once the factory is in place: before the
-// base class is built, since an interface once made for a widget is kept.
-QWidget* ReadingAsGraphic(QWidget* parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(PictureReadsAsGraphic);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    return parent;
-}
-
 }  // namespace
 
-ResistorPicture::ResistorPicture(QWidget* parent) : QWidget(ReadingAsGraphic(parent)) {
+// A graphic, named by its value and bands.
+ResistorPicture::ResistorPicture(QWidget* parent)
+    : QWidget(ReadingAs<ResistorPicture, QAccessible::Graphic>(parent)) {
     setFixedSize(kPictureSize);
     setFocusPolicy(Qt::NoFocus);
 }

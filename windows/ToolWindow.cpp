@@ -1,6 +1,5 @@
 #include "windows/ToolWindow.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +8,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "windows/AccessibleReading.h"
 #include "windows/EntryField.h"
 
 namespace ohmira::windows {
@@ -27,34 +27,17 @@ QRect GlobalRect(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
 
-// A plain top-level widget reads as a filler; a screen reader presents a
-// window of controls only as a window or dialog.
-QAccessibleInterface* ToolWindowReadsAsDialog(const QString&, QObject* object) {
-    if (auto* window = qobject_cast<ToolWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Dialog);
-    return nullptr;
-}
-
-// The parent of a new tool window, once the factory is in place: before the
-// base class is built, since an interface once made for a widget is kept.
-QMdiSubWindow* ReadingAsDialog(QMdiSubWindow* calculator) {
-    static const bool installed = [] {
-        QAccessible::installFactory(ToolWindowReadsAsDialog);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    return calculator;
-}
-
 }  // namespace
 
 // A dialog to Qt, where a tool window would not do: while a Qt::Tool window
 // has the keyboard, Qt lets the shortcuts of its parent's window act as well,
 // so the calculator's buttons and the main menu bar would take Alt with a
 // letter typed here, or share it with this window's own controls. To the
-// window manager it stays a utility window, as a tool window is.
+// window manager it stays a utility window, as a tool window is; to a screen
+// reader a dialog, not the filler a plain top-level widget reads as.
 ToolWindow::ToolWindow(QMdiSubWindow* calculator)
-    : QWidget(ReadingAsDialog(calculator), Qt::Dialog), calculator_(calculator) {
+    : QWidget(ReadingAs<ToolWindow, QAccessible::Dialog>(calculator), Qt::Dialog),
+      calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     // No active document at all means only that the frame lost the keyboard,

@@ -341,17 +341,7 @@ class CalculatorTest(unittest.TestCase):
         self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "1000", "R2 阻值 (Ω)": "2000",
                            "输出电压 Vout (V)": ""})
         r1 = self.field(window, "R1 阻值 (Ω)")
-        self.assertTrue(r1.grab_focus())
-        wait_for("R1 focused", lambda: session.fresh() and
-                 r1.get_state_set().contains(Atspi.StateType.FOCUSED))
-        # The field's menu by its key; the parts view is a resistor's last item.
-        for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
-            key(keysym)
-            time.sleep(0.3)
-        view = wait_for("the parts view",
-                        lambda: next((w for w in children(session.fresh())
-                                      if w.get_name() == "元件与公差"), None))
-        self.addCleanup(self.close_parts_view)
+        view = self.open_parts_view(r1)
         self.assertEqual(view.get_role_name(), "dialog", describe(view))
         pictures = [n.get_name() for n in descendants(view) if n.get_role_name() == "image"]
         self.assertEqual(pictures, ["R1 1 kΩ 色环 棕 黑 红 金", "R2 2 kΩ 色环 红 黑 红 金"])
@@ -368,10 +358,17 @@ class CalculatorTest(unittest.TestCase):
     def test_parts_view_names_its_inputs_plainly(self):
         window = self.open_window("电阻并联计算(K)", "电阻并联计算器")
         self.fill(window, {"R1 阻值 (Ω)": "1000", "R2 阻值 (Ω)": "1000"})
-        r1 = self.field(window, "R1 阻值 (Ω)")
-        self.assertTrue(r1.grab_focus())
-        wait_for("R1 focused", lambda: session.fresh() and
-                 r1.get_state_set().contains(Atspi.StateType.FOCUSED))
+        view = self.open_parts_view(self.field(window, "R1 阻值 (Ω)"))
+        # Names without a mnemonic marker or a colon, with the unit where there is one.
+        texts = [n.get_name() for n in descendants(view) if n.get_role_name() == "text"]
+        self.assertIn("并联两端电压 (V)", texts)
+
+    def open_parts_view(self, resistor):
+        """Opens the parts view from a resistor field's menu by its key: it is
+        the menu's last item there."""
+        self.assertTrue(resistor.grab_focus())
+        wait_for("the field focused", lambda: session.fresh() and
+                 resistor.get_state_set().contains(Atspi.StateType.FOCUSED))
         for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
             key(keysym)
             time.sleep(0.3)
@@ -379,9 +376,7 @@ class CalculatorTest(unittest.TestCase):
                         lambda: next((w for w in children(session.fresh())
                                       if w.get_name() == "元件与公差"), None))
         self.addCleanup(self.close_parts_view)
-        # Names without a mnemonic marker or a colon, with the unit where there is one.
-        texts = [n.get_name() for n in descendants(view) if n.get_role_name() == "text"]
-        self.assertIn("并联两端电压 (V)", texts)
+        return view
 
     def close_parts_view(self):
         # Escape in a calculator's field would be a refused key: send it to the view.
