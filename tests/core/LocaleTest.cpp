@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/NumberRules.h"
+#include "core/ResistanceText.h"
 #include "core/SeriesDividerCalc.h"
 
 namespace ohmira {
@@ -57,6 +58,12 @@ TEST_F(UnderDecimalCommaLocale, ReadingAndDisplayAreUnchanged) {
     EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");
     const auto outcome = SeriesDividerCalc::SolveVin({"", "5", "1000", "2000"});
     EXPECT_EQ(std::get<Solution>(outcome).text, "7.50");
+}
+
+TEST_F(UnderDecimalCommaLocale, ResistanceTextsKeepTheFullStop) {
+    EXPECT_EQ(CompactResistanceText(4700), "4.7k");
+    EXPECT_EQ(CompactResistanceText(0.47), "470m");
+    EXPECT_EQ(CompactResistanceText(4712.3), "4.7123k");
 }
 
 }  // namespace
