@@ -221,9 +221,6 @@ namespace {
 
 constexpr double kLowestPairValue = 10;
 constexpr double kHighestPairValue = 1e6;
-// Errors closer than this count as equal, so that the same ratio reached at
-// two sizes is ordered by size and not by a rounding in the last bit.
-constexpr double kErrorTolerance = 1e-9;
 
 constexpr double kNoPartner = std::numeric_limits<double>::infinity();
 
@@ -325,7 +322,7 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
 
 bool RanksBefore(const StandardPair& a, const StandardPair& b) {
     const double errorA = std::abs(a.relativeError), errorB = std::abs(b.relativeError);
-    if (std::abs(errorA - errorB) >= kErrorTolerance) return errorA < errorB;
+    if (std::abs(errorA - errorB) >= kEqualErrorsWithin) return errorA < errorB;
     const double totalA = a.r1 + a.r2, totalB = b.r1 + b.r2;
     if (totalA != totalB) return totalA < totalB;
     return a.r1 < b.r1;

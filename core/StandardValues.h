@@ -92,8 +92,13 @@ struct StandardPair {
     double relativeError = 0;  // (result - wanted) / wanted
 };
 
+// Relative errors closer than this count as equal wherever suggestions are
+// ranked, so that the same ratio reached at two sizes is ordered by size and
+// not by a rounding in the last bit.
+inline constexpr double kEqualErrorsWithin = 1e-9;
+
 // The order of the best pairs: smaller error of the result first, then the
-// lower R1 + R2. Errors that differ by less than a part in 10^9 count as equal.
+// lower R1 + R2. Errors within kEqualErrorsWithin count as equal.
 bool RanksBefore(const StandardPair& a, const StandardPair& b);
 
 // The values a pair may use: the series from 10 ohms to 1 megohm.
