@@ -1,7 +1,6 @@
 // Networks for any resistance: the best networks of up to four parts from a
-// whole series, 10 ohms to 1 megohm, for targets below, inside and above
-// what single values give. Each row also reports the peak of the heap during
-// one search (peak_MiB), counted by the allocator below.
+// whole series, 10 ohms to 1 megohm. Each row also reports the peak of the
+// heap during one search (peak_MiB), counted by the allocator below.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,7 +51,10 @@ namespace {
 
 using ohmira::ESeries;
 
-constexpr double kTargets[] = {2.2, 714.29, 33333, 2.7e6};
+// Below, inside and above what single values give; the last was the slowest
+// of 300 random targets (log-uniform from 0.1 ohm to 100 megohms) for E96
+// and E192.
+constexpr double kTargets[] = {2.2, 714.29, 33333, 2.7e6, 56400.446832185771};
 constexpr std::size_t kCount = 8;
 
 // Args: the series, the target's index in kTargets.
@@ -66,7 +68,7 @@ void BM_BestNetworks(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestNetworks(target, values, 4, kCount));
 }
 BENCHMARK(BM_BestNetworks)
-    ->ArgsProduct({{int(ESeries::E24), int(ESeries::E96), int(ESeries::E192)}, {0, 1, 2, 3}})
+    ->ArgsProduct({{int(ESeries::E24), int(ESeries::E96), int(ESeries::E192)}, {0, 1, 2, 3, 4}})
     ->ArgNames({"series", "target"})
     ->Unit(benchmark::kMillisecond);
 
