@@ -1,15 +1,14 @@
 #include "core/Networks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "core/ResistanceText.h"
+#include "core/SmallNetworks.h"
 #include "core/StandardValues.h"
 
 namespace ohmira {
@@ -18,18 +17,6 @@ namespace {
 
 // A distinct value, by its place among the values in ascending order.
 using Index = std::uint16_t;
-static_assert(kMostNetworkValues <= std::numeric_limits<Index>::max());
-
-constexpr std::string_view kSeriesSign = " + ";
-constexpr std::string_view kParallelSign = " \u2225 ";
-
-// The two joins as every value here is computed (Networks.h says why these).
-double SeriesOhms(double a, double b) { return a + b; }
-double ParallelOhms(double a, double b) { return 1 / (1 / a + 1 / b); }
-
-double Joined(Join join, double a, double b) {
-    return join == Join::Series ? SeriesOhms(a, b) : ParallelOhms(a, b);
-}
 
 // The partner that joined to x would give the target exactly: below zero
 // when in series x alone is too much, infinity when in parallel it is too
@@ -125,7 +112,7 @@ void Write(const Form& form, const std::vector<double>& values, bool member, std
     }
     if (member) text += '(';
     for (std::size_t i = 0; i < form.members.size(); ++i) {
-        if (i > 0) text += form.join == Join::Series ? kSeriesSign : kParallelSign;
+        if (i > 0) text += JoinSign(form.join);
         Write(form.members[i], values, true, text);
     }
     if (member) text += ')';
@@ -305,129 +292,12 @@ private:
     double bound_ = std::numeric_limits<double>::infinity();
 };
 
-// ------------------------------------------------------------ sorted lists
-
-// The distinct values as a list to search.
-class PartList {
-public:
-    explicit PartList(const std::vector<double>& values) : values_(values) {}
-    std::size_t size() const { return values_.size(); }
-    double Ohms(std::size_t i) const { return values_[i]; }
-    std::size_t Parts() const { return 1; }
-    double Total(std::size_t i) const { return values_[i]; }
-    std::size_t LowerBound(double ohms) const {
-        return std::size_t(std::lower_bound(values_.begin(), values_.end(), ohms) -
-                           values_.begin());
-    }
-
-private:
-    const std::vector<double>& values_;
-};
-
-struct TwoPartNetwork {
-    double ohms;
-    Index first, second;  // first <= second
-    Join join;
-};
-
-// Every two-part network, sorted by value. A lookup goes by bucket first:
-// the leading bits of a positive double grow with its value, so they index
-// the list directly, and a short binary search in the bucket ends it.
-class TwoPartList {
-public:
-    explicit TwoPartList(const std::vector<double>& values) : values_(values) {
-        const std::size_t n = values.size();
-        const auto forEach = [&](auto visit) {
-            for (std::size_t i = 0; i < n; ++i)
-                for (std::size_t j = i; j < n; ++j)
-                    for (const Join join : {Join::Series, Join::Parallel})
-                        visit(TwoPartNetwork{Joined(join, values[i], values[j]), Index(i), Index(j),
-                                             join});
-        };
-        // Each join grows with each side, so the ends are known at once.
-        ChooseBuckets(ParallelOhms(values.front(), values.front()),
-                      SeriesOhms(values.back(), values.back()), n * (n + 1));
-        forEach([&](const TwoPartNetwork& pair) { ++bucketStart_[BucketOf(pair.ohms) + 1]; });
-        for (std::size_t b = 1; b < bucketStart_.size(); ++b)
-            bucketStart_[b] += bucketStart_[b - 1];
-        size_ = bucketStart_.back();
-        all_ = std::make_unique_for_overwrite<TwoPartNetwork[]>(size_);
-        std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
-        forEach([&](const TwoPartNetwork& pair) { all_[next[BucketOf(pair.ohms)]++] = pair; });
-        for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b)
-            std::sort(
-                all_.get() + bucketStart_[b], all_.get() + bucketStart_[b + 1],
-                [](const TwoPartNetwork& x, const TwoPartNetwork& y) { return x.ohms < y.ohms; });
-    }
-
-    std::size_t size() const { return size_; }
-    double Ohms(std::size_t i) const { return all_[i].ohms; }
-    std::size_t Parts() const { return 2; }
-    double Total(std::size_t i) const { return values_[all_[i].first] + values_[all_[i].second]; }
-    const TwoPartNetwork& operator[](std::size_t i) const { return all_[i]; }
-    double Lowest() const { return all_[0].ohms; }
-    double Highest() const { return all_[size_ - 1].ohms; }
-
-    std::size_t LowerBound(double ohms) const {
-        if (!(ohms > Lowest())) return 0;
-        if (ohms > Highest()) return size_;
-        const std::size_t b = BucketOf(ohms);
-        const TwoPartNetwork* first = all_.get() + bucketStart_[b];
-        const TwoPartNetwork* last = all_.get() + bucketStart_[b + 1];
-        return std::size_t(
-            std::lower_bound(first, last, ohms,
-                             [](const TwoPartNetwork& p, double v) { return p.ohms < v; }) -
-            all_.get());
-    }
-
-    // The same, found by stepping from a place near it when there is one:
-    // a run of lookups whose values move a little at a time reads the list
-    // in order instead of jumping about it.
-    std::size_t LowerBoundFrom(double ohms, std::size_t near) const {
-        constexpr int kSteps = 8;
-        std::size_t i = std::min(near, size_);
-        for (int step = 0; step < kSteps; ++step) {
-            if (i > 0 && !(all_[i - 1].ohms < ohms)) {
-                --i;
-            } else if (i < size_ && all_[i].ohms < ohms) {
-                ++i;
-            } else {
-                return i;
-            }
-        }
-        return LowerBound(ohms);
-    }
-
-private:
-    static std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-    // About four networks to a bucket, from the lowest value to the highest.
-    void ChooseBuckets(double lowest, double highest, std::size_t networks) {
-        lowestBits_ = Bits(lowest);
-        const std::uint64_t span = Bits(highest) - lowestBits_;
-        const std::size_t wanted = std::max<std::size_t>(1, networks / 4);
-        while ((span >> shift_) >= wanted) ++shift_;
-        bucketStart_.assign(std::size_t(span >> shift_) + 2, 0);
-    }
-
-    std::size_t BucketOf(double ohms) const {
-        return std::size_t((Bits(ohms) - lowestBits_) >> shift_);
-    }
-
-    const std::vector<double>& values_;
-    std::unique_ptr<TwoPartNetwork[]> all_;  // written once, by bucket
-    std::size_t size_ = 0;
-    std::vector<std::uint32_t> bucketStart_;  // each bucket's first entry; then the end
-    std::uint64_t lowestBits_ = 0;
-    int shift_ = 0;
-};
-
 // ------------------------------------------------------------ the search
 
 class Search {
 public:
     Search(double target, const std::vector<double>& values, std::size_t count)
-        : target_(target), values_(values), parts_(values), best_(target, values, count) {}
+        : target_(target), values_(values), parts_(values, 1, 1), best_(target, values, count) {}
 
     void OnePart() {
         AroundIdeal(
@@ -442,24 +312,24 @@ public:
                 const double a = values_[i];
                 AroundIdeal(
                     parts_, i, parts_.size(), IdealPartner(join, target_, a), {1, a},
-                    [&](double y) { return Joined(join, a, y); },
+                    [&](double y) { return JoinedOhms(join, a, y); },
                     [&](std::size_t j) { return JoinedForm(join, Part(i), Part(j)); });
             }
     }
 
     // a ⊗ N2.
-    void ThreeParts(const TwoPartList& pairs) {
+    void ThreeParts(const SmallNetworkList& pairs) {
         for (std::size_t i = 0; i < values_.size(); ++i)
             for (const Join join : {Join::Series, Join::Parallel}) {
                 const double a = values_[i];
                 AroundIdeal(
                     pairs, 0, pairs.size(), IdealPartner(join, target_, a), {1, a},
-                    [&](double y) { return Joined(join, a, y); },
+                    [&](double y) { return JoinedOhms(join, a, y); },
                     [&](std::size_t j) { return JoinedForm(join, Part(i), PairForm(pairs[j])); });
             }
     }
 
-    void FourParts(const TwoPartList& pairs) {
+    void FourParts(const SmallNetworkList& pairs) {
         PairsOfPairs(pairs, Join::Series);
         PairsOfPairs(pairs, Join::Parallel);
         PartWithSeriesOfParallel(pairs);
@@ -496,7 +366,7 @@ private:
     template <class List, class ValueOf, class FormOf>
     void AroundPlace(const List& list, std::size_t first, std::size_t last, std::size_t place,
                      Fixed fixed, ValueOf valueOf, FormOf formOf) {
-        const std::size_t parts = fixed.parts + list.Parts();
+        const std::size_t parts = fixed.parts + list[0].parts;  // alike in each list here
         // Whether this network and, on its side of the target, every one
         // further out cannot enter.
         const auto out = [&](double ohms) {
@@ -527,18 +397,18 @@ private:
 
     // (x ⊗ y) for x, y two-part networks, y not before x in the list. Both
     // the least and the most an x gives grow with x.
-    void PairsOfPairs(const TwoPartList& pairs, Join join) {
+    void PairsOfPairs(const SmallNetworkList& pairs, Join join) {
         std::size_t ideal = pairs.size();  // falls as x grows
         for (std::size_t k = 0; k < pairs.size(); ++k) {
             const double x = pairs.Ohms(k);
-            const double least = Joined(join, x, x);
+            const double least = JoinedOhms(join, x, x);
             if (least > target_ && best_.SurelyOut(least)) break;
-            const double most = Joined(join, x, pairs.Highest());
+            const double most = JoinedOhms(join, x, pairs.Highest());
             if (most < target_ && best_.SurelyOut(most)) continue;
             ideal = pairs.LowerBoundFrom(IdealPartner(join, target_, x), ideal);
             AroundPlace(
                 pairs, k, pairs.size(), ideal, {2, pairs.Total(k)},
-                [&](double y) { return Joined(join, x, y); },
+                [&](double y) { return JoinedOhms(join, x, y); },
                 [&](std::size_t j) {
                     return JoinedForm(join, PairForm(pairs[k]), PairForm(pairs[j]));
                 });
@@ -546,7 +416,7 @@ private:
     }
 
     // a + (b ∥ m), m a two-part network.
-    void PartWithSeriesOfParallel(const TwoPartList& pairs) {
+    void PartWithSeriesOfParallel(const SmallNetworkList& pairs) {
         for (std::size_t i = 0; i < values_.size(); ++i) {
             const double a = values_[i];
             const double least = SeriesOhms(a, ParallelOhms(values_.front(), pairs.Lowest()));
@@ -569,7 +439,7 @@ private:
     }
 
     // a ∥ (b + m), m a two-part network.
-    void PartInParallelWithSeries(const TwoPartList& pairs) {
+    void PartInParallelWithSeries(const SmallNetworkList& pairs) {
         for (std::size_t i = values_.size(); i-- > 0;) {
             const double a = values_[i];
             const double most = ParallelOhms(a, SeriesOhms(values_.back(), pairs.Highest()));
@@ -591,13 +461,13 @@ private:
     }
 
     Form Part(std::size_t i) const { return PartForm(values_, Index(i)); }
-    Form PairForm(const TwoPartNetwork& pair) const {
-        return JoinedForm(pair.join, Part(pair.first), Part(pair.second));
+    Form PairForm(const SmallNetwork& pair) const {
+        return JoinedForm(pair.join(), Part(pair.first), Part(pair.second));
     }
 
     double target_;
     const std::vector<double>& values_;
-    PartList parts_;
+    SmallNetworkList parts_;
     BestList best_;
 };
 
@@ -623,7 +493,7 @@ std::vector<Network> BestNetworks(double target, std::span<const double> values,
     if (maxParts >= 2) search.TwoParts();
     // Exact networks of fewer parts, enough of them, make the rest needless.
     if (maxParts >= 3 && search.Wanted(3)) {
-        const TwoPartList pairs(distinct);
+        const SmallNetworkList pairs(distinct, 2, 2);
         search.ThreeParts(pairs);
         if (maxParts >= 4 && search.Wanted(4)) search.FourParts(pairs);
     }
