@@ -108,6 +108,30 @@ void BM_BestRegulatorPairsE96(benchmark::State& state) {
 }
 BENCHMARK(BM_BestRegulatorPairsE96)->Unit(benchmark::kMicrosecond);
 
+// Legs of two: R1 and R2 each a resistor or a series or parallel pair of
+// E96, about 232,000 legs, each R1 leg's R2 looked up by its ideal value.
+void BM_BestDividerPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestDividerPairs(12, 5, search));
+}
+BENCHMARK(BM_BestDividerPairsLegsOfTwoE96)->Unit(benchmark::kMillisecond);
+
+void BM_BestParallelPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestParallelPairs(714.29, search));
+}
+BENCHMARK(BM_BestParallelPairsLegsOfTwoE96)->Unit(benchmark::kMillisecond);
+
+void BM_BestRegulatorPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    search.regulatorMinimumLoad = ohmira::kRegulatorMinimumLoad;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestRegulatorPairs(5, search));
+}
+BENCHMARK(BM_BestRegulatorPairsLegsOfTwoE96)->Unit(benchmark::kMillisecond);
+
 // The floor: trying every pair of E96 once, with nothing kept.
 void BM_Floor_EveryE96Pair(benchmark::State& state) {
     const std::vector<double> values = ohmira::PairValues(ohmira::ESeries::E96);

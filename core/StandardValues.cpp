@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <limits>
 
 #include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
+#include "core/SmallNetworks.h"
 
 namespace ohmira {
 
@@ -213,31 +214,118 @@ namespace {
 
 constexpr double kLowestPairValue = 10;
 constexpr double kHighestPairValue = 1e6;
-// Errors closer than this count as equal, so that the same ratio reached at
-// two sizes is ordered by size and not by a rounding in the last bit.
-constexpr double kErrorTolerance = 1e-9;
 
 constexpr double kNoPartner = std::numeric_limits<double>::infinity();
 
-using PairOrder = std::function<bool(const StandardPair&, const StandardPair&)>;
+// A search's estimate of a result is a few roundings away from the
+// solvers'; comparisons of errors allow that much.
+double Slack(double error) { return 1e-12 * (1 + error); }
+
+// What the order of pairs looks at (RanksBefore).
+struct PairRank {
+    double error;  // its size
+    double total;  // of all the parts, from left to right: R1's, then R2's
+    std::size_t parts;
+    double r1;
+};
+
+bool RankedBefore(const PairRank& a, const PairRank& b) {
+    if (std::abs(a.error - b.error) >= kEqualErrorsWithin) return a.error < b.error;
+    if (a.total != b.total) return a.total < b.total;
+    if (a.parts != b.parts) return a.parts < b.parts;
+    return a.r1 < b.r1;
+}
+
+// A leg's parts added to a running total, from left to right.
+double AddParts(double total, const PairLeg& leg, double value) {
+    if (leg.parts.empty()) return total + value;
+    for (const double p : leg.parts) total += p;
+    return total;
+}
+
+// The pairs' legs: the series from 10 ohms to 1 megohm, alone or, with legs
+// of two, also joined two at a time; sorted by value.
+class Legs {
+public:
+    explicit Legs(const PairSearch& search)
+        : values_(PairValues(search.series)), list_(values_, 1, search.partsPerLeg) {}
+    Legs(const Legs&) = delete;
+    Legs& operator=(const Legs&) = delete;
+
+    const SmallNetworkList& List() const { return list_; }
+    PairLeg Leg(std::size_t i) const { return {list_.Parts(i), list_.Text(i)}; }
+    // Leg i's parts added to a running total.
+    double AddParts(double total, std::size_t i) const {
+        const SmallNetwork& leg = list_[i];
+        total += values_[leg.first];
+        return leg.parts == 2 ? total + values_[leg.second] : total;
+    }
+
+private:
+    std::vector<double> values_;
+    SmallNetworkList list_;  // refers to values_
+};
+
+bool LegsOfSearch(const PairSearch& search) {
+    return search.partsPerLeg == 1 || search.partsPerLeg == 2;
+}
+
+// A pair in the best list: its legs by their place among the legs.
+struct Candidate {
+    std::size_t leg1, leg2;
+    double r1, r2, result, relativeError;
+    PairRank rank;
+};
 
 // The best pairs seen so far, kept in order and cut at the wanted count.
 class BestList {
 public:
-    BestList(std::size_t count, PairOrder order) : count_(count), order_(std::move(order)) {}
-    // Whether the pair made it into the list.
-    bool Offer(const StandardPair& pair) {
-        if (count_ == 0 || (pairs_.size() == count_ && !order_(pair, pairs_.back()))) return false;
-        pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, order_), pair);
-        if (pairs_.size() > count_) pairs_.pop_back();
+    BestList(double wanted, std::size_t count) : wanted_(wanted), count_(count) {}
+
+    // Whether a pair whose result is about this (an estimate a few roundings
+    // from the solvers') surely ranks after every listed one, a full list:
+    // then so does every pair whose result lies further out.
+    bool SurelyOut(double result) const {
+        const double error = std::abs((result - wanted_) / wanted_);
+        return pairs_.size() == count_ && error > worst_ + kEqualErrorsWithin + Slack(error);
+    }
+
+    // Whether a pair of this rank, its error only estimated, may still rank
+    // before the last listed pair: false only when it surely does not.
+    bool MayEnter(const PairRank& estimated) const {
+        if (pairs_.size() < count_) return true;
+        const PairRank& last = pairs_.back().rank;
+        const double apart = std::abs(estimated.error - last.error);
+        const double slack = Slack(estimated.error);
+        if (apart >= kEqualErrorsWithin + slack) return estimated.error < last.error;
+        if (apart < kEqualErrorsWithin - slack) return RankedBefore(estimated, last);
         return true;
     }
-    std::vector<StandardPair> Take() { return std::move(pairs_); }
+
+    void Offer(const Candidate& pair) {
+        const auto before = [](const Candidate& a, const Candidate& b) {
+            return RankedBefore(a.rank, b.rank);
+        };
+        if (pairs_.size() == count_ && !before(pair, pairs_.back())) return;
+        pairs_.insert(std::upper_bound(pairs_.begin(), pairs_.end(), pair, before), pair);
+        if (pairs_.size() > count_) pairs_.pop_back();
+        worst_ = 0;
+        for (const Candidate& p : pairs_) worst_ = std::max(worst_, p.rank.error);
+    }
+
+    std::vector<StandardPair> Take(const Legs& legs) const {
+        std::vector<StandardPair> pairs;
+        for (const Candidate& p : pairs_)
+            pairs.push_back(
+                {p.r1, p.r2, p.result, p.relativeError, legs.Leg(p.leg1), legs.Leg(p.leg2)});
+        return pairs;
+    }
 
 private:
+    double wanted_;
     std::size_t count_;
-    PairOrder order_;
-    std::vector<StandardPair> pairs_;
+    std::vector<Candidate> pairs_;
+    double worst_ = 0;  // the largest error listed
 };
 
 // Whether a search lets a regulator take this R1: one that carries the least
@@ -251,66 +339,154 @@ bool DrawsMinimumLoad(const PairSearch& search, double r1) {
 // ways round are one pair; a regulator's R1 must draw its minimum load.
 enum class PairRule { AnyPair, R1NotAboveR2, RegulatorLoad };
 
-PairOrder OrderOf(const PairSearch& search, PairRule rule) {
-    if (rule != PairRule::RegulatorLoad || !(search.regulatorMinimumLoad > 0)) return RanksBefore;
-    const double onTarget = RegulatorOnTargetError(search.series);
-    return [onTarget](const StandardPair& a, const StandardPair& b) {
-        return RegulatorRanksBefore(a, b, onTarget);
-    };
-}
+// An R1 leg and the run of R2 legs [first, last) it may pair with, by
+// their places among the legs.
+struct R1Run {
+    std::uint32_t leg, first, last;
+};
 
-// The pairs a search may take: for each R1 the rule allows (ascending, so
-// that the first one refused ends the list), the run of R2s that keeps
-// R1 + R2 within the range (contiguous, since the total grows with R2).
-// Visit gets R1 and the run [first, last), never empty.
-template <class Visit>
-void ForEachR1Run(const std::vector<double>& values, const PairSearch& search, PairRule rule,
-                  Visit visit) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (rule == PairRule::RegulatorLoad && !DrawsMinimumLoad(search, values[i])) break;
-        const double r1 = values[i];
-        auto first = std::lower_bound(values.begin(), values.end(), search.minTotal - r1);
-        if (rule == PairRule::R1NotAboveR2)
-            first = std::max(first, values.begin() + std::ptrdiff_t(i));
-        const auto last = std::upper_bound(values.begin(), values.end(), search.maxTotal - r1);
-        if (first < last) visit(r1, first, last);
+// The pairs a search may take: each R1 leg the rule allows (ascending, so
+// that the first one refused ends the list) with the run of R2 legs that
+// keeps R1 + R2 within the range (contiguous, since the total grows with
+// R2; never empty). The run's ends fall as R1 grows, so each is looked up
+// from the last.
+std::vector<R1Run> R1Runs(const SmallNetworkList& legs, const PairSearch& search, PairRule rule) {
+    std::vector<R1Run> runs;
+    runs.reserve(legs.size());
+    std::size_t lowest = legs.size(), highest = legs.size();
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const double r1 = legs.Ohms(i);
+        if (rule == PairRule::RegulatorLoad && !DrawsMinimumLoad(search, r1)) break;
+        lowest = legs.LowerBoundFrom(search.minTotal - r1, lowest);
+        highest = legs.UpperBoundFrom(search.maxTotal - r1, highest);
+        const std::size_t first = rule == PairRule::R1NotAboveR2 ? std::max(lowest, i) : lowest;
+        if (first < highest)
+            runs.push_back({std::uint32_t(i), std::uint32_t(first), std::uint32_t(highest)});
     }
+    return runs;
 }
 
-// A circuit as the search sees it: its result is monotonic in R2 for a
-// fixed R1, and idealR2 gives the R2 that would hit the wanted result
-// exactly (infinity when none does).
-// For a fixed R1 the order worsens as R2 moves away from the ideal partner
-// on either side (it follows the error there), which the search relies on.
-template <class Result, class IdealR2>
+// What one side of an R1's walk has offered: once as many R2s as are
+// wanted surely rank before the next one, none further out can enter.
+struct SideOffers {
+    bool down;
+    std::size_t count = 0;
+    double largestError = 0;
+
+    bool Outrank(double error, std::size_t wanted) const {
+        return count >= wanted && error > largestError + kEqualErrorsWithin + Slack(error);
+    }
+    void Add(double error) {
+        ++count;
+        largestError = std::max(largestError, error);
+    }
+};
+
+// The walk over one circuit's pairs. Its result grows with R2 for a fixed
+// R1; `estimate` gives it in plain double arithmetic, to pass over pairs
+// cheaply, and `result` as the solvers compute it, for the pairs that may
+// still enter the list.
+template <class Result, class Estimate>
+class PairWalk {
+public:
+    PairWalk(double wanted, const PairSearch& search, const Legs& legs, Result result,
+             Estimate estimate)
+        : wanted_(wanted),
+          count_(search.count),
+          legs_(legs),
+          list_(legs.List()),
+          result_(result),
+          estimate_(estimate),
+          best_(wanted, search.count) {}
+
+    // The pairs of an R1 near its ideal R2, which lies at place `ideal`:
+    // the error grows on both sides of it, so a side ends at the first R2
+    // beyond the goal that surely no longer makes the list, or that as many
+    // R2s nearer on that side surely outrank.
+    void Around(const R1Run& run, std::size_t ideal) {
+        const std::size_t start = std::clamp<std::size_t>(ideal, run.first, run.last);
+        SideOffers down{true}, up{false};
+        for (std::size_t j = start; j > run.first && Visit(run, down, --j);) {
+        }
+        for (std::size_t j = start; j < run.last && Visit(run, up, j); ++j) {
+        }
+    }
+
+    std::vector<StandardPair> Take() const { return best_.Take(legs_); }
+
+private:
+    // Whether the side goes on after this R2.
+    bool Visit(const R1Run& run, SideOffers& side, std::size_t j) {
+        const double value = estimate_(list_.Ohms(run.leg), list_.Ohms(j));
+        const double error = std::abs((value - wanted_) / wanted_);
+        if (!best_.SurelyOut(value) && !side.Outrank(error, count_)) {
+            Offer(run, j, error);
+            side.Add(error);
+            return true;
+        }
+        return side.down ? value > wanted_ : value < wanted_;
+    }
+
+    // A pair that may still enter is computed as the solvers would.
+    void Offer(const R1Run& run, std::size_t j, double estimatedError) {
+        const double r1 = list_.Ohms(run.leg);
+        PairRank rank{estimatedError, legs_.AddParts(legs_.AddParts(0, run.leg), j),
+                      std::size_t(list_[run.leg].parts + list_[j].parts), r1};
+        if (!best_.MayEnter(rank)) return;
+        const double r2 = list_.Ohms(j);
+        // Values of 10 ohms to 1 megohm give no fault; a pair that did would
+        // simply rank last.
+        const double value = result_(r1, r2).value_or(kNoPartner);
+        const double error = (value - wanted_) / wanted_;
+        rank.error = std::abs(error);
+        best_.Offer({run.leg, j, r1, r2, value, error, rank});
+    }
+
+    double wanted_;
+    std::size_t count_;
+    const Legs& legs_;
+    const SmallNetworkList& list_;
+    Result result_;
+    Estimate estimate_;
+    BestList best_;
+};
+
+// The best pairs of a circuit. idealR2 gives the R2 that would hit the
+// wanted result exactly (infinity when none does).
+template <class Result, class Estimate, class IdealR2>
 std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, PairRule rule,
-                                      Result result, IdealR2 idealR2) {
-    const std::vector<double> values = PairValues(search.series);
-    const std::ptrdiff_t reach = std::ptrdiff_t(search.count);
-    BestList best(search.count, OrderOf(search, rule));
-    ForEachR1Run(values, search, rule, [&](double r1, auto first, auto last) {
-        // The error grows on both sides of the ideal partner, so the best
-        // R2s are the nearest ones on each side, and a side ends at the first
-        // R2 that no longer makes the list.
-        const auto ideal = std::lower_bound(first, last, idealR2(r1));
-        const auto offer = [&](auto r2) {
-            // Values of 10 ohms to 1 megohm give no fault; a pair that did
-            // would simply rank last.
-            const double value = result(r1, *r2).value_or(kNoPartner);
-            return best.Offer({r1, *r2, value, (value - wanted) / wanted});
-        };
-        for (auto r2 = ideal; r2 != first && ideal - r2 < reach;)
-            if (!offer(--r2)) break;
-        for (auto r2 = ideal; r2 != last && r2 - ideal < reach; ++r2)
-            if (!offer(r2)) break;
-    });
-    return best.Take();
+                                      Result result, Estimate estimate, IdealR2 idealR2) {
+    if (!LegsOfSearch(search) || search.count == 0) return {};
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    PairWalk walk(wanted, search, legs, result, estimate);
+    // Good pairs first, so that the list is soon near the goal and most R1s
+    // are passed over after a look at their nearest R2s: single R1s whose
+    // R2s can give the goal exactly, then such legs of two, then the rest.
+    const std::vector<R1Run> runs = R1Runs(list, search, rule);
+    std::vector<std::uint8_t> group(runs.size());
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const R1Run& run = runs[k];
+        const double r1 = list.Ohms(run.leg);
+        const bool reaches = estimate(r1, list.Ohms(run.first)) <= wanted &&
+                             wanted <= estimate(r1, list.Ohms(run.last - 1));
+        group[k] = std::uint8_t((reaches ? 0 : 2) + (list[run.leg].parts == 1 ? 0 : 1));
+    }
+    std::size_t ideal = list.size();  // looked up from the last, as it moves little
+    for (std::uint8_t g = 0; g < 4; ++g)
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            if (group[k] != g) continue;
+            ideal = list.LowerBoundFrom(idealR2(list.Ohms(runs[k].leg)), ideal);
+            walk.Around(runs[k], ideal);
+        }
+    return walk.Take();
 }
 
 // The lowest and highest result over the search's pairs: a result monotonic
 // in R2 takes its extremes for each R1 at the ends of R1's run.
 template <class Result>
 std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result) {
+    if (!LegsOfSearch(search)) return std::nullopt;
     std::optional<ResultReach> reach;
     const auto take = [&](std::optional<double> value) {
         if (!value) return;
@@ -318,21 +494,25 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
         reach->lowest = std::min(reach->lowest, *value);
         reach->highest = std::max(reach->highest, *value);
     };
-    ForEachR1Run(PairValues(search.series), search, rule, [&](double r1, auto first, auto last) {
-        take(result(r1, *first));
-        take(result(r1, *(last - 1)));
-    });
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    for (const R1Run& run : R1Runs(list, search, rule)) {
+        take(result(list.Ohms(run.leg), list.Ohms(run.first)));
+        take(result(list.Ohms(run.leg), list.Ohms(run.last - 1)));
+    }
     return reach;
 }
 
 }  // namespace
 
 bool RanksBefore(const StandardPair& a, const StandardPair& b) {
-    const double errorA = std::abs(a.relativeError), errorB = std::abs(b.relativeError);
-    if (std::abs(errorA - errorB) >= kErrorTolerance) return errorA < errorB;
-    const double totalA = a.r1 + a.r2, totalB = b.r1 + b.r2;
-    if (totalA != totalB) return totalA < totalB;
-    return a.r1 < b.r1;
+    const auto rankOf = [](const StandardPair& p) {
+        const std::size_t parts = std::max<std::size_t>(1, p.leg1.parts.size()) +
+                                  std::max<std::size_t>(1, p.leg2.parts.size());
+        return PairRank{std::abs(p.relativeError),
+                        AddParts(AddParts(0, p.leg1, p.r1), p.leg2, p.r2), parts, p.r1};
+    };
+    return RankedBefore(rankOf(a), rankOf(b));
 }
 
 double RegulatorOnTargetError(ESeries series) { return SeriesTolerancePercent(series) / 1000; }
@@ -374,24 +554,83 @@ std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSe
     return SearchPairs(
         vout, search, PairRule::AnyPair,
         [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
+        [vin](double r1, double r2) { return vin / (r1 + r2) * r2; },
         [&](double r1) { return r1 * vout / (vin - vout); });
 }
 
 std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search) {
     if (!ParallelGoalReachable(total)) return {};
-    return SearchPairs(total, search, PairRule::R1NotAboveR2, ParallelTotal, [total](double r1) {
-        return r1 > total ? total * r1 / (r1 - total) : kNoPartner;
-    });
+    return SearchPairs(
+        total, search, PairRule::R1NotAboveR2, ParallelTotal,
+        [](double r1, double r2) { return r1 * r2 / (r1 + r2); },
+        [total](double r1) { return r1 > total ? total * r1 / (r1 - total) : kNoPartner; });
 }
+
+namespace {
+
+// Where to start looking only: the results themselves are the solvers'.
+double RegulatorIdealR2(double vout, double r1) {
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    constexpr double reference = formulas::kReferenceVolts;
+    return (vout - reference) * r1 / (adjustCurrent * r1 + reference);
+}
+
+// The loaded regulator's pairs on target, least current first: R1 legs from
+// the largest down, for each the R2 legs whose result lies within the band
+// (the result grows with R2, so they are a run), until as many as wanted
+// are found with every larger R1 taken in.
+std::vector<StandardPair> OnTargetRegulatorPairs(double vout, const PairSearch& search,
+                                                 double onTarget) {
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    const std::vector<R1Run> runs = R1Runs(list, search, PairRule::RegulatorLoad);
+    // A little wider than the band: the lookups are in plain doubles.
+    const double lowest = vout * (1 - onTarget * (1 + 1e-6));
+    const double highest = vout * (1 + onTarget * (1 + 1e-6));
+    std::vector<StandardPair> found;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const double r1 = list.Ohms(run->leg);
+        // Every pair of a larger R1 is in; this one's ties with the last are let in too.
+        if (found.size() >= search.count && r1 < found.back().r1) break;
+        const std::size_t first =
+            std::max<std::size_t>(run->first, list.LowerBound(RegulatorIdealR2(lowest, r1)));
+        const std::size_t last =
+            std::min<std::size_t>(run->last, list.UpperBound(RegulatorIdealR2(highest, r1)));
+        for (std::size_t j = first; j < last; ++j) {
+            const double r2 = list.Ohms(j);
+            const std::optional<double> value = RegulatorVout(r1, r2);
+            if (!value) continue;
+            const double error = (*value - vout) / vout;
+            if (std::abs(error) <= onTarget)
+                found.push_back({r1, r2, *value, error, legs.Leg(run->leg), legs.Leg(j)});
+        }
+    }
+    const auto order = [onTarget](const StandardPair& a, const StandardPair& b) {
+        return RegulatorRanksBefore(a, b, onTarget);
+    };
+    std::sort(found.begin(), found.end(), order);
+    if (found.size() > search.count) found.resize(search.count);
+    return found;
+}
+
+}  // namespace
 
 std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& search) {
     if (!RegulatorGoalReachable(vout)) return {};
-    // Where to start looking only: the results themselves are the solvers'.
-    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
     constexpr double reference = formulas::kReferenceVolts;
-    return SearchPairs(vout, search, PairRule::RegulatorLoad, RegulatorVout, [vout](double r1) {
-        return (vout - reference) * r1 / (adjustCurrent * r1 + reference);
-    });
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    std::vector<StandardPair> best = SearchPairs(
+        vout, search, PairRule::RegulatorLoad, RegulatorVout,
+        [](double r1, double r2) { return (r2 / r1 + 1) * reference + adjustCurrent * r2; },
+        [vout](double r1) { return RegulatorIdealR2(vout, r1); });
+    if (!(search.regulatorMinimumLoad > 0) || !LegsOfSearch(search)) return best;
+    // The pairs on target by the least current, then the nearest of the others.
+    const double onTarget = RegulatorOnTargetError(search.series);
+    std::vector<StandardPair> pairs = OnTargetRegulatorPairs(vout, search, onTarget);
+    for (const StandardPair& pair : best)
+        if (pairs.size() < search.count && std::abs(pair.relativeError) > onTarget)
+            pairs.push_back(pair);
+    return pairs;
 }
 
 std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search) {

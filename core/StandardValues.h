@@ -77,17 +77,37 @@ struct PairSearch {
     // The regulator only: the least current its R1 must carry (reference / R1)
     // for the device to regulate, kRegulatorMinimumLoad as a rule; 0 lifts the limit.
     double regulatorMinimumLoad = 0;
+    // Each of R1 and R2 is a network of up to this many parts: 1 a single
+    // resistor, 2 also a series or parallel pair of them (written and valued
+    // as core/Networks.h says). Any other number gives no pairs. With legs
+    // of two, R1 + R2 above is the sum of the two legs' values.
+    int partsPerLeg = 1;
+};
+
+// One of a pair's two resistors as it is built.
+struct PairLeg {
+    std::vector<double> parts;  // in the order of text
+    std::string text;           // "4.7k", with legs of two also "1k + 2.2k" or "10k ∥ 10k"
 };
 
 struct StandardPair {
-    double r1 = 0;
+    double r1 = 0;  // R1's value: with legs of two, its network's
     double r2 = 0;
     double result = 0;         // the circuit's quantity with this pair
     double relativeError = 0;  // (result - wanted) / wanted
+    PairLeg leg1{};            // R1
+    PairLeg leg2{};            // R2
 };
 
+// Relative errors closer than this count as equal wherever suggestions are
+// ranked, so that the same ratio reached at two sizes is ordered by size and
+// not by a rounding in the last bit.
+inline constexpr double kEqualErrorsWithin = 1e-9;
+
 // The order of the best pairs: smaller error of the result first, then the
-// lower R1 + R2. Errors that differ by less than a part in 10^9 count as equal.
+// lower total of all the parts (R1 + R2 for single resistors), then fewer
+// parts, then the lower R1. Errors within kEqualErrorsWithin count as equal.
+// A leg without parts counts as the single resistor of its value.
 bool RanksBefore(const StandardPair& a, const StandardPair& b);
 
 // The regulator's order where its search keeps to R1s that draw the minimum
@@ -108,8 +128,9 @@ bool DividerGoalReachable(double vin, double vout);
 bool ParallelGoalReachable(double total);
 bool RegulatorGoalReachable(double vout);
 
-// The lowest and highest result the pairs of a search give; nothing when no
-// pair fits its range. A goal outside it is one the range cannot reach.
+// The lowest and highest result the pairs of a search give, its legs of two
+// included; nothing when no pair fits its range. A goal outside it is one
+// the range cannot reach.
 struct ResultReach {
     double lowest = 0;
     double highest = 0;
@@ -119,8 +140,10 @@ std::optional<ResultReach> ParallelPairReach(const PairSearch& search);
 std::optional<ResultReach> RegulatorPairReach(const PairSearch& search);
 
 // Each returns at most search.count pairs in RanksBefore order (the
-// regulator with a minimum load in RegulatorRanksBefore order); none when
-// the wanted result cannot be reached.
+// regulator with a minimum load in RegulatorRanksBefore order), each with
+// its legs; none when the wanted result cannot be reached. With legs of
+// two, each R1 leg's R2 leg is looked up by its ideal value among all legs
+// sorted (core/SmallNetworks.h), as each single R1's R2 is.
 std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
 // R1 <= R2: the two ways round are the same pair.
 std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search);

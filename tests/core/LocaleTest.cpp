@@ -9,6 +9,7 @@
 
 #include "core/NumberRules.h"
 #include "core/ResistanceNotation.h"
+#include "core/ResistanceText.h"
 #include "core/SeriesDividerCalc.h"
 
 namespace ohmira {
@@ -64,6 +65,12 @@ TEST_F(UnderDecimalCommaLocale, ResistanceNotationsKeepThePoint) {
     EXPECT_EQ(ReadResistanceNotation("4.7k").ohms, 4700);
     EXPECT_EQ(ReadResistanceNotation("0R1").ohms, 0.1);
     EXPECT_EQ(ReadResistanceNotation("4,7k").verdict, NotationVerdict::NotANotation);
+}
+
+TEST_F(UnderDecimalCommaLocale, ResistanceTextsKeepTheFullStop) {
+    EXPECT_EQ(CompactResistanceText(4700), "4.7k");
+    EXPECT_EQ(CompactResistanceText(0.47), "470m");
+    EXPECT_EQ(CompactResistanceText(4712.3), "4.7123k");
 }
 
 }  // namespace

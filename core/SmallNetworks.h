@@ -1,0 +1,82 @@
+#pragma once
+// Every network of one or two parts from a set of values, sorted by value:
+// where the network search and the pair finder's legs look a partner up.
+// Values, texts and joins are those of core/Networks.h.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Networks.h"
+
+namespace ohmira {
+
+// The two joins of two values, as every network's value is computed.
+inline double SeriesOhms(double a, double b) { return a + b; }
+inline double ParallelOhms(double a, double b) { return 1 / (1 / a + 1 / b); }
+inline double JoinedOhms(Join join, double a, double b) {
+    return join == Join::Series ? SeriesOhms(a, b) : ParallelOhms(a, b);
+}
+
+// " + " or " ∥ ", between the members of a written network.
+std::string_view JoinSign(Join join);
+
+// A part, or two parts joined: indices into the values, first <= second.
+struct SmallNetwork {
+    double ohms;
+    std::uint16_t first;
+    std::uint16_t second;  // the same as first for a single part
+    std::uint8_t parts;    // 1 or 2
+    bool parallel;         // two parts only; a byte, to keep an entry at 16
+
+    Join join() const { return parallel ? Join::Parallel : Join::Series; }
+};
+static_assert(kMostNetworkValues <= 65536);
+
+class SmallNetworkList {
+public:
+    // values: distinct, ascending, positive, at most kMostNetworkValues of
+    // them, and outliving the list. Holds the networks of minParts to
+    // maxParts parts (1 to 2).
+    SmallNetworkList(const std::vector<double>& values, int minParts, int maxParts);
+
+    std::size_t size() const { return size_; }
+    const SmallNetwork& operator[](std::size_t i) const { return all_[i]; }
+    double Ohms(std::size_t i) const { return all_[i].ohms; }
+    double Lowest() const { return all_[0].ohms; }
+    double Highest() const { return all_[size_ - 1].ohms; }
+
+    // The first network of at least this value (size() when none), and the
+    // first of more than it.
+    std::size_t LowerBound(double ohms) const;
+    std::size_t UpperBound(double ohms) const;
+    // LowerBound, found by stepping from a place near it when there is one:
+    // lookups whose values move a little at a time then read the list in
+    // order instead of jumping about it.
+    std::size_t LowerBoundFrom(double ohms, std::size_t near) const;
+    std::size_t UpperBoundFrom(double ohms, std::size_t near) const;
+
+    // The parts in written order (ascending), their sum, and the text.
+    std::vector<double> Parts(std::size_t i) const;
+    double Total(std::size_t i) const;
+    std::string Text(std::size_t i) const;
+
+private:
+    void ChooseBuckets(double lowest, double highest, std::size_t networks);
+    std::size_t BucketOf(double ohms) const;
+
+    const std::vector<double>& values_;
+    std::unique_ptr<SmallNetwork[]> all_;  // written once, by bucket
+    std::size_t size_ = 0;
+    // A lookup goes by bucket first: the leading bits of a positive double
+    // grow with its value, so they index the list directly, and a short
+    // binary search in the bucket ends it.
+    std::vector<std::uint32_t> bucketStart_;  // each bucket's first entry; then the end
+    std::uint64_t lowestBits_ = 0;
+    int shift_ = 0;
+};
+
+}  // namespace ohmira
