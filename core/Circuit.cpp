@@ -158,12 +158,17 @@ std::optional<Spread> Circuit::PairSpread(const StandardPair& pair, double toler
 PairAnswer Circuit::FindPairs(const PairSearch& search) const {
     const auto goal = Goal();
     if (!goal) return Because(PairsProblem::NoGoal);
+    if (!SearchableLegs(search)) {
+        return Because(search.partsAtHand && search.partsAtHand->empty()
+                           ? PairsProblem::NoPartsAtHand
+                           : PairsProblem::TooManyPartsAtHand);
+    }
     const auto reach = Reach(search);
     if (!reach) return Because(PairsProblem::NoPairInRange);
     if (*goal < reach->lowest || *goal > reach->highest)
         return Because(PairsProblem::GoalOutOfReach, reach);
     PairAnswer answer = Because(PairsProblem::None, reach);
-    const double tolerance = SeriesTolerancePercent(search.series);
+    const double tolerance = PartsTolerancePercent(search);
     for (const StandardPair& pair : BestPairs(*goal, search))
         answer.rows.push_back({pair, PairSpread(pair, tolerance)});
     return answer;

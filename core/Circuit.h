@@ -43,15 +43,17 @@ struct Effect {
 
 enum class PairsProblem {
     None,
-    NoGoal,          // the goal is missing or no pair could give it (Circuit::NoGoalMessage)
-    NoPairInRange,   // no pair of the series fits the R1 + R2 range
+    NoGoal,              // the goal is missing or no pair could give it (Circuit::NoGoalMessage)
+    NoPartsAtHand,       // the parts at hand were asked for, and there are none
+    TooManyPartsAtHand,  // more parts at hand than legs of two can be built from
+    NoPairInRange,       // no pair of the series fits the R1 + R2 range
     GoalOutOfReach,  // the pairs in the range give results from reach.lowest to reach.highest only
 };
 
 struct PairRow {
     StandardPair pair;
-    // The goal over the parts' tolerance (the series'), and for the
-    // regulator over its device's spread as well.
+    // The goal over the parts' tolerance (the series' or the parts at
+    // hand's), and for the regulator over its device's spread as well.
     std::optional<Spread> spread;
 };
 

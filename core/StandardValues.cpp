@@ -208,6 +208,39 @@ std::optional<double> RegulatorVout(double r1, double r2) {
 }
 double RegulatorR1Current(double r1) { return formulas::kReferenceVolts / r1; }
 
+std::optional<Neighbours> NearestValuesIn(std::span<const double> ascending, double resistance) {
+    if (ascending.empty()) return std::nullopt;
+    const auto above = std::lower_bound(ascending.begin(), ascending.end(), resistance);
+    const double upper = above == ascending.end() ? ascending.back() : *above;
+    const double lower = above == ascending.end()     ? ascending.back()
+                         : *above == resistance       ? *above
+                         : above == ascending.begin() ? *above
+                                                      : *(above - 1);
+    return Neighbours{CandidateFor(lower, resistance), CandidateFor(upper, resistance)};
+}
+
+std::optional<Candidate> NearestValueIn(std::span<const double> ascending, double resistance) {
+    const auto n = NearestValuesIn(ascending, resistance);
+    if (!n) return std::nullopt;
+    return std::abs(n->above.relativeError) < std::abs(n->below.relativeError) ? n->above
+                                                                               : n->below;
+}
+
+std::vector<double> SeriesValuesAround(ESeries series, double resistance) {
+    constexpr double kReach = 1000;
+    const double lowest = std::max(kLowestStandardResistance, resistance / kReach);
+    const double highest = std::min(kHighestStandardResistance, resistance * kReach);
+    std::vector<double> values;
+    if (!(lowest <= highest)) return values;
+    for (int decade = DecadeOf(series, lowest);; ++decade) {
+        for (const int significand : SeriesSignificands(series)) {
+            const double value = ValueIn(series, significand, decade);
+            if (value > highest) return values;
+            if (value >= lowest) values.push_back(value);
+        }
+    }
+}
+
 // ------------------------------------------------------------ best pairs
 
 namespace {
@@ -248,7 +281,7 @@ double AddParts(double total, const PairLeg& leg, double value) {
 class Legs {
 public:
     explicit Legs(const PairSearch& search)
-        : values_(PairValues(search.series)), list_(values_, 1, search.partsPerLeg) {}
+        : values_(PairValues(search)), list_(values_, 1, search.partsPerLeg) {}
     Legs(const Legs&) = delete;
     Legs& operator=(const Legs&) = delete;
 
@@ -265,10 +298,6 @@ private:
     std::vector<double> values_;
     SmallNetworkList list_;  // refers to values_
 };
-
-bool LegsOfSearch(const PairSearch& search) {
-    return search.partsPerLeg == 1 || search.partsPerLeg == 2;
-}
 
 // A pair in the best list: its legs by their place among the legs.
 struct Candidate {
@@ -456,7 +485,7 @@ private:
 template <class Result, class Estimate, class IdealR2>
 std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, PairRule rule,
                                       Result result, Estimate estimate, IdealR2 idealR2) {
-    if (!LegsOfSearch(search) || search.count == 0) return {};
+    if (!SearchableLegs(search) || search.count == 0) return {};
     const Legs legs(search);
     const SmallNetworkList& list = legs.List();
     PairWalk walk(wanted, search, legs, result, estimate);
@@ -486,7 +515,7 @@ std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, P
 // in R2 takes its extremes for each R1 at the ends of R1's run.
 template <class Result>
 std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result) {
-    if (!LegsOfSearch(search)) return std::nullopt;
+    if (!SearchableLegs(search)) return std::nullopt;
     std::optional<ResultReach> reach;
     const auto take = [&](std::optional<double> value) {
         if (!value) return;
@@ -515,7 +544,9 @@ bool RanksBefore(const StandardPair& a, const StandardPair& b) {
     return RankedBefore(rankOf(a), rankOf(b));
 }
 
-double RegulatorOnTargetError(ESeries series) { return SeriesTolerancePercent(series) / 1000; }
+double RegulatorOnTargetError(const PairSearch& search) {
+    return PartsTolerancePercent(search) / 1000;
+}
 
 bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError) {
     const bool aOnTarget = std::abs(a.relativeError) <= onTargetError;
@@ -537,6 +568,23 @@ std::vector<double> PairValues(ESeries series) {
     }
     values.push_back(kHighestPairValue);
     return values;
+}
+
+std::vector<double> PairValues(const PairSearch& search) {
+    return search.partsAtHand ? *search.partsAtHand : PairValues(search.series);
+}
+
+double PartsTolerancePercent(const PairSearch& search) {
+    return search.partsAtHand ? search.partsAtHandTolerancePercent
+                              : SeriesTolerancePercent(search.series);
+}
+
+bool SearchableLegs(const PairSearch& search) {
+    if (search.partsAtHand && search.partsAtHand->empty()) return false;
+    if (search.partsPerLeg == 1) return true;
+    const std::size_t values =
+        search.partsAtHand ? search.partsAtHand->size() : PairValues(search.series).size();
+    return search.partsPerLeg == 2 && values <= kMostNetworkValues;
 }
 
 bool DividerGoalReachable(double vin, double vout) {
@@ -623,9 +671,9 @@ std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& sear
         vout, search, PairRule::RegulatorLoad, RegulatorVout,
         [](double r1, double r2) { return (r2 / r1 + 1) * reference + adjustCurrent * r2; },
         [vout](double r1) { return RegulatorIdealR2(vout, r1); });
-    if (!(search.regulatorMinimumLoad > 0) || !LegsOfSearch(search)) return best;
+    if (!(search.regulatorMinimumLoad > 0) || !SearchableLegs(search)) return best;
     // The pairs on target by the least current, then the nearest of the others.
-    const double onTarget = RegulatorOnTargetError(search.series);
+    const double onTarget = RegulatorOnTargetError(search);
     std::vector<StandardPair> pairs = OnTargetRegulatorPairs(vout, search, onTarget);
     for (const StandardPair& pair : best)
         if (pairs.size() < search.count && std::abs(pair.relativeError) > onTarget)

@@ -66,6 +66,19 @@ std::optional<double> RegulatorVout(double r1, double r2);  // 1.25 V across R1,
 double RegulatorR1Current(double r1);
 inline constexpr double kRegulatorMinimumLoad = 0.005;
 
+// The values at or below and at or above a resistance among the parts at
+// hand (ascending), and the nearer of the two (the lower when they are as
+// near); below the first or above the last value both are that value.
+// Nothing for an empty list.
+std::optional<Neighbours> NearestValuesIn(std::span<const double> ascending, double resistance);
+std::optional<Candidate> NearestValueIn(std::span<const double> ascending, double resistance);
+
+// A series' values for networks that make a resistance: from a thousandth
+// of it to a thousand times it, within 1 milliohm .. 1 teraohm. Wider parts
+// change a network of four by less than a part in a thousand more than the
+// range's own do, and each decade more costs time with the square.
+std::vector<double> SeriesValuesAround(ESeries series, double resistance);
+
 // ------------------------------------------------------------ best pairs
 
 struct PairSearch {
@@ -82,7 +95,22 @@ struct PairSearch {
     // as core/Networks.h says). Any other number gives no pairs. With legs
     // of two, R1 + R2 above is the sum of the two legs' values.
     int partsPerLeg = 1;
+    // The parts at hand (a drawer's values: distinct, ascending, within
+    // 1 milliohm .. 1 teraohm), taken in place of the series when given, in
+    // this tolerance. None gives no pairs; legs of two take at most
+    // kMostNetworkValues of them.
+    std::optional<std::vector<double>> partsAtHand{};
+    double partsAtHandTolerancePercent = 5;
 };
+
+// The values a search's pairs are built from: its parts at hand, or its
+// series from 10 ohms to 1 megohm.
+std::vector<double> PairValues(const PairSearch& search);
+// The tolerance its parts come in: the parts at hand's, or the series'.
+double PartsTolerancePercent(const PairSearch& search);
+// Whether the search can run at all: one or two parts a leg, some values,
+// and for legs of two no more than kMostNetworkValues of them.
+bool SearchableLegs(const PairSearch& search);
 
 // One of a pair's two resistors as it is built.
 struct PairLeg {
@@ -116,7 +144,7 @@ bool RanksBefore(const StandardPair& a, const StandardPair& b);
 // within a tenth of the parts' tolerance (which dwarfs it), the one with the
 // least current through R1 comes first, then by RanksBefore; the others
 // follow by RanksBefore.
-double RegulatorOnTargetError(ESeries series);  // 0.005 for E24's 5 %
+double RegulatorOnTargetError(const PairSearch& search);  // 0.005 for E24's 5 %
 bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError);
 
 // The values a pair may use: the series from 10 ohms to 1 megohm.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Circuit.h"
+#include "core/Networks.h"
 
 namespace ohmira {
 namespace {
@@ -156,6 +157,26 @@ TEST(Circuit, RegulatorPairsRegulateAndShowTheirSpread) {
     const PairAnswer unloaded = circuit.FindPairs(search);
     ASSERT_FALSE(unloaded.rows.empty());
     EXPECT_GT(unloaded.rows.front().pair.r1, 250);
+}
+
+TEST(Circuit, PairsFromThePartsAtHand) {
+    const Circuit circuit = Make(Divider, {"", "", "8", "12"});
+    PairSearch search = circuit.DefaultPairSearch();
+    search.partsAtHand = std::vector<double>{};
+    EXPECT_EQ(circuit.FindPairs(search).problem, PairsProblem::NoPartsAtHand);
+    search.partsAtHand = std::vector<double>(kMostNetworkValues + 1, 1000.0);
+    search.partsPerLeg = 2;
+    EXPECT_EQ(circuit.FindPairs(search).problem, PairsProblem::TooManyPartsAtHand);
+    // 1k and 2.2k of 2 %: 2.2k / 3.2k of 12 V is 8.25 V, 8.03 to 8.47 V.
+    search.partsAtHand = std::vector<double>{1000, 2200};
+    search.partsPerLeg = 1;
+    search.partsAtHandTolerancePercent = 2;
+    const PairAnswer answer = circuit.FindPairs(search);
+    ASSERT_EQ(answer.problem, PairsProblem::None);
+    const PairRow& best = answer.rows.front();
+    EXPECT_EQ(best.pair.r1, 1000);
+    EXPECT_EQ(best.pair.r2, 2200);
+    EXPECT_NEAR(best.spread->minimum, 12 * 2156.0 / (2156 + 1020), 1e-9);
 }
 
 TEST(Circuit, NoGoalMessagesSayWhatTheGoalMustBe) {

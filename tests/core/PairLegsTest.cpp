@@ -86,7 +86,7 @@ Exhaustive Everything(double wanted, const PairSearch& search, Rule rule, const 
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(count - 1), sorted.end());
     // A loaded regulator lists every pair on target before the others.
     const bool loaded = search.regulatorMinimumLoad > 0;
-    const double onTarget = RegulatorOnTargetError(search.series);
+    const double onTarget = RegulatorOnTargetError(search);
     const double bound =
         std::max(sorted[count - 1] + 2 * kEqualErrorsWithin, loaded ? onTarget : 0.0);
     std::size_t k = 0;

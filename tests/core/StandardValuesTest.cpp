@@ -415,7 +415,7 @@ TEST(BestPairs, RegulatorWithItsMinimumLoadAgreesWithBruteForce) {
         for (const double vout : {5.0, 3.3, 12.0, 1.3, 40.0}) {
             PairSearch search{s.series, 10, s.maxTotal, s.count};
             search.regulatorMinimumLoad = kRegulatorMinimumLoad;
-            const double onTarget = RegulatorOnTargetError(s.series);
+            const double onTarget = RegulatorOnTargetError(search);
             const auto order = [onTarget](const StandardPair& a, const StandardPair& b) {
                 return RegulatorRanksBefore(a, b, onTarget);
             };
@@ -441,7 +441,7 @@ TEST(BestPairs, RegulatorWithItsMinimumLoadAgreesWithBruteForce) {
 // Pairs within a tenth of the tolerance of the goal all regulate it well
 // enough for their parts; the one wasting the least current comes first.
 TEST(PairOrder, LoadedRegulatorOnTargetByLeastCurrent) {
-    const double onTarget = RegulatorOnTargetError(E24);  // 0.5 %
+    const double onTarget = RegulatorOnTargetError(PairSearch{E24});  // 0.5 %
     EXPECT_EQ(onTarget, 0.005);
     EXPECT_TRUE(RegulatorRanksBefore(Pair(130, 390, 0.0039), Pair(10, 30, 0.0003), onTarget));
     EXPECT_TRUE(RegulatorRanksBefore(Pair(10, 30, 0.0003), Pair(240, 750, 0.03), onTarget));
