@@ -45,7 +45,7 @@ enum class PairsProblem {
     None,
     NoGoal,              // the goal is missing or no pair could give it (Circuit::NoGoalMessage)
     NoPartsAtHand,       // the parts at hand were asked for, and there are none
-    TooManyPartsAtHand,  // more parts at hand than legs of two can be built from
+    TooManyPartsAtHand,  // more parts at hand than legs of two are built from (kMostLegOfTwoValues)
     NoPairInRange,       // no pair of the series fits the R1 + R2 range
     GoalOutOfReach,  // the pairs in the range give results from reach.lowest to reach.highest only
 };

@@ -584,7 +584,7 @@ bool SearchableLegs(const PairSearch& search) {
     if (search.partsPerLeg == 1) return true;
     const std::size_t values =
         search.partsAtHand ? search.partsAtHand->size() : PairValues(search.series).size();
-    return search.partsPerLeg == 2 && values <= kMostNetworkValues;
+    return search.partsPerLeg == 2 && values <= kMostLegOfTwoValues;
 }
 
 bool DividerGoalReachable(double vin, double vout) {

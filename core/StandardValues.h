@@ -98,7 +98,7 @@ struct PairSearch {
     // The parts at hand (a drawer's values: distinct, ascending, within
     // 1 milliohm .. 1 teraohm), taken in place of the series when given, in
     // this tolerance. None gives no pairs; legs of two take at most
-    // kMostNetworkValues of them.
+    // kMostLegOfTwoValues of them.
     std::optional<std::vector<double>> partsAtHand{};
     double partsAtHandTolerancePercent = 5;
 };
@@ -108,8 +108,12 @@ struct PairSearch {
 std::vector<double> PairValues(const PairSearch& search);
 // The tolerance its parts come in: the parts at hand's, or the series'.
 double PartsTolerancePercent(const PairSearch& search);
+// Legs of two are built from at most this many values: E192 from 10 ohms to
+// 1 megohm is 961, and every two of a thousand make a million legs, 16 MB to
+// sort while the user waits.
+inline constexpr std::size_t kMostLegOfTwoValues = 1000;
 // Whether the search can run at all: one or two parts a leg, some values,
-// and for legs of two no more than kMostNetworkValues of them.
+// and for legs of two no more than kMostLegOfTwoValues of them.
 bool SearchableLegs(const PairSearch& search);
 
 // One of a pair's two resistors as it is built.

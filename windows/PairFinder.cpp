@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "windows/Drawer.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
@@ -17,6 +19,7 @@ namespace ohmira::windows {
 namespace {
 
 const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96};
+constexpr int kFromDrawer = int(std::size(kOfferedSeries));  // the series box's last entry
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
 enum Column { kR1, kR2, kGoal, kError, kSpread, kColumns };
@@ -45,16 +48,31 @@ QTableWidgetItem* Cell(const QString& text) {
     return item;
 }
 
+// A single resistor by its value; a leg of two by how it is built ("1k + 2.2k"),
+// its value in its tooltip.
+QTableWidgetItem* LegCell(const PairLeg& leg, double ohms) {
+    if (leg.parts.size() < 2) return Cell(ResistanceText(ohms));
+    QTableWidgetItem* cell = Cell(FromCore(leg.text));
+    cell->setToolTip(ResistanceText(ohms));
+    return cell;
+}
+
 }  // namespace
 
-PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit)
-    : ToolWindow(calculator), circuit_(circuit), defaults_(circuit.Current().DefaultPairSearch()) {
+PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& drawer)
+    : ToolWindow(calculator),
+      circuit_(circuit),
+      drawer_(drawer),
+      defaults_(circuit.Current().DefaultPairSearch()) {
     setObjectName(QStringLiteral("PairFinder"));
     setWindowTitle(QStringLiteral("标准阻值组合"));
     BuildControls(defaults_);
     // The pairs depend on the goal (and the divider's Vin), not on R1 and R2.
     connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
         if (role == Role::Goal || role == Role::Vin) Refresh();
+    });
+    connect(&drawer_, &Drawer::Changed, this, [this] {
+        if (series_->currentIndex() == kFromDrawer) Refresh();
     });
     Refresh();
 }
@@ -72,7 +90,16 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     for (const ESeries series : kOfferedSeries)
         series_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
                          QStringLiteral("±%1%").arg(FieldText(SeriesTolerancePercent(series))));
+    series_->addItem(QStringLiteral("我的库存"));
     series_->setCurrentIndex(SeriesIndex(defaults.series));
+    auto* drawerButton = new QPushButton(QStringLiteral("库存(&K)…"), this);
+    drawerButton->setObjectName(QStringLiteral("EditDrawer"));
+    drawerButton->setToolTip(QStringLiteral("写入、载入或保存您手头的阻值"));
+    connect(drawerButton, &QPushButton::clicked, this, &PairFinder::DrawerWanted);
+    legsOfTwo_ = new QCheckBox(QStringLiteral("每臂最多 2 个电阻(&B)"), this);
+    legsOfTwo_->setObjectName(QStringLiteral("LegsOfTwo"));
+    legsOfTwo_->setToolTip(QStringLiteral("R1 和 R2 各可由两个电阻串联或并联而成"));
+    connect(legsOfTwo_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     minTotal_ = MakeTotalBox(this, "MinTotal", defaults.minTotal);
     maxTotal_ = MakeTotalBox(this, "MaxTotal", defaults.maxTotal);
     BuildTable();
@@ -83,11 +110,13 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     auto* rangeLabel = new QLabel(QStringLiteral("R1+R2 范围(&A):"), this);
     rangeLabel->setBuddy(minTotal_);
     choices->addWidget(seriesLabel, 0, 0);
-    choices->addWidget(series_, 0, 1, 1, 3);
+    choices->addWidget(series_, 0, 1, 1, 2);
+    choices->addWidget(drawerButton, 0, 3);
     choices->addWidget(rangeLabel, 1, 0);
     choices->addWidget(minTotal_, 1, 1);
     choices->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
     choices->addWidget(maxTotal_, 1, 3);
+    choices->addWidget(legsOfTwo_, 2, 0, 1, 4);
     if (defaults.regulatorMinimumLoad > 0) {
         minimumLoad_ = new QCheckBox(
             QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)")
@@ -95,7 +124,7 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
             this);
         minimumLoad_->setObjectName(QStringLiteral("MinimumLoad"));
         minimumLoad_->setChecked(true);
-        choices->addWidget(minimumLoad_, 2, 0, 1, 4);
+        choices->addWidget(minimumLoad_, 3, 0, 1, 4);
         connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     }
     auto* layout = new QVBoxLayout(this);
@@ -111,6 +140,14 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     table_->setAccessibleName(QStringLiteral("标准阻值组合"));
     table_->setAccessibleDescription(QStringLiteral("按回车把所选的一行填入 R1 和 R2"));
 
+    // Tab goes as the controls are laid out.
+    QWidget* previous = series_;
+    for (QWidget* next : std::initializer_list<QWidget*>{drawerButton, minTotal_, maxTotal_,
+                                                         legsOfTwo_, minimumLoad_, table_}) {
+        if (!next) continue;
+        setTabOrder(previous, next);
+        previous = next;
+    }
     connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
     connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
     connect(maxTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
@@ -149,7 +186,14 @@ void PairFinder::ShowAtList() {
 
 PairSearch PairFinder::Search() const {
     PairSearch search = defaults_;
-    search.series = kOfferedSeries[std::max(0, series_->currentIndex())];
+    const int series = series_->currentIndex();
+    if (series == kFromDrawer) {
+        search.partsAtHand = drawer_.Reading().values;
+        search.partsAtHandTolerancePercent = drawer_.TolerancePercent();
+    } else {
+        search.series = kOfferedSeries[std::max(0, series)];
+    }
+    search.partsPerLeg = legsOfTwo_->isChecked() ? 2 : 1;
     search.minTotal = minTotal_->value();
     search.maxTotal = maxTotal_->value();
     if (minimumLoad_ && !minimumLoad_->isChecked()) search.regulatorMinimumLoad = 0;
@@ -172,6 +216,12 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     switch (answer.problem) {
         case PairsProblem::None: break;
         case PairsProblem::NoGoal: return FromCore(circuit.NoGoalMessage());
+        case PairsProblem::NoPartsAtHand:
+            return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
+        case PairsProblem::TooManyPartsAtHand:
+            return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
+                .arg(drawer_.Reading().values.size())
+                .arg(kMostLegOfTwoValues);
         case PairsProblem::NoPairInRange:
             return QStringLiteral("此 R1+R2 范围内没有电阻组合，请放宽范围");
         case PairsProblem::GoalOutOfReach:
@@ -201,8 +251,8 @@ void PairFinder::FillTable() {
     table_->setRowCount(int(rows_.size()));
     for (int row = 0; row < int(rows_.size()); ++row) {
         const PairRow& found = rows_[std::size_t(row)];
-        table_->setItem(row, kR1, Cell(ResistanceText(found.pair.r1)));
-        table_->setItem(row, kR2, Cell(ResistanceText(found.pair.r2)));
+        table_->setItem(row, kR1, LegCell(found.pair.leg1, found.pair.r1));
+        table_->setItem(row, kR2, LegCell(found.pair.leg2, found.pair.r2));
         table_->setItem(row, kGoal, Cell(QuantityText(found.pair.result, unit)));
         table_->setItem(row, kError, Cell(PercentText(found.pair.relativeError, 2)));
         table_->setItem(

@@ -17,16 +17,20 @@ class QTableWidget;
 
 namespace ohmira::windows {
 
+class Drawer;
 class LiveCircuit;
 class NumberBox;
 
 class PairFinder : public ToolWindow {
     Q_OBJECT
 public:
-    PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit);
+    PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& drawer);
 
     // In front, with the keyboard in the list of pairs.
     void ShowAtList();
+
+signals:
+    void DrawerWanted();
 
 private:
     void BuildControls(const PairSearch& defaults);
@@ -39,11 +43,13 @@ private:
     void UsePair(int row);
 
     LiveCircuit& circuit_;
+    Drawer& drawer_;
     PairSearch defaults_;
     QLabel* goal_ = nullptr;
     QComboBox* series_ = nullptr;
     NumberBox* minTotal_ = nullptr;
     NumberBox* maxTotal_ = nullptr;
+    QCheckBox* legsOfTwo_ = nullptr;
     QCheckBox* minimumLoad_ = nullptr;  // the regulator's only
     QTableWidget* table_ = nullptr;
     std::vector<PairRow> rows_;

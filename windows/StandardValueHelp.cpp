@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QToolTip>
 
+#include "windows/Drawer.h"
+#include "windows/DrawerEditor.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
+#include "windows/NetworkFinder.h"
 #include "windows/PairFinder.h"
 #include "windows/PartsSheet.h"
 #include "windows/PartsView.h"
@@ -31,11 +34,10 @@ QString CandidateLine(const Circuit& circuit, Role resistor, const Candidate& ca
     return line;
 }
 
-// "E24: <below>；<above>", or one candidate when the value is standard.
-QString SeriesLine(const Circuit& circuit, Role resistor, ESeries series, double value) {
-    const Neighbours n = NearestStandardValues(series, value);
-    QString line = FromCore(SeriesName(series)) + QStringLiteral(": ") +
-                   CandidateLine(circuit, resistor, n.below);
+// "E24: <below>；<above>", or one candidate when both are the same value.
+QString NeighboursLine(const Circuit& circuit, Role resistor, const QString& source,
+                       const Neighbours& n) {
+    QString line = source + QStringLiteral(": ") + CandidateLine(circuit, resistor, n.below);
     if (n.above.value != n.below.value)
         line += QStringLiteral("；") + CandidateLine(circuit, resistor, n.above);
     return line;
@@ -43,18 +45,23 @@ QString SeriesLine(const Circuit& circuit, Role resistor, ESeries series, double
 
 }  // namespace
 
-QString StandardValueTip(const Circuit& circuit, Role resistor) {
+QString StandardValueTip(const Circuit& circuit, Role resistor, std::span<const double> drawer) {
     const auto value = circuit.StandardizableValue(resistor);
     if (!value) return {};
     QStringList lines;
-    for (const ESeries series : kTipSeries) lines << SeriesLine(circuit, resistor, series, *value);
+    for (const ESeries series : kTipSeries) {
+        lines << NeighboursLine(circuit, resistor, FromCore(SeriesName(series)),
+                                NearestStandardValues(series, *value));
+    }
+    if (const auto n = NearestValuesIn(drawer, *value))
+        lines << NeighboursLine(circuit, resistor, kDrawerName, *n);
     if (const auto current = circuit.UnderloadedR1Current(resistor, *value))
         lines << UnderloadWarning(*current);
     return lines.join(QLatin1Char('\n'));
 }
 
 StandardValueHelp::StandardValueHelp(QMdiSubWindow* window, LiveCircuit& circuit)
-    : QObject(window), window_(window), circuit_(circuit) {
+    : QObject(window), window_(window), circuit_(circuit), drawer_(Drawer::Shared()) {
     for (const Role role : kRoles)
         if (EntryField* field = circuit_.FieldOf(role)) field->installEventFilter(this);
 }
@@ -75,7 +82,7 @@ bool StandardValueHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StandardValueHelp::ShowTip(EntryField* field, Role resistor, const QHelpEvent& event) {
-    const QString tip = StandardValueTip(circuit_.Current(), resistor);
+    const QString tip = StandardValueTip(circuit_.Current(), resistor, drawer_.Reading().values);
     if (tip.isEmpty()) {
         QToolTip::hideText();
     } else {
@@ -92,6 +99,8 @@ void StandardValueHelp::ShowMenu(EntryField* field, Role role, const QContextMen
     if (IsResistor(role)) {
         AddNearestAction(*menu, field, role, ESeries::E24, kUseNearestE24);
         AddNearestAction(*menu, field, role, ESeries::E96, kUseNearestE96);
+        AddNearestInDrawerAction(*menu, field, role);
+        menu->addAction(kMakeFromParts, this, [this, role] { OpenNetworkFinder(role); });
     }
     // The pair finder stays the last entry of the goal's menu.
     menu->addAction(kShowParts, this, &StandardValueHelp::OpenPartsView);
@@ -111,8 +120,36 @@ void StandardValueHelp::AddNearestAction(QMenu& menu, EntryField* field, Role re
                      [field, nearest] { field->ReplaceAsPaste(nearest); });
 }
 
+void StandardValueHelp::AddNearestInDrawerAction(QMenu& menu, EntryField* field, Role resistor) {
+    QAction* action = menu.addAction(kUseNearestInDrawer);
+    const auto value = circuit_.Current().StandardizableValue(resistor);
+    const auto nearest = value ? NearestValueIn(drawer_.Reading().values, *value) : std::nullopt;
+    action->setEnabled(nearest.has_value());
+    if (!nearest) return;
+    const QString text = FieldText(nearest->value);
+    QObject::connect(action, &QAction::triggered, field,
+                     [field, text] { field->ReplaceAsPaste(text); });
+}
+
+void StandardValueHelp::OpenNetworkFinder(Role resistor) {
+    if (!networkFinder_) {
+        networkFinder_ = new NetworkFinder(window_, circuit_, drawer_);
+        connect(networkFinder_, &NetworkFinder::DrawerWanted, this,
+                &StandardValueHelp::OpenDrawerEditor);
+    }
+    networkFinder_->ShowFor(resistor);
+}
+
+void StandardValueHelp::OpenDrawerEditor() {
+    if (!drawerEditor_) drawerEditor_ = new DrawerEditor(window_, drawer_);
+    drawerEditor_->ShowInFront();
+}
+
 void StandardValueHelp::OpenPairFinder() {
-    if (!finder_) finder_ = new PairFinder(window_, circuit_);
+    if (!finder_) {
+        finder_ = new PairFinder(window_, circuit_, drawer_);
+        connect(finder_, &PairFinder::DrawerWanted, this, &StandardValueHelp::OpenDrawerEditor);
+    }
     finder_->ShowAtList();
 }
 

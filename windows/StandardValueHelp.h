@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <span>
 
 #include "core/Circuit.h"
 
@@ -18,8 +19,11 @@ class QMenu;
 
 namespace ohmira::windows {
 
+class Drawer;
+class DrawerEditor;
 class EntryField;
 class LiveCircuit;
+class NetworkFinder;
 class PairFinder;
 class PartsView;
 
@@ -27,10 +31,14 @@ inline const QString kUseNearestE24 = QStringLiteral("使用最接近的E24标�
 inline const QString kUseNearestE96 = QStringLiteral("使用最接近的E96标准值");
 inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 inline const QString kShowParts = QStringLiteral("元件与公差…");
+inline const QString kUseNearestInDrawer = QStringLiteral("使用库存中最接近的值");
+inline const QString kMakeFromParts = QStringLiteral("用标准电阻凑出此阻值…");
+inline const QString kDrawerName = QStringLiteral("库存");
 
-// The tooltip of a resistor field, from the fields as they stand now; empty
-// when the field holds no value that standard values are offered for.
-QString StandardValueTip(const Circuit& circuit, Role resistor);
+// The tooltip of a resistor field, from the fields as they stand now, with
+// the drawer's nearest values when it holds any; empty when the field holds
+// no value that standard values are offered for.
+QString StandardValueTip(const Circuit& circuit, Role resistor, std::span<const double> drawer);
 
 class StandardValueHelp : public QObject {
     Q_OBJECT
@@ -46,13 +54,19 @@ private:
     void ShowMenu(EntryField* field, Role role, const QContextMenuEvent& event);
     void AddNearestAction(QMenu& menu, EntryField* field, Role resistor, ESeries series,
                           const QString& text);
+    void AddNearestInDrawerAction(QMenu& menu, EntryField* field, Role resistor);
+    void OpenNetworkFinder(Role resistor);
+    void OpenDrawerEditor();
     void OpenPairFinder();
     void OpenPartsView();
 
     QMdiSubWindow* window_;
     LiveCircuit& circuit_;
+    Drawer& drawer_;
     QPointer<PairFinder> finder_;
     QPointer<PartsView> partsView_;
+    QPointer<NetworkFinder> networkFinder_;
+    QPointer<DrawerEditor> drawerEditor_;
 };
 
 }  // namespace ohmira::windows

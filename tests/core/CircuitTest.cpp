@@ -164,7 +164,7 @@ TEST(Circuit, PairsFromThePartsAtHand) {
     PairSearch search = circuit.DefaultPairSearch();
     search.partsAtHand = std::vector<double>{};
     EXPECT_EQ(circuit.FindPairs(search).problem, PairsProblem::NoPartsAtHand);
-    search.partsAtHand = std::vector<double>(kMostNetworkValues + 1, 1000.0);
+    search.partsAtHand = std::vector<double>(kMostLegOfTwoValues + 1, 1000.0);
     search.partsPerLeg = 2;
     EXPECT_EQ(circuit.FindPairs(search).problem, PairsProblem::TooManyPartsAtHand);
     // 1k and 2.2k of 2 %: 2.2k / 3.2k of 12 V is 8.25 V, 8.03 to 8.47 V.

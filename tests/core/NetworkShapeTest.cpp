@@ -89,8 +89,8 @@ TEST(NearestValueIn, ThePartsAtHand) {
         double wanted, below, above, nearest;
     };
     const Row rows[] = {
-        {714.29, 470, 1000, 470}, {470, 470, 470, 470},   {50, 100, 100, 100},
-        {9000, 4700, 4700, 4700},  {285, 100, 470, 100},   {735, 470, 1000, 470},
+        {714.29, 470, 1000, 470}, {470, 470, 470, 470}, {50, 100, 100, 100},
+        {9000, 4700, 4700, 4700}, {285, 100, 470, 100}, {735, 470, 1000, 470},
         {1000, 1000, 1000, 1000},
     };
     for (const Row& row : rows) {
@@ -120,7 +120,7 @@ TEST(PartsAtHand, TakeThePlaceOfTheSeries) {
     search.partsAtHand = std::vector<double>{};
     EXPECT_FALSE(SearchableLegs(search));
     EXPECT_TRUE(BestDividerPairs(12, 8, search).empty());
-    search.partsAtHand = std::vector<double>(kMostNetworkValues + 1, 1.0);
+    search.partsAtHand = std::vector<double>(kMostLegOfTwoValues + 1, 1.0);
     search.partsPerLeg = 2;
     EXPECT_FALSE(SearchableLegs(search));
 }

@@ -369,7 +369,7 @@ void StandardValueHelpTest::pairFinderTabsThroughItsControls() {
     QTest::keyClick(finder->windowHandle(), Qt::Key_Down);
     QCOMPARE(table->currentRow(), 1);
 
-    const QStringList order{"Series", "MinTotal", "MaxTotal", "Pairs"};
+    const QStringList order{"Series", "EditDrawer", "MinTotal", "MaxTotal", "LegsOfTwo", "Pairs"};
     for (const QString& next : order) {
         QTest::keyClick(finder->windowHandle(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), next);

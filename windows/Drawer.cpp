@@ -1,0 +1,35 @@
+#include "windows/Drawer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace ohmira::windows {
+
+Drawer::Drawer(QObject* parent) : QObject(parent) {}
+
+// Made with the first calculator that asks for it and gone with the
+// application, like every window of it.
+Drawer& Drawer::Shared() {
+    static QPointer<Drawer> drawer;
+    if (!drawer) drawer = new Drawer(QCoreApplication::instance());
+    return *drawer;
+}
+
+void Drawer::Set(const QString& text, DrawerReading reading) {
+    text_ = text;
+    reading_ = std::move(reading);
+    emit Changed();
+}
+
+void Drawer::SetText(const QString& text) {
+    if (text == text_) return;
+    Set(text, ReadDrawerList(text.toStdString()));
+}
+
+void Drawer::SetTolerancePercent(double percent) {
+    if (percent == tolerancePercent_) return;
+    tolerancePercent_ = percent;
+    emit Changed();
+}
+
+}  // namespace ohmira::windows

@@ -1,0 +1,42 @@
+#pragma once
+// The technician's drawer ("我的库存"): the resistances at hand, as the user
+// typed, pasted or loaded them, shared by every calculator. The program keeps
+// no settings, so the drawer lives until the program closes, unless the user
+// saves it to a file of their own.
+
+#include <QObject>
+#include <QString>
+
+#include "core/DrawerList.h"
+
+namespace ohmira::windows {
+
+class Drawer : public QObject {
+    Q_OBJECT
+public:
+    // The one drawer of the running program.
+    static Drawer& Shared();
+
+    // The list as the user wrote it, and what it reads as.
+    const QString& Text() const { return text_; }
+    const DrawerReading& Reading() const { return reading_; }
+    // A list read elsewhere (a large file, say) with the text it is kept as.
+    void Set(const QString& text, DrawerReading reading);
+    void SetText(const QString& text);
+
+    // The tolerance the parts in it are taken to have, in per cent.
+    double TolerancePercent() const { return tolerancePercent_; }
+    void SetTolerancePercent(double percent);
+
+signals:
+    void Changed();
+
+private:
+    explicit Drawer(QObject* parent);
+
+    QString text_;
+    DrawerReading reading_;
+    double tolerancePercent_ = 5;
+};
+
+}  // namespace ohmira::windows

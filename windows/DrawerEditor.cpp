@@ -1,0 +1,230 @@
+#include "windows/DrawerEditor.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/ResistanceText.h"
+#include "platform/UserText.h"
+#include "windows/Drawer.h"
+#include "windows/PartsSheet.h"
+#include "windows/ToolTexts.h"
+
+namespace ohmira::windows {
+namespace {
+
+constexpr double kDrawerTolerances[] = {0.5, 1, 2, 5, 10, 20};
+constexpr int kDefaultTolerance = 3;  // ±5%
+// A drawer file larger than this is not a list of parts.
+constexpr qint64 kLargestFile = qint64(64) << 20;
+// Up to this size a loaded file is shown as it is, comments and all; a
+// larger one by the values read from it, so the editor never lays out
+// megabytes of junk.
+constexpr qint64 kShownWholeUpTo = qint64(1) << 20;
+// The problems named in the window; the rest are counted.
+constexpr std::size_t kProblemsNamed = 5;
+constexpr int kSettleMs = 250;
+// An item is quoted by this many characters at each end.
+constexpr qsizetype kItemEnds = 16;
+const QString kFileFilter = QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)");
+
+QString ProblemText(const DrawerProblem& problem) {
+    const QString item = platform::UserTextForDisplay(QString::fromStdString(problem.text), kItemEnds);
+    const QString where = QStringLiteral("第 %1 行“%2”").arg(problem.line).arg(item);
+    switch (problem.reason) {
+        case DrawerProblemReason::NotANotation: return where + QStringLiteral("不是阻值写法");
+        case DrawerProblemReason::BelowRange:
+        case DrawerProblemReason::AboveRange:
+            return where + QStringLiteral("超出 %1 至 %2")
+                               .arg(ResistanceText(kLowestStandardResistance),
+                                    ResistanceText(kHighestStandardResistance));
+        case DrawerProblemReason::DrawerFull:
+            return where + QStringLiteral("未收：库存最多 %1 个不同阻值").arg(kDrawerValueLimit);
+    }
+    return where;
+}
+
+// "读入 12 个阻值（10 Ω 至 1 MΩ）；2 处未读入：第 3 行“1N4148”不是阻值写法 …"
+QString Summary(const DrawerReading& reading) {
+    QString text = reading.values.empty()
+                       ? QStringLiteral("库存为空")
+                       : QStringLiteral("读入 %1 个阻值（%2 至 %3）")
+                             .arg(reading.values.size())
+                             .arg(ResistanceText(reading.values.front()),
+                                  ResistanceText(reading.values.back()));
+    if (reading.problemCount == 0) return text;
+    text += QStringLiteral("；%1 处未读入：").arg(reading.problemCount);
+    QStringList named;
+    for (std::size_t i = 0; i < reading.problems.size() && i < kProblemsNamed; ++i)
+        named << ProblemText(reading.problems[i]);
+    text += named.join(QStringLiteral("；"));
+    if (reading.problemCount > std::size_t(named.size())) text += QStringLiteral("……");
+    return text;
+}
+
+// A large file is kept as the values read from it, one a line.
+QString ValuesAsText(const DrawerReading& reading, const QString& fileName) {
+    QStringList lines{QStringLiteral("# 读自 %1 的 %2 个阻值")
+                          .arg(platform::UserTextForDisplay(fileName, kItemEnds))
+                          .arg(reading.values.size())};
+    for (const double ohms : reading.values) lines << FromCore(CompactResistanceText(ohms));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace
+
+DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
+    : ToolWindow(calculator), drawer_(drawer) {
+    setObjectName(QStringLiteral("DrawerEditor"));
+    setWindowTitle(QStringLiteral("我的库存"));
+    BuildControls();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    connect(settle_, &QTimer::timeout, this, &DrawerEditor::TakeEditedText);
+    connect(editor_, &QPlainTextEdit::textChanged, settle_, qOverload<>(&QTimer::start));
+    connect(&drawer_, &Drawer::Changed, this, &DrawerEditor::ShowDrawer);
+    ShowDrawer();
+    resize(390, 420);
+}
+
+void DrawerEditor::BuildControls() {
+    auto* intro = new QLabel(
+        QStringLiteral("每行一个阻值，或用空格、逗号分隔；# 之后是注释。"
+                       "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"),
+        this);
+    intro->setWordWrap(true);
+    editor_ = new QPlainTextEdit(this);
+    editor_->setObjectName(QStringLiteral("DrawerText"));
+    editor_->setAccessibleName(QStringLiteral("库存阻值"));
+    editor_->setTabChangesFocus(true);
+    auto* valuesLabel = new QLabel(QStringLiteral("阻值(&V):"), this);
+    valuesLabel->setBuddy(editor_);
+
+    tolerance_ = new QComboBox(this);
+    tolerance_->setObjectName(QStringLiteral("DrawerTolerance"));
+    for (const double percent : kDrawerTolerances) tolerance_->addItem(ToleranceText(percent));
+    tolerance_->setCurrentIndex(kDefaultTolerance);
+    auto* toleranceLabel = new QLabel(QStringLiteral("元件公差(&T):"), this);
+    toleranceLabel->setBuddy(tolerance_);
+    connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) drawer_.SetTolerancePercent(kDrawerTolerances[index]);
+    });
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("DrawerSummary"));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fileNote_ = new QLabel(this);
+    fileNote_->setObjectName(QStringLiteral("DrawerFile"));
+    fileNote_->setTextFormat(Qt::PlainText);
+    fileNote_->setWordWrap(true);
+    fileNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* keeps = new QLabel(QStringLiteral("本程序不保存任何设置：库存只保留到关闭程序为止。"
+                                            "要留用，请“另存为”到您自己选定的文件。"),
+                             this);
+    keeps->setWordWrap(true);
+
+    auto* load = new QPushButton(QStringLiteral("载入(&L)…"), this);
+    load->setObjectName(QStringLiteral("Load"));
+    auto* save = new QPushButton(QStringLiteral("另存为(&A)…"), this);
+    save->setObjectName(QStringLiteral("Save"));
+    connect(load, &QPushButton::clicked, this, &DrawerEditor::ChooseFileToLoad);
+    connect(save, &QPushButton::clicked, this, &DrawerEditor::ChooseFileToSave);
+
+    auto* toleranceRow = new QHBoxLayout;
+    toleranceRow->addWidget(toleranceLabel);
+    toleranceRow->addWidget(tolerance_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load);
+    buttons->addWidget(save);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(valuesLabel);
+    layout->addWidget(editor_, 1);
+    layout->addLayout(toleranceRow);
+    layout->addWidget(summary_);
+    layout->addWidget(fileNote_);
+    layout->addWidget(keeps);
+    layout->addLayout(buttons);
+}
+
+void DrawerEditor::TakeEditedText() {
+    fileNote_->clear();
+    drawer_.SetText(editor_->toPlainText());
+}
+
+// The drawer as it stands, also when another calculator's window changed it.
+void DrawerEditor::ShowDrawer() {
+    if (editor_->toPlainText() != drawer_.Text()) {
+        const QSignalBlocker quiet(editor_);
+        editor_->setPlainText(drawer_.Text());
+        settle_->stop();
+    }
+    for (int i = 0; i < int(std::size(kDrawerTolerances)); ++i) {
+        if (kDrawerTolerances[i] == drawer_.TolerancePercent()) {
+            const QSignalBlocker quiet(tolerance_);
+            tolerance_->setCurrentIndex(i);
+        }
+    }
+    summary_->setText(Summary(drawer_.Reading()));
+}
+
+void DrawerEditor::ChooseFileToLoad() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("载入库存"), QString(), kFileFilter);
+    if (!path.isEmpty()) LoadFromFile(path);
+}
+
+void DrawerEditor::ChooseFileToSave() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("库存另存为"),
+                                                      QStringLiteral("库存.txt"), kFileFilter);
+    if (!path.isEmpty()) SaveToFile(path);
+}
+
+// A file that cannot be read, or is too large, changes nothing.
+void DrawerEditor::LoadFromFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileNote_->setText(QStringLiteral("无法读取 %1：%2").arg(name, file.errorString()));
+        return;
+    }
+    if (file.size() > kLargestFile) {
+        fileNote_->setText(QStringLiteral("%1 太大（%2 MiB），库存文件最多 %3 MiB")
+                               .arg(name)
+                               .arg(file.size() >> 20)
+                               .arg(kLargestFile >> 20));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    DrawerReading reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()));
+    const QString text =
+        bytes.size() <= kShownWholeUpTo ? QString::fromUtf8(bytes) : ValuesAsText(reading, name);
+    drawer_.Set(text, std::move(reading));
+    fileNote_->setText(QStringLiteral("已载入 %1").arg(name));
+}
+
+void DrawerEditor::SaveToFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QSaveFile file(path);
+    const QByteArray bytes = editor_->toPlainText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fileNote_->setText(QStringLiteral("无法保存到 %1：%2").arg(name, file.errorString()));
+        return;
+    }
+    fileNote_->setText(QStringLiteral("已保存到 %1").arg(name));
+}
+
+}  // namespace ohmira::windows

@@ -1,0 +1,263 @@
+#include "windows/NetworkFinder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/NetworkShape.h"
+#include "platform/UserText.h"
+#include "windows/Drawer.h"
+#include "windows/EntryField.h"
+#include "windows/LiveCircuit.h"
+#include "windows/NetworkPicture.h"
+#include "windows/PartsSheet.h"
+#include "windows/ToolTexts.h"
+
+namespace ohmira::windows {
+namespace {
+
+const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96, ESeries::E192};
+constexpr int kDefaultSeries = 1;  // E24
+constexpr int kFromDrawer = int(std::size(kOfferedSeries));
+constexpr int kDefaultMaxParts = 2;
+constexpr std::size_t kNetworksListed = 12;
+enum Column { kNetwork, kValue, kError, kParts, kEffect, kColumns };
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& drawer)
+    : ToolWindow(calculator), circuit_(circuit), drawer_(drawer) {
+    setObjectName(QStringLiteral("NetworkFinder"));
+    setWindowTitle(QStringLiteral("电阻组合凑值"));
+    BuildControls();
+    searchContext_ = new QObject;
+    searchContext_->moveToThread(&searcher_);
+    connect(&searcher_, &QThread::finished, searchContext_, &QObject::deleteLater);
+    searcher_.start();
+    connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
+        if (role == resistor_) {
+            Refresh();
+        } else {
+            FillTable();  // what the circuit gives follows the other fields
+        }
+    });
+    connect(&drawer_, &Drawer::Changed, this, [this] {
+        if (source_->currentIndex() == kFromDrawer) Refresh();
+    });
+}
+
+// A search under way runs to its end; its answer goes nowhere.
+NetworkFinder::~NetworkFinder() {
+    searcher_.quit();
+    searcher_.wait();
+}
+
+void NetworkFinder::BuildControls() {
+    target_ = new QLabel(this);
+    target_->setObjectName(QStringLiteral("Target"));
+    target_->setTextFormat(Qt::PlainText);
+    target_->setWordWrap(true);
+    target_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    source_ = new QComboBox(this);
+    source_->setObjectName(QStringLiteral("Series"));
+    for (const ESeries series : kOfferedSeries)
+        source_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
+                         ToleranceText(SeriesTolerancePercent(series)));
+    source_->addItem(QStringLiteral("我的库存"));
+    source_->setCurrentIndex(kDefaultSeries);
+    maxParts_ = new QComboBox(this);
+    maxParts_->setObjectName(QStringLiteral("MaxParts"));
+    for (int parts = 1; parts <= kMostNetworkParts; ++parts)
+        maxParts_->addItem(QStringLiteral("%1 个").arg(parts));
+    maxParts_->setCurrentIndex(kDefaultMaxParts - 1);
+    auto* drawerButton = new QPushButton(QStringLiteral("库存(&K)…"), this);
+    drawerButton->setObjectName(QStringLiteral("EditDrawer"));
+    drawerButton->setToolTip(QStringLiteral("写入、载入或保存您手头的阻值"));
+
+    table_ = new QTableWidget(0, kColumns, this);
+    table_->setObjectName(QStringLiteral("Networks"));
+    table_->setAccessibleName(QStringLiteral("电阻组合"));
+    table_->setAccessibleDescription(QStringLiteral("按回车把所选组合的阻值填入输入框"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("组合"), QStringLiteral("阻值"),
+                                       QStringLiteral("误差"), QStringLiteral("电阻数"),
+                                       QStringLiteral("电路结果")});
+    table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+    table_->setIconSize(QSize(88, 44));
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(kNetwork, QHeaderView::Stretch);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);  // Tab goes on to the next control
+
+    auto* copy = new QPushButton(QStringLiteral("复制(&C)"), this);
+    copy->setObjectName(QStringLiteral("Copy"));
+    copy->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
+
+    auto* choices = new QGridLayout;
+    auto* sourceLabel = new QLabel(QStringLiteral("系列(&S):"), this);
+    sourceLabel->setBuddy(source_);
+    auto* partsLabel = new QLabel(QStringLiteral("最多电阻数(&P):"), this);
+    partsLabel->setBuddy(maxParts_);
+    choices->addWidget(sourceLabel, 0, 0);
+    choices->addWidget(source_, 0, 1);
+    choices->addWidget(drawerButton, 0, 2);
+    choices->addWidget(partsLabel, 1, 0);
+    choices->addWidget(maxParts_, 1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行的阻值填入输入框"), this), 1);
+    bottom->addWidget(copy);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(target_);
+    layout->addLayout(choices);
+    layout->addWidget(table_, 1);
+    layout->addLayout(bottom);
+    resize(390, 420);
+
+    connect(source_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
+    connect(maxParts_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
+    connect(drawerButton, &QPushButton::clicked, this, &NetworkFinder::DrawerWanted);
+    connect(copy, &QPushButton::clicked, this, &NetworkFinder::CopyList);
+    connect(table_, &QTableWidget::activated, this,
+            [this](const QModelIndex& index) { UseNetwork(index.row()); });
+}
+
+void NetworkFinder::ShowFor(Role resistor) {
+    const bool retargeted = std::exchange(resistor_, resistor) != resistor;
+    if (retargeted || ticket_ == 0) Refresh();
+    ShowInFront();
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+NetworkSearch NetworkFinder::Search() const {
+    NetworkSearch search;
+    const int source = source_->currentIndex();
+    if (source == kFromDrawer) {
+        search.series = std::nullopt;
+        search.partsAtHand = drawer_.Reading().values;
+    } else {
+        search.series = kOfferedSeries[std::max(0, source)];
+    }
+    search.maxParts = maxParts_->currentIndex() + 1;
+    search.count = kNetworksListed;
+    return search;
+}
+
+// Asks the search thread; what an older request would find no longer matters.
+void NetworkFinder::Refresh() {
+    const quint64 ticket = ++ticket_;
+    const FieldValue field = circuit_.Current().Field(resistor_);
+    const NetworkSearch search = Search();
+    target_->setText(TargetLine() + QStringLiteral("\n正在查找…"));
+    QMetaObject::invokeMethod(
+        searchContext_,
+        [this, ticket, field, search] {
+            if (ticket != ticket_) return;
+            NetworkAnswer answer = FindNetworks(field, search);
+            QMetaObject::invokeMethod(
+                this,
+                [this, ticket, answer = std::move(answer)] {
+                    if (ticket == ticket_) Show(answer);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void NetworkFinder::Show(const NetworkAnswer& answer) {
+    shownTicket_ = ticket_;
+    problem_ = ProblemLine(answer);
+    target_->setText(problem_.isEmpty() ? TargetLine() : problem_);
+    networks_ = answer.networks;
+    FillTable();
+}
+
+// "目标：R1 714.29 Ω（E24 ±5%，最多 2 个）"
+QString NetworkFinder::TargetLine() const {
+    return QStringLiteral("目标：%1 %2 Ω（%3，最多 %4）")
+        .arg(FromCore(circuit_.Current().RoleName(resistor_)), circuit_.ShownText(resistor_),
+             source_->currentText(), maxParts_->currentText());
+}
+
+QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
+    const QString role = FromCore(circuit_.Current().RoleName(resistor_));
+    const QString quoted = QStringLiteral("%1“%2”").arg(role, circuit_.ShownText(resistor_));
+    switch (answer.fieldProblem) {
+        case ResistorProblem::None: break;
+        case ResistorProblem::Empty: return QStringLiteral("%1 为空").arg(role);
+        case ResistorProblem::Unreadable: return quoted + QStringLiteral("不是有效数值");
+        case ResistorProblem::NotPositive: return quoted + QStringLiteral("须大于 0");
+        case ResistorProblem::OutOfRange:
+            return quoted + QStringLiteral("超出标准阻值范围（%1 至 %2）")
+                                .arg(ResistanceText(kLowestStandardResistance),
+                                     ResistanceText(kHighestStandardResistance));
+    }
+    if (!answer.refusal) return {};
+    switch (*answer.refusal) {
+        case NetworkRefusal::NoValues:
+            return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
+        case NetworkRefusal::TooManyValues:
+            return QStringLiteral("库存中不同阻值太多（%1 个），组合最多从 %2 个中挑选")
+                .arg(drawer_.Reading().values.size())
+                .arg(kMostNetworkValues);
+        case NetworkRefusal::TargetOutOfRange:
+        case NetworkRefusal::ValueOutOfRange:
+        case NetworkRefusal::PartsOutOfRange: break;
+    }
+    return QStringLiteral("这些阻值凑不出组合");
+}
+
+void NetworkFinder::FillTable() {
+    const Circuit& circuit = circuit_.Current();
+    const QColor ink = palette().color(QPalette::Text);
+    table_->setRowCount(int(networks_.size()));
+    for (int row = 0; row < int(networks_.size()); ++row) {
+        const Network& network = networks_[std::size_t(row)];
+        auto* text = Cell(FromCore(network.text), Qt::AlignLeft);
+        if (const auto shape = ShapeOf(network); shape && network.parts.size() > 1)
+            text->setIcon(QIcon(NetworkPicture(*shape, ink, devicePixelRatioF())));
+        table_->setItem(row, kNetwork, text);
+        table_->setItem(row, kValue, Cell(ResistanceText(network.ohms)));
+        table_->setItem(row, kError, Cell(PercentText(network.relativeError, 2)));
+        table_->setItem(row, kParts, Cell(QString::number(network.parts.size())));
+        const auto effect = circuit.EffectOf(resistor_, network.ohms);
+        table_->setItem(row, kEffect,
+                        Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)
+                                    : QStringLiteral("—")));
+    }
+    table_->resizeRowsToContents();
+    if (!networks_.empty() && table_->currentRow() < 0) table_->setCurrentCell(0, 0);
+}
+
+void NetworkFinder::UseNetwork(int row) {
+    if (row < 0 || row >= int(networks_.size())) return;
+    circuit_.FieldOf(resistor_)->ReplaceAsPaste(FieldText(networks_[std::size_t(row)].ohms));
+}
+
+void NetworkFinder::CopyList() {
+    QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') +
+                      (problem_.isEmpty() ? TargetLine() : problem_)};
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < kColumns; ++column) cells << table_->item(row, column)->text();
+        lines << cells.join(QStringLiteral("  "));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+}  // namespace ohmira::windows

@@ -1,0 +1,70 @@
+#pragma once
+// A small tool window over a calculator that makes a resistor field's value
+// from the parts at hand: the best series-parallel networks of up to four
+// resistors of a series or of the drawer, each with its value, its error, its
+// number of parts, a small drawing, and what the circuit then gives.
+// Activating a row puts the network's value into the field, as a paste
+// would. The search runs away from the window, a newer one replacing an
+// older, so the window answers the keyboard while it looks.
+
+#include <QThread>
+#include <atomic>
+#include <vector>
+
+#include "core/Circuit.h"
+#include "core/NetworkSearch.h"
+#include "windows/ToolWindow.h"
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace ohmira::windows {
+
+class Drawer;
+class LiveCircuit;
+
+class NetworkFinder : public ToolWindow {
+    Q_OBJECT
+public:
+    NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& drawer);
+    ~NetworkFinder() override;
+
+    // Aims the window at the resistor field and shows it, the list in hand.
+    void ShowFor(Role resistor);
+    // Whether the latest search has been answered.
+    bool Settled() const { return shownTicket_ == ticket_; }
+
+signals:
+    void DrawerWanted();
+
+private:
+    void BuildControls();
+    NetworkSearch Search() const;
+    void Refresh();
+    void Show(const NetworkAnswer& answer);
+    QString TargetLine() const;
+    QString ProblemLine(const NetworkAnswer& answer) const;
+    void FillTable();
+    void UseNetwork(int row);
+    void CopyList();
+
+    LiveCircuit& circuit_;
+    Drawer& drawer_;
+    Role resistor_ = Role::R1;
+    QLabel* target_ = nullptr;
+    QComboBox* source_ = nullptr;
+    QComboBox* maxParts_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    std::vector<Network> networks_;
+    QString problem_;
+
+    // Searches run on a thread of their own, one at a time; one asked for
+    // before the last began is passed over.
+    QThread searcher_;
+    QObject* searchContext_ = nullptr;  // lives on searcher_
+    std::atomic<quint64> ticket_ = 0;
+    quint64 shownTicket_ = 0;
+};
+
+}  // namespace ohmira::windows
