@@ -13,6 +13,7 @@ using namespace regulator;  // the fields by their quantities
 
 using formulas::kReference;
 
+// The reference as users have always read it, whatever the decimal symbol.
 constexpr std::string_view kVoutBelowReference = "输出电压不能小于1.25V";
 
 SolveOutcome Solved(const RegulatorCalc::Texts& texts, Field target, Extended result) {

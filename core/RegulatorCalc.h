@@ -6,8 +6,8 @@
 
 namespace ohmira {
 
-// Adjustable three-terminal regulator, 1.25 V across R1, 50 uA through R2:
-// which field holds which quantity.
+// Adjustable three-terminal regulator, its reference across R1 and its adjust
+// current through R2 (core/CircuitFormulas.h): which field holds which quantity.
 namespace regulator {
 inline constexpr Field Vout = Field::Edit1;
 inline constexpr Field R1 = Field::Edit2;
