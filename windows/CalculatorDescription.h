@@ -9,9 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +23,7 @@
 namespace ohmira::windows {
 
 // A solve command on the window's field texts, indexed by Field.
-using SolveCommand = SolveOutcome (*)(std::span<const std::string> texts);
-
-// A calculator's solve command as a SolveCommand.
-template <std::size_t N, SolveOutcome (*Command)(const std::array<std::string, N>&)>
-SolveOutcome OnFieldTexts(std::span<const std::string> texts) {
-    std::array<std::string, N> fixed;
-    for (std::size_t i = 0; i < N && i < texts.size(); ++i) fixed[i] = texts[i];
-    return Command(fixed);
-}
+using SolveCommand = SolveOutcome (*)(FieldTexts texts);
 
 struct MarkerPlace {
     const char* name;  // "StaticText1"
