@@ -189,7 +189,7 @@ void CalculatorWindow::BuildControl(std::string_view name) {
 void CalculatorWindow::BuildRow(const QuantityRow& row, std::string_view name) {
     const std::size_t index = IndexOf(row.field);
     if (name == row.fieldName) {
-        auto* field = new EntryField(GroupBox1);
+        auto* field = new EntryField(GroupBox1, row.variant);
         field->setObjectName(QString::fromLatin1(row.fieldName));
         ApplyTextStyle(*field, TextStyle::Field);
         field->setGeometry(QRect(row.fieldCorner, QSize(row.fieldWidth, kFieldHeight)));
@@ -212,12 +212,9 @@ CommandButton* CalculatorWindow::MakeButton(const char* name, const QRect& geome
     return button;
 }
 
-// Each field's typed keys pass its entry filter; each button runs its command.
+// Each button runs its command.
 void CalculatorWindow::WireControls() {
     for (const QuantityRow& row : description_.rows) {
-        const EntryVariant variant = row.variant;
-        connect(FieldOf(row.field), &EntryField::KeyPress, this,
-                [variant](char32_t& key) { FilterTypedKey(variant, key); });
         const SolveCommand command = row.solve;
         connect(buttons_[IndexOf(row.field)], &QPushButton::clicked, this,
                 [this, command] { Solve(command); });
