@@ -1,9 +1,11 @@
 #include "about/About.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <optional>
 
 #include "about/Contacts.h"
 #include "about/LinkLabel.h"
@@ -30,6 +32,12 @@ using ohmira::platform::RunCommand;
 
 using namespace ohmira::platform::families;
 
+// The controls in declared order, which is their stacking order: the later
+// ones lie above the earlier ones.
+constexpr std::string_view kDeclaredOrder[] = {"label1",  "Label2", "Label3", "Label4",
+                                               "Label5",  "Label6", "Label7", "Memo1",
+                                               "BitBtn1", "Label8", "Label9", "Image1"};
+
 // The colour a link label takes when the pointer leaves it.
 const QColor kContactLeft = Qt::black;
 const QColor kAffiliateLeft = Qt::blue;
@@ -53,17 +61,117 @@ QString ProfileText() {
     return (QStringList{heading, QString()} + kCompanyProfile).join(QLatin1Char('\n'));
 }
 
-template <class Label = QLabel>
-Label* AddLabel(QWidget* parent, const char* name, QPoint place, const QString& text,
-                const QColor& colour, const QFont& font) {
-    auto* label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(place);
-    ohmira::about::StyleLabel(label, colour, font);
-    return label;
-}
-
 }  // namespace
+
+// What a link label does: the pointer entering shows it hovered, leaving
+// shows it resting in its colour, a click opens its link. The handlers the
+// label's events reach are named by the label and the event.
+struct TF_About::Link {
+    using Handler = void (TF_About::*)();
+
+    LinkLabel* TF_About::*label;
+    QColor colourOnLeaving;
+    QString target;
+    QString toolTip = {};  // none where empty
+    Handler onEnter;
+    Handler onLeave;
+    Handler onClick;
+};
+
+// A label of the dialog, sized to its text.
+struct TF_About::LabelRow {
+    const char* name;
+    QPoint place;
+    QString text;
+    QFont font;
+    QColor colour;
+    std::optional<Link> link = std::nullopt;
+};
+
+std::vector<TF_About::LabelRow> TF_About::LabelRows() const {
+    const QColor windowText = palette().color(QPalette::WindowText);
+    const QFont contactFont = PixelFont(kTimesNewRoman, 13);
+    const QFont numberFont = PixelFont(kMsSansSerif, 16, true);
+    return {
+        {.name = "label1",
+         .place = {144, 236},
+         .text = QStringLiteral("E-Mail:    ") + kMakerEmail,
+         .font = contactFont,
+         .colour = windowText,
+         .link = Link{.label = &TF_About::label1,
+                      .colourOnLeaving = kContactLeft,
+                      .target = QStringLiteral("mailto:") + kMakerEmail,
+                      .toolTip = QStringLiteral("发送电子邮件给我们。"),
+                      .onEnter = &TF_About::label1MouseEnter,
+                      .onLeave = &TF_About::label1MouseLeave,
+                      .onClick = &TF_About::label1Click}},
+        {.name = "Label2",
+         .place = {144, 252},
+         .text = QStringLiteral("Website:") + kMakerWebsite,
+         .font = contactFont,
+         .colour = windowText,
+         .link = Link{.label = &TF_About::Label2,
+                      .colourOnLeaving = kContactLeft,
+                      .target = kMakerWebsite,
+                      .toolTip = QStringLiteral("技术支持网站。"),
+                      .onEnter = &TF_About::Label2MouseEnter,
+                      .onLeave = &TF_About::Label2MouseLeave,
+                      .onClick = &TF_About::Label2Click}},
+        {.name = "Label3",
+         .place = {50, 16},
+         .text = Spaced(kAffiliateName),
+         .font = PixelFont(kHeiti, 35, true, false, true),
+         .colour = Qt::blue,
+         .link = Link{.label = &TF_About::Label3,
+                      .colourOnLeaving = kAffiliateLeft,
+                      .target = kAffiliateTrainingPage,
+                      .onEnter = &TF_About::Label3MouseEnter,
+                      .onLeave = &TF_About::Label3MouseLeave,
+                      .onClick = &TF_About::Label3Click}},
+        {.name = "Label4",
+         .place = {28, 203},
+         .text = QStringLiteral("技术支持：") + kSupportPerson,
+         .font = PixelFont(kSongti, 13),
+         .colour = windowText},
+        {.name = "Label5",
+         .place = {23, 216},
+         .text = QStringLiteral("QQ:") + kMakerMessenger,
+         .font = PixelFont(kTimesNewRoman, 16),
+         .colour = windowText,
+         .link = Link{.label = &TF_About::Label5,
+                      .colourOnLeaving = kContactLeft,
+                      .target = MessengerChatLink(kMakerMessenger, kMakerName),
+                      .onEnter = &TF_About::Label5MouseEnter,
+                      .onLeave = &TF_About::Label5MouseLeave,
+                      .onClick = &TF_About::Label5Click}},
+        {.name = "Label6",
+         .place = {16, 236},
+         .text = QStringLiteral("Mobile: ") + kMakerMobile,
+         .font = contactFont,
+         .colour = windowText},
+        {.name = "Label7",
+         .place = {16, 252},
+         .text = QStringLiteral("TEL : ") + kMakerTelephone,
+         .font = contactFont,
+         .colour = windowText},
+        {.name = "Label8",
+         .place = {29, 56},
+         .text = QStringLiteral("Tel：") + kAffiliateTelephone + QLatin1Char(' '),
+         .font = numberFont,
+         .colour = Qt::blue},
+        {.name = "Label9",
+         .place = {245, 56},
+         .text = QStringLiteral("QQ：") + kAffiliateMessenger + QLatin1Char(' '),
+         .font = numberFont,
+         .colour = Qt::blue,
+         .link = Link{.label = &TF_About::Label9,
+                      .colourOnLeaving = kAffiliateLeft,
+                      .target = MessengerChatLink(kAffiliateMessenger, kAffiliateName),
+                      .onEnter = &TF_About::Label9MouseEnter,
+                      .onLeave = &TF_About::Label9MouseLeave,
+                      .onClick = &TF_About::Label9Click}},
+    };
+}
 
 TF_About::TF_About(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -72,12 +180,8 @@ TF_About::TF_About(QWidget* parent)
     setFixedSize(410, 278);
     setFont(PixelFont(kMsSansSerif, 11));
     ohmira::platform::PaintInButtonFace(*this);
-    CreateContactLabels();
-    CreateMemo();
-    CreateCloseButton();
-    CreateAffiliateNumbers();
-    CreateLogo();
-    ConnectLinks();
+    labelRows_ = LabelRows();
+    for (const std::string_view name : kDeclaredOrder) BuildControl(name);
     setTabOrder(Memo1, BitBtn1);
     // The links after the memo and the button, top to bottom.
     setTabOrder(BitBtn1, Label3);
@@ -88,28 +192,38 @@ TF_About::TF_About(QWidget* parent)
     Memo1->setFocus();
 }
 
-void TF_About::CreateContactLabels() {
-    const QColor windowText = palette().color(QPalette::WindowText);
-    label1 =
-        AddLabel<LinkLabel>(this, "label1", {144, 236}, QStringLiteral("E-Mail:    ") + kMakerEmail,
-                            windowText, PixelFont(kTimesNewRoman, 13));
-    label1->setToolTip(QStringLiteral("发送电子邮件给我们。"));
-    ohmira::about::UseToolTipTiming(*label1);
-    Label2 =
-        AddLabel<LinkLabel>(this, "Label2", {144, 252}, QStringLiteral("Website:") + kMakerWebsite,
-                            windowText, PixelFont(kTimesNewRoman, 13));
-    Label2->setToolTip(QStringLiteral("技术支持网站。"));
-    ohmira::about::UseToolTipTiming(*Label2);
-    Label3 = AddLabel<LinkLabel>(this, "Label3", {50, 16}, Spaced(kAffiliateName), Qt::blue,
-                                 PixelFont(kHeiti, 35, true, false, true));
-    Label4 = AddLabel(this, "Label4", {28, 203}, QStringLiteral("技术支持：") + kSupportPerson,
-                      windowText, PixelFont(kSongti, 13));
-    Label5 = AddLabel<LinkLabel>(this, "Label5", {23, 216}, QStringLiteral("QQ:") + kMakerMessenger,
-                                 windowText, PixelFont(kTimesNewRoman, 16));
-    Label6 = AddLabel(this, "Label6", {16, 236}, QStringLiteral("Mobile: ") + kMakerMobile,
-                      windowText, PixelFont(kTimesNewRoman, 13));
-    Label7 = AddLabel(this, "Label7", {16, 252}, QStringLiteral("TEL : ") + kMakerTelephone,
-                      windowText, PixelFont(kTimesNewRoman, 13));
+TF_About::~TF_About() = default;
+
+void TF_About::BuildControl(std::string_view name) {
+    if (name == "Memo1") {
+        CreateMemo();
+    } else if (name == "BitBtn1") {
+        CreateCloseButton();
+    } else if (name == "Image1") {
+        CreateLogo();
+    }
+    for (const LabelRow& row : labelRows_) {
+        if (name == row.name) AddLabel(row);
+    }
+}
+
+void TF_About::AddLabel(const LabelRow& row) {
+    QLabel* label = row.link ? new LinkLabel(row.text, this) : new QLabel(row.text, this);
+    label->setObjectName(QLatin1String(row.name));
+    label->move(row.place);
+    ohmira::about::StyleLabel(label, row.colour, row.font);
+    if (row.link) WireLink(static_cast<LinkLabel&>(*label), *row.link);
+}
+
+void TF_About::WireLink(LinkLabel& label, const Link& link) {
+    this->*link.label = &label;
+    if (!link.toolTip.isEmpty()) {
+        label.setToolTip(link.toolTip);
+        ohmira::about::UseToolTipTiming(label);
+    }
+    connect(&label, &LinkLabel::Entered, this, link.onEnter);
+    connect(&label, &LinkLabel::Left, this, link.onLeave);
+    connect(&label, &LinkLabel::Clicked, this, link.onClick);
 }
 
 void TF_About::CreateMemo() {
@@ -132,16 +246,6 @@ void TF_About::CreateCloseButton() {
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TF_About::CreateAffiliateNumbers() {
-    const QFont numberFont = PixelFont(kMsSansSerif, 16, true);
-    Label8 = AddLabel(this, "Label8", {29, 56},
-                      QStringLiteral("Tel：") + kAffiliateTelephone + QLatin1Char(' '), Qt::blue,
-                      numberFont);
-    Label9 = AddLabel<LinkLabel>(this, "Label9", {245, 56},
-                                 QStringLiteral("QQ：") + kAffiliateMessenger + QLatin1Char(' '),
-                                 Qt::blue, numberFont);
-}
-
 void TF_About::CreateLogo() {
     Image1 = new ohmira::about::PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -149,26 +253,6 @@ void TF_About::CreateLogo() {
     Image1->SetPicture(
         ohmira::platform::LoadJpeg(ohmira::resources::PictureFile(ohmira::resources::kAboutLogo)));
     connect(Image1, &ohmira::about::PictureBox::Clicked, this, &TF_About::Image1Click);
-}
-
-void TF_About::ConnectLinks() {
-    ConnectLink(label1, &TF_About::label1MouseEnter, &TF_About::label1MouseLeave,
-                &TF_About::label1Click);
-    ConnectLink(Label2, &TF_About::Label2MouseEnter, &TF_About::Label2MouseLeave,
-                &TF_About::Label2Click);
-    ConnectLink(Label5, &TF_About::Label5MouseEnter, &TF_About::Label5MouseLeave,
-                &TF_About::Label5Click);
-    ConnectLink(Label3, &TF_About::Label3MouseEnter, &TF_About::Label3MouseLeave,
-                &TF_About::Label3Click);
-    ConnectLink(Label9, &TF_About::Label9MouseEnter, &TF_About::Label9MouseLeave,
-                &TF_About::Label9Click);
-}
-
-void TF_About::ConnectLink(LinkLabel* label, void (TF_About::*onEnter)(),
-                           void (TF_About::*onLeave)(), void (TF_About::*onClick)()) {
-    connect(label, &LinkLabel::Entered, this, onEnter);
-    connect(label, &LinkLabel::Left, this, onLeave);
-    connect(label, &LinkLabel::Clicked, this, onClick);
 }
 
 void TF_About::showEvent(QShowEvent* event) {
@@ -192,66 +276,43 @@ void TF_About::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TF_About::label1Click() {
-    RunCommand([] { OpenLink(QStringLiteral("mailto:") + kMakerEmail); });
+const TF_About::Link& TF_About::LinkOf(const LinkLabel& label) const {
+    for (const LabelRow& row : labelRows_) {
+        if (row.link && this->*row.link->label == &label) return *row.link;
+    }
+    Q_UNREACHABLE();
 }
 
-void TF_About::Label2Click() {
-    RunCommand([] { OpenLink(kMakerWebsite); });
+void TF_About::ShowHovered(LinkLabel& label) {
+    RunCommand([&] { label.ShowHovered(); });
 }
 
-void TF_About::Label5Click() {
-    RunCommand([] { OpenLink(MessengerChatLink(kMakerMessenger, kMakerName)); });
+void TF_About::ShowResting(LinkLabel& label) {
+    RunCommand([&] { label.ShowResting(LinkOf(label).colourOnLeaving); });
 }
 
-void TF_About::Label3Click() {
-    RunCommand([] { OpenLink(kAffiliateTrainingPage); });
+void TF_About::OpenLinkOf(LinkLabel& label) {
+    RunCommand([&] { OpenLink(LinkOf(label).target); });
 }
 
-void TF_About::Label9Click() {
-    RunCommand([] { OpenLink(MessengerChatLink(kAffiliateMessenger, kAffiliateName)); });
-}
+void TF_About::label1Click() { OpenLinkOf(*label1); }
+void TF_About::Label2Click() { OpenLinkOf(*Label2); }
+void TF_About::Label5Click() { OpenLinkOf(*Label5); }
+void TF_About::Label3Click() { OpenLinkOf(*Label3); }
+void TF_About::Label9Click() { OpenLinkOf(*Label9); }
 
 void TF_About::Image1Click() {
     RunCommand([] { OpenLink(kAffiliateHomePage); });
 }
 
-void TF_About::label1MouseEnter() {
-    RunCommand([this] { label1->ShowHovered(); });
-}
+void TF_About::label1MouseEnter() { ShowHovered(*label1); }
+void TF_About::Label2MouseEnter() { ShowHovered(*Label2); }
+void TF_About::Label5MouseEnter() { ShowHovered(*Label5); }
+void TF_About::Label3MouseEnter() { ShowHovered(*Label3); }
+void TF_About::Label9MouseEnter() { ShowHovered(*Label9); }
 
-void TF_About::Label2MouseEnter() {
-    RunCommand([this] { Label2->ShowHovered(); });
-}
-
-void TF_About::Label5MouseEnter() {
-    RunCommand([this] { Label5->ShowHovered(); });
-}
-
-void TF_About::Label3MouseEnter() {
-    RunCommand([this] { Label3->ShowHovered(); });
-}
-
-void TF_About::Label9MouseEnter() {
-    RunCommand([this] { Label9->ShowHovered(); });
-}
-
-void TF_About::label1MouseLeave() {
-    RunCommand([this] { label1->ShowResting(kContactLeft); });
-}
-
-void TF_About::Label2MouseLeave() {
-    RunCommand([this] { Label2->ShowResting(kContactLeft); });
-}
-
-void TF_About::Label5MouseLeave() {
-    RunCommand([this] { Label5->ShowResting(kContactLeft); });
-}
-
-void TF_About::Label3MouseLeave() {
-    RunCommand([this] { Label3->ShowResting(kAffiliateLeft); });
-}
-
-void TF_About::Label9MouseLeave() {
-    RunCommand([this] { Label9->ShowResting(kAffiliateLeft); });
-}
+void TF_About::label1MouseLeave() { ShowResting(*label1); }
+void TF_About::Label2MouseLeave() { ShowResting(*Label2); }
+void TF_About::Label5MouseLeave() { ShowResting(*Label5); }
+void TF_About::Label3MouseLeave() { ShowResting(*Label3); }
+void TF_About::Label9MouseLeave() { ShowResting(*Label9); }

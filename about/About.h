@@ -2,8 +2,9 @@
 // The modal About dialog with the maker's contact details and links.
 
 #include <QDialog>
+#include <string_view>
+#include <vector>
 
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -16,12 +17,15 @@ class TF_About : public QDialog {
     Q_OBJECT
 public:
     explicit TF_About(QWidget* parent = nullptr);
+    ~TF_About() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
+    // Named by control and event; each link label's row (About.cpp) says
+    // what its three do.
     void label1Click();
     void Label2Click();
     void Label5Click();
@@ -40,27 +44,31 @@ private slots:
     void Label9MouseLeave();
 
 private:
-    void CreateContactLabels();
+    struct Link;
+    struct LabelRow;
+    std::vector<LabelRow> LabelRows() const;
+
+    void BuildControl(std::string_view name);
+    void AddLabel(const LabelRow& row);
+    void WireLink(ohmira::about::LinkLabel& label, const Link& link);
     void CreateMemo();
     void CreateCloseButton();
-    void CreateAffiliateNumbers();
     void CreateLogo();
-    void ConnectLinks();
-    void ConnectLink(ohmira::about::LinkLabel* label, void (TF_About::*onEnter)(),
-                     void (TF_About::*onLeave)(), void (TF_About::*onClick)());
 
-    // In declared order; the later ones lie above the earlier ones.
+    // What every link label does, with its own row's colour and link.
+    void ShowHovered(ohmira::about::LinkLabel& label);
+    void ShowResting(ohmira::about::LinkLabel& label);
+    void OpenLinkOf(ohmira::about::LinkLabel& label);
+    const Link& LinkOf(const ohmira::about::LinkLabel& label) const;
+
+    std::vector<LabelRow> labelRows_;  // in declared order
     ohmira::about::LinkLabel* label1 = nullptr;
     ohmira::about::LinkLabel* Label2 = nullptr;
     ohmira::about::LinkLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
     ohmira::about::LinkLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
+    ohmira::about::LinkLabel* Label9 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-    QLabel* Label8 = nullptr;
-    ohmira::about::LinkLabel* Label9 = nullptr;
     ohmira::about::PictureBox* Image1 = nullptr;
 };
 

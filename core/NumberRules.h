@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ErrorBoxTexts.h"  // callers have always found the title helpers here
 #include "core/Extended.h"
 
 namespace ohmira {
@@ -62,8 +63,5 @@ inline constexpr std::string_view kRefusedKeyMessage = "请输入正确的数据
 
 char DecimalSeparator();
 void SetDecimalSeparator(char c);
-
-std::string ErrorBoxText(std::string_view message);  // the full-stop rule
-std::string ApplicationTitle(std::string_view executablePath);
 
 }  // namespace ohmira

@@ -18,14 +18,14 @@ constexpr std::string_view kTotalAboveR2 = "总电阻不能大于R2";
 constexpr std::array<MarkerSource, 3> kMarkers{
     {{R1, kOhmSuffix}, {R2, kOhmSuffix}, {Total, kOhmSuffix}}};
 
-SolveOutcome Solved(const ParallelCalc::Texts& texts, Field target, Extended result) {
+SolveOutcome Solved(FieldTexts texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, kMarkers);
 }
 
 // Solving one resistor from the total and the other one. The total may not
 // exceed the given resistor, judged at full precision before rounding.
-SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field given,
-                         std::string_view enterGiven, std::string_view totalTooLarge) {
+SolveOutcome SolveBranch(FieldTexts texts, Field target, Field given, std::string_view enterGiven,
+                         std::string_view totalTooLarge) {
     if (auto refusal = FirstEmpty(
             texts, std::array<EmptinessCheck, 2>{{{given, enterGiven}, {Total, kEnterTotal}}}))
         return *refusal;
@@ -39,7 +39,7 @@ SolveOutcome SolveBranch(const ParallelCalc::Texts& texts, Field target, Field g
 
 }  // namespace
 
-SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
+SolveOutcome parallel::SolveRTotal(FieldTexts texts) {
     if (auto refusal =
             FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
@@ -52,11 +52,11 @@ SolveOutcome ParallelCalc::SolveRTotal(const Texts& texts) {
     return Solved(texts, Total, formulas::ParallelTotal(r1, r2));
 }
 
-SolveOutcome ParallelCalc::SolveR1(const Texts& texts) {
+SolveOutcome parallel::SolveR1(FieldTexts texts) {
     return SolveBranch(texts, R1, R2, kEnterR2, kTotalAboveR2);
 }
 
-SolveOutcome ParallelCalc::SolveR2(const Texts& texts) {
+SolveOutcome parallel::SolveR2(FieldTexts texts) {
     return SolveBranch(texts, R2, R1, kEnterR1, kTotalAboveR1);
 }
 

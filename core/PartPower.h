@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "core/CircuitFormulas.h"
+
 namespace ohmira {
 
 // 1/16, 1/10, 1/8, 1/4, 1/2, 1, 2 W.
@@ -35,8 +37,9 @@ std::optional<PairLoads> DividerLoads(double vin, double r1, double r2);
 // The parallel pair has no voltage of its own: the voltage across it is given.
 std::optional<PairLoads> ParallelLoads(double volts, double r1, double r2);
 // The regulator: the reference across R1; through R2 R1's current plus the
-// adjust current.
-std::optional<PairLoads> RegulatorLoads(double r1, double r2, double referenceVolts = 1.25,
-                                        double adjustAmperes = 50e-6);
+// adjust current, the calculators' own unless a device's are given.
+std::optional<PairLoads> RegulatorLoads(double r1, double r2,
+                                        double referenceVolts = formulas::kReferenceVolts,
+                                        double adjustAmperes = formulas::kAdjustAmperes);
 
 }  // namespace ohmira

@@ -13,9 +13,10 @@ using namespace regulator;  // the fields by their quantities
 
 using formulas::kReference;
 
+// The reference as users have always read it, whatever the decimal symbol.
 constexpr std::string_view kVoutBelowReference = "输出电压不能小于1.25V";
 
-SolveOutcome Solved(const RegulatorCalc::Texts& texts, Field target, Extended result) {
+SolveOutcome Solved(FieldTexts texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, std::array<MarkerSource, 0>{});
 }
 
@@ -28,7 +29,7 @@ std::optional<Refusal> CheckVout(const Extended& voutRead) {
 
 }  // namespace
 
-SolveOutcome RegulatorCalc::SolveVout(const Texts& texts) {
+SolveOutcome regulator::SolveVout(FieldTexts texts) {
     if (auto refusal =
             FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
@@ -37,7 +38,7 @@ SolveOutcome RegulatorCalc::SolveVout(const Texts& texts) {
     return Solved(texts, Vout, formulas::RegulatorVout(r1, r2));
 }
 
-SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
+SolveOutcome regulator::SolveR1(FieldTexts texts) {
     if (auto refusal =
             FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
@@ -48,7 +49,7 @@ SolveOutcome RegulatorCalc::SolveR1(const Texts& texts) {
     return Solved(texts, R1, formulas::RegulatorR1(vout, r2));
 }
 
-SolveOutcome RegulatorCalc::SolveR2(const Texts& texts) {
+SolveOutcome regulator::SolveR2(FieldTexts texts) {
     if (auto refusal =
             FirstEmpty(texts, std::array<EmptinessCheck, 2>{{{R1, kEnterR1}, {Vout, kEnterVout}}}))
         return *refusal;

@@ -6,20 +6,26 @@
 
 namespace ohmira {
 
-// Adjustable three-terminal regulator, 1.25 V across R1, 50 uA through R2:
-// which field holds which quantity.
+// Adjustable three-terminal regulator, its reference across R1 and its adjust
+// current through R2 (core/CircuitFormulas.h): which field holds which
+// quantity, and the solve commands on the three field texts as the window
+// holds them.
 namespace regulator {
 inline constexpr Field Vout = Field::Edit1;
 inline constexpr Field R1 = Field::Edit2;
 inline constexpr Field R2 = Field::Edit3;
+
+SolveOutcome SolveVout(FieldTexts texts);
+SolveOutcome SolveR1(FieldTexts texts);
+SolveOutcome SolveR2(FieldTexts texts);
 }  // namespace regulator
 
-// Texts are indexed by Field. No markers.
+// The same commands on exactly three texts. Texts are indexed by Field. No markers.
 struct RegulatorCalc {
     using Texts = std::array<std::string, 3>;
-    static SolveOutcome SolveVout(const Texts&);
-    static SolveOutcome SolveR1(const Texts&);
-    static SolveOutcome SolveR2(const Texts&);
+    static SolveOutcome SolveVout(const Texts& texts) { return regulator::SolveVout(texts); }
+    static SolveOutcome SolveR1(const Texts& texts) { return regulator::SolveR1(texts); }
+    static SolveOutcome SolveR2(const Texts& texts) { return regulator::SolveR2(texts); }
     static Texts ResetTexts() { return {}; }
     static constexpr Field kResetFocus = regulator::R1;
 };

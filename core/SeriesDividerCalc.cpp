@@ -20,13 +20,13 @@ constexpr std::string_view kVoutAboveVin = "输出电压不能大于输出电压
 constexpr std::array<MarkerSource, 4> kMarkers{
     {{Vin, kVoltSuffix}, {Vout, kVoltSuffix}, {R1, kOhmSuffix}, {R2, kOhmSuffix}}};
 
-SolveOutcome Solved(const SeriesDividerCalc::Texts& texts, Field target, Extended result) {
+SolveOutcome Solved(FieldTexts texts, Field target, Extended result) {
     return MakeSolution(texts, target, result, kMarkers);
 }
 
 }  // namespace
 
-SolveOutcome SeriesDividerCalc::SolveVin(const Texts& texts) {
+SolveOutcome divider::SolveVin(FieldTexts texts) {
     if (auto refusal =
             FirstEmpty(texts, std::array<EmptinessCheck, 3>{
                                   {{R1, kEnterR1Short}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
@@ -37,7 +37,7 @@ SolveOutcome SeriesDividerCalc::SolveVin(const Texts& texts) {
     return Solved(texts, Vin, formulas::DividerVin(vout, r1, r2));
 }
 
-SolveOutcome SeriesDividerCalc::SolveVout(const Texts& texts) {
+SolveOutcome divider::SolveVout(FieldTexts texts) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
                                              {{Vin, kEnterVin}, {R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
@@ -47,7 +47,7 @@ SolveOutcome SeriesDividerCalc::SolveVout(const Texts& texts) {
     return Solved(texts, Vout, formulas::DividerVout(vin, r1, r2));
 }
 
-SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
+SolveOutcome divider::SolveR1(FieldTexts texts) {
     if (auto refusal = FirstEmpty(
             texts,
             std::array<EmptinessCheck, 3>{{{Vin, kEnterVin}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
@@ -59,7 +59,7 @@ SolveOutcome SeriesDividerCalc::SolveR1(const Texts& texts) {
     return Solved(texts, R1, formulas::DividerR1(vin, vout, r2));
 }
 
-SolveOutcome SeriesDividerCalc::SolveR2(const Texts& texts) {
+SolveOutcome divider::SolveR2(FieldTexts texts) {
     if (auto refusal = FirstEmpty(
             texts,
             std::array<EmptinessCheck, 3>{{{Vin, kEnterVin}, {R1, kEnterR1}, {Vout, kEnterVout}}}))

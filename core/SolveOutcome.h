@@ -1,6 +1,7 @@
 #pragma once
 // What one solve command of a calculator hands back to its window.
 
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -8,6 +9,10 @@
 namespace ohmira {
 
 enum class Field { Edit1, Edit2, Edit3, Edit4 };
+
+// A calculator's field texts as its window holds them, indexed by Field:
+// texts[0] is Edit1's. A solve command reads as many as its calculator has.
+using FieldTexts = std::span<const std::string>;
 
 struct Refusal {
     std::string message;

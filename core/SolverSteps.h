@@ -22,23 +22,20 @@ struct EmptinessCheck {
 
 // The first empty field in the command's order gives its refusal. A field of
 // blanks is not empty.
-template <std::size_t N, std::size_t C>
-std::optional<Refusal> FirstEmpty(const std::array<std::string, N>& texts,
-                                  const std::array<EmptinessCheck, C>& checks) {
+template <std::size_t C>
+std::optional<Refusal> FirstEmpty(FieldTexts texts, const std::array<EmptinessCheck, C>& checks) {
     for (const auto& check : checks)
         if (texts[IndexOf(check.field)].empty())
             return Refusal{std::string(check.message), check.field};
     return std::nullopt;
 }
 
-template <std::size_t N>
-Extended ReadExtended(const std::array<std::string, N>& texts, Field field) {
+inline Extended ReadExtended(FieldTexts texts, Field field) {
     return ParseNumber(texts[IndexOf(field)]);
 }
 
 // A field's value as a double, the way the formulas take their operands.
-template <std::size_t N>
-Extended ReadRounded(const std::array<std::string, N>& texts, Field field) {
+inline Extended ReadRounded(FieldTexts texts, Field field) {
     return ToDouble(ReadExtended(texts, field));
 }
 
@@ -49,8 +46,8 @@ struct MarkerSource {
 
 // The result is written into the target first, so each marker shows its
 // field's text as it stands afterwards, not normalised.
-template <std::size_t N, std::size_t M>
-Solution MakeSolution(const std::array<std::string, N>& texts, Field target, Extended result,
+template <std::size_t M>
+Solution MakeSolution(FieldTexts texts, Field target, Extended result,
                       const std::array<MarkerSource, M>& markers) {
     Solution solution{target, FormatResult(ToDouble(result)), {}};
     solution.markers.reserve(M);

@@ -60,7 +60,7 @@ Candidate NearestStandardValue(ESeries series, double resistance);
 std::optional<double> DividerVout(double vin, double r1, double r2);
 std::optional<double> DividerVin(double vout, double r1, double r2);
 std::optional<double> ParallelTotal(double r1, double r2);
-std::optional<double> RegulatorVout(double r1, double r2);  // 1.25 V across R1, 50 uA through R2
+std::optional<double> RegulatorVout(double r1, double r2);
 // Current through a regulator's R1 in amperes; below this the regulator may
 // not regulate (a typical minimum load).
 double RegulatorR1Current(double r1);

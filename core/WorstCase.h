@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "core/CircuitFormulas.h"
+
 namespace ohmira {
 
 // A quantity's lowest, typical and highest value.
@@ -28,12 +30,12 @@ Spread SpreadOf(const TolerancedResistor& resistor);  // nominal (1 -+ t)
 bool IsSoundResistor(const TolerancedResistor& resistor);
 
 // The adjustable regulator as a real device is made. The typical values are
-// the calculators' own (1.25 V, 50 uA), taken into the limits if the user
-// moves them past.
+// the calculators' own (formulas::kReferenceVolts, formulas::kAdjustAmperes),
+// taken into the limits if the user moves them past.
 struct RegulatorDevice {
     double referenceMinimum = 1.20;
     double referenceMaximum = 1.30;
-    double adjustCurrentMinimum = 50e-6;
+    double adjustCurrentMinimum = formulas::kAdjustAmperes;
     double adjustCurrentMaximum = 100e-6;
 };
 // The device's typical reference and adjust current: the calculators' own,

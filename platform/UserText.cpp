@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ErrorBoxTexts.h"
 #include "core/NumberRules.h"
 
 namespace ohmira::platform {

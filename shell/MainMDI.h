@@ -57,5 +57,8 @@ private:
     bool placed_ = false;
 };
 
-// The main window, once start-up has created it.
+// The main window, once start-up has created it. The program itself hands
+// the window to whatever needs it and never reads this; it is kept because
+// it is one of the names the program's contract fixes, by which checks from
+// outside may find the main window.
 extern TMainMDI* MainMDI;

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/CheckedMath.h"
-#include "core/NumberRules.h"
+#include "core/ErrorBoxTexts.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryRelease.h"

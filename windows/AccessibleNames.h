@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "windows/Quantity.h"
+
 class QWidget;
 
 namespace ohmira::windows {
@@ -11,11 +13,6 @@ namespace ohmira::windows {
 class CommandButton;
 class EntryField;
 class Marker;
-
-struct Quantity {
-    QString label;  // "输入电压 Vin", "R1 阻值"
-    QString unit;   // "V", "Ω"
-};
 
 // "输入电压 Vin (V)"
 QString QuantityName(const Quantity& quantity);
@@ -27,12 +24,6 @@ void DescribeResetButton(CommandButton& button);
 // One row of a calculator: the field, its solve button and, if it has one, its marker.
 void DescribeRow(const Quantity& quantity, EntryField& field, CommandButton& button,
                  Marker* marker = nullptr);
-
-inline const Quantity kInputVoltage{QStringLiteral("输入电压 Vin"), QStringLiteral("V")};
-inline const Quantity kOutputVoltage{QStringLiteral("输出电压 Vout"), QStringLiteral("V")};
-inline const Quantity kResistorR1{QStringLiteral("R1 阻值"), QStringLiteral("Ω")};
-inline const Quantity kResistorR2{QStringLiteral("R2 阻值"), QStringLiteral("Ω")};
-inline const Quantity kTotalResistance{QStringLiteral("总电阻 R总"), QStringLiteral("Ω")};
 
 // Tells assistive tools that the control's value is now its text.
 void AnnounceValue(QWidget& control, const QString& text);

@@ -8,10 +8,9 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,21 +18,34 @@
 #include "core/Circuit.h"
 #include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
-#include "windows/AccessibleNames.h"
 #include "windows/PictureArea.h"
+#include "windows/Quantity.h"
 
 namespace ohmira::windows {
 
 // A solve command on the window's field texts, indexed by Field.
-using SolveCommand = SolveOutcome (*)(std::span<const std::string> texts);
+using SolveCommand = SolveOutcome (*)(FieldTexts texts);
 
-// A calculator's solve command as a SolveCommand.
-template <std::size_t N, SolveOutcome (*Command)(const std::array<std::string, N>&)>
-SolveOutcome OnFieldTexts(std::span<const std::string> texts) {
-    std::array<std::string, N> fixed;
-    for (std::size_t i = 0; i < N && i < texts.size(); ++i) fixed[i] = texts[i];
-    return Command(fixed);
-}
+// An entry field; all fields have the same height, and most the default width.
+struct FieldPlace {
+    static constexpr int kHeight = 32;
+
+    const char* name;  // "Edit1"
+    QPoint corner;
+    int width = 113;
+
+    QRect Geometry() const { return {corner, QSize(width, kHeight)}; }
+};
+
+// A push button; every solve button has the default size.
+struct ButtonPlace {
+    const char* name;  // "Button1"
+    QPoint corner;
+    QString caption;
+    QSize size = {62, 33};
+
+    QRect Geometry() const { return {corner, size}; }
+};
 
 struct MarkerPlace {
     const char* name;  // "StaticText1"
@@ -46,15 +58,11 @@ struct MarkerPlace {
 struct QuantityRow {
     Field field;  // the core's name for it, e.g. divider::Vin
     Quantity quantity;
-    EntryVariant variant;
-    const char* fieldName;  // "Edit1"
-    QPoint fieldCorner;
-    int fieldWidth;
-    const char* buttonName;  // "Button1"
-    QRect buttonGeometry;
-    QString buttonCaption;
+    EntryVariant variant = EntryVariant::UnsignedEntry;  // the divider's voltages take a minus
+    FieldPlace entry;
+    ButtonPlace button;
     SolveCommand solve;
-    std::optional<MarkerPlace> marker;
+    std::optional<MarkerPlace> marker = std::nullopt;
 };
 
 struct UnitLabelPlace {
@@ -67,12 +75,6 @@ struct PicturePlace {
     QRect geometry;
     const char* path;
     PictureFit fit;
-};
-
-struct ButtonPlace {
-    const char* name;
-    QRect geometry;
-    QString caption;
 };
 
 // What Reset leaves: the fields' and markers' texts, and the focus.
@@ -88,7 +90,7 @@ struct CircuitRoles {
     Field r1;
     Field r2;
     Field goal;
-    std::optional<Field> vin;
+    std::optional<Field> vin = std::nullopt;  // the divider's alone
 };
 
 struct CalculatorDescription {

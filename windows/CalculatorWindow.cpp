@@ -27,7 +27,6 @@ namespace {
 // The content reaches the group frame's right and bottom edges.
 const QRect kGroupGeometry(16, 24, 433, 345);
 const QSize kContentSize(kGroupGeometry.right() + 1, kGroupGeometry.bottom() + 1);
-constexpr int kFieldHeight = 32;
 
 // A fixed-size page in a scroll area: controls never move or stretch, and a
 // client area smaller than the page shows scroll bars.
@@ -181,21 +180,20 @@ void CalculatorWindow::BuildControl(std::string_view name) {
         return;
     }
     for (const QuantityRow& row : description_.rows) BuildRow(row, name);
-    const ButtonPlace& reset = description_.reset;
-    if (name == reset.name) resetButton_ = MakeButton(reset.name, reset.geometry, reset.caption);
+    if (name == description_.reset.name) resetButton_ = MakeButton(description_.reset);
 }
 
 // The row's control of that name, if it has one.
 void CalculatorWindow::BuildRow(const QuantityRow& row, std::string_view name) {
     const std::size_t index = IndexOf(row.field);
-    if (name == row.fieldName) {
-        auto* field = new EntryField(GroupBox1);
-        field->setObjectName(QString::fromLatin1(row.fieldName));
+    if (name == row.entry.name) {
+        auto* field = new EntryField(GroupBox1, row.variant);
+        field->setObjectName(QString::fromLatin1(row.entry.name));
         ApplyTextStyle(*field, TextStyle::Field);
-        field->setGeometry(QRect(row.fieldCorner, QSize(row.fieldWidth, kFieldHeight)));
+        field->setGeometry(row.entry.Geometry());
         fields_[index] = field;
-    } else if (name == row.buttonName) {
-        buttons_[index] = MakeButton(row.buttonName, row.buttonGeometry, row.buttonCaption);
+    } else if (name == row.button.name) {
+        buttons_[index] = MakeButton(row.button);
     } else if (row.marker && name == row.marker->name) {
         auto* marker = new Marker(GroupBox1, row.marker->corner, row.marker->colour);
         marker->setObjectName(QString::fromLatin1(row.marker->name));
@@ -203,21 +201,17 @@ void CalculatorWindow::BuildRow(const QuantityRow& row, std::string_view name) {
     }
 }
 
-CommandButton* CalculatorWindow::MakeButton(const char* name, const QRect& geometry,
-                                            const QString& caption) {
-    auto* button = new CommandButton(caption, GroupBox1);
-    button->setObjectName(QString::fromLatin1(name));
+CommandButton* CalculatorWindow::MakeButton(const ButtonPlace& place) {
+    auto* button = new CommandButton(place.caption, GroupBox1);
+    button->setObjectName(QString::fromLatin1(place.name));
     ApplyTextStyle(*button, TextStyle::Button);
-    button->setGeometry(geometry);
+    button->setGeometry(place.Geometry());
     return button;
 }
 
-// Each field's typed keys pass its entry filter; each button runs its command.
+// Each button runs its command.
 void CalculatorWindow::WireControls() {
     for (const QuantityRow& row : description_.rows) {
-        const EntryVariant variant = row.variant;
-        connect(FieldOf(row.field), &EntryField::KeyPress, this,
-                [variant](char32_t& key) { FilterTypedKey(variant, key); });
         const SolveCommand command = row.solve;
         connect(buttons_[IndexOf(row.field)], &QPushButton::clicked, this,
                 [this, command] { Solve(command); });

@@ -47,7 +47,7 @@ private:
     void BuildControls();
     void BuildControl(std::string_view name);
     void BuildRow(const QuantityRow& row, std::string_view name);
-    CommandButton* MakeButton(const char* name, const QRect& geometry, const QString& caption);
+    CommandButton* MakeButton(const ButtonPlace& place);
     void WireControls();
     void DescribeControls();
     void SetTabOrder();

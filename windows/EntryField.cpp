@@ -89,7 +89,8 @@ void ShowOnlyWorkingShortcuts(QMenu& menu) {
 
 }  // namespace
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+EntryField::EntryField(QWidget* parent, EntryVariant variant)
+    : QLineEdit(parent), variant_(variant) {
     // A field has no length limit; Qt's default would cut long pasted text.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &EntryField::FollowShownText);
@@ -297,14 +298,26 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    char32_t key = *typed;
-    emit KeyPress(key);
-    Type(key);
+    if (PassesFilter(*typed)) {
+        Type(*typed);
+    }
 }
 
+bool EntryField::PassesFilter(char32_t key) const {
+    bool passes = false;
+    platform::RunCommand([&] {
+        passes = EntryKeyFilter(variant_, key);
+        if (!passes) {
+            platform::ShowRefusalBox(
+                QString::fromUtf8(kRefusedKeyMessage.data(), qsizetype(kRefusedKeyMessage.size())));
+        }
+    });
+    return passes;
+}
+
+// A character the filter passed.
 void EntryField::Type(char32_t key) {
     switch (key) {
-        case kDroppedKey:
         case control::kCarriageReturn:  // a single-line field keeps its text
             return;
         case control::kBackspace: backspace(); return;
@@ -330,16 +343,6 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
     const QWidget* form = FormOf(this);
     holdsWindowFocus_ = next == nullptr || FormOf(next) != form || !form->isVisible();
     QLineEdit::focusOutEvent(event);
-}
-
-void FilterTypedKey(EntryVariant variant, char32_t& key) {
-    platform::RunCommand([&] {
-        if (!EntryKeyFilter(variant, key)) {
-            key = kDroppedKey;
-            platform::ShowRefusalBox(
-                QString::fromUtf8(kRefusedKeyMessage.data(), qsizetype(kRefusedKeyMessage.size())));
-        }
-    });
 }
 
 }  // namespace ohmira::windows

@@ -1,5 +1,5 @@
 #pragma once
-// A single-line entry field whose typed characters pass a key handler
+// A single-line entry field whose typed characters pass its entry filter
 // before the field acts on them. It takes texts of any length: one too long
 // for the line edit to lay out at every paint is kept whole by the field and
 // shown by its two ends around a cut mark, which stands for the hidden middle
@@ -16,9 +16,6 @@ class QMenu;
 
 namespace ohmira::windows {
 
-// Marks a typed character as dropped by a key handler.
-inline constexpr char32_t kDroppedKey = 0;
-
 // A text longer than twice this many characters is shown shortened: the
 // line edit measures its whole text at every paint, caret blinks included.
 inline constexpr qsizetype kFieldEndLength = 1024;
@@ -26,7 +23,8 @@ inline constexpr qsizetype kFieldEndLength = 1024;
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit EntryField(QWidget* parent);
+    // A typed character the variant refuses brings up the refusal box and is dropped.
+    EntryField(QWidget* parent, EntryVariant variant);
 
     // The field's whole text, whatever is shown. The line edit's own text()
     // and setText() hold only what is shown, so a field keeps them to itself:
@@ -56,10 +54,6 @@ signals:
     // The whole text may have changed, also where what is shown did not.
     void WholeTextChanged();
 
-    // Every character typed into the field, before the field inserts it. A
-    // handler may set key to kDroppedKey, and the field then ignores it.
-    void KeyPress(char32_t& key);
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +71,7 @@ private:
         qsizetype end;
     };
 
+    bool PassesFilter(char32_t key) const;
     void Type(char32_t key);
     bool HandleClipboardKey(QKeyEvent* event);
     // Shows the whole text (shortened if long) with the caret at the given place in it.
@@ -87,6 +82,7 @@ private:
     qsizetype ToShown(qsizetype wholePosition) const;
     Span SelectionInWhole() const;
 
+    const EntryVariant variant_;
     QString whole_;  // the whole text while it is shown shortened
     QString shown_;  // what the line edit showed after the last change
     platform::TextEnds ends_;
@@ -97,9 +93,5 @@ private:
     // is selected only when the focus comes to it afresh.
     bool holdsWindowFocus_ = false;
 };
-
-// The entry filter as a key handler: a refused character brings up the
-// refusal box and is dropped.
-void FilterTypedKey(EntryVariant variant, char32_t& key);
 
 }  // namespace ohmira::windows

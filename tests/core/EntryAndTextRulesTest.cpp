@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ErrorBoxTexts.h"
 #include "core/NumberRules.h"
 
 namespace ohmira {

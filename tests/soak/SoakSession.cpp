@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "about/About.h"
+#include "core/ErrorBoxTexts.h"
 #include "core/NumberRules.h"
 #include "platform/MessageBoxes.h"
 #include "platform/UserText.h"
