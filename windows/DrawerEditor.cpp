@@ -38,7 +38,8 @@ constexpr qsizetype kItemEnds = 16;
 const QString kFileFilter = QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)");
 
 QString ProblemText(const DrawerProblem& problem) {
-    const QString item = platform::UserTextForDisplay(QString::fromStdString(problem.text), kItemEnds);
+    const QString item =
+        platform::UserTextForDisplay(QString::fromStdString(problem.text), kItemEnds);
     const QString where = QStringLiteral("第 %1 行“%2”").arg(problem.line).arg(item);
     switch (problem.reason) {
         case DrawerProblemReason::NotANotation: return where + QStringLiteral("不是阻值写法");
@@ -55,12 +56,11 @@ QString ProblemText(const DrawerProblem& problem) {
 
 // "读入 12 个阻值（10 Ω 至 1 MΩ）；2 处未读入：第 3 行“1N4148”不是阻值写法 …"
 QString Summary(const DrawerReading& reading) {
-    QString text = reading.values.empty()
-                       ? QStringLiteral("库存为空")
-                       : QStringLiteral("读入 %1 个阻值（%2 至 %3）")
-                             .arg(reading.values.size())
-                             .arg(ResistanceText(reading.values.front()),
-                                  ResistanceText(reading.values.back()));
+    QString text = reading.values.empty() ? QStringLiteral("库存为空")
+                                          : QStringLiteral("读入 %1 个阻值（%2 至 %3）")
+                                                .arg(reading.values.size())
+                                                .arg(ResistanceText(reading.values.front()),
+                                                     ResistanceText(reading.values.back()));
     if (reading.problemCount == 0) return text;
     text += QStringLiteral("；%1 处未读入：").arg(reading.problemCount);
     QStringList named;
@@ -98,10 +98,9 @@ DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
 }
 
 void DrawerEditor::BuildControls() {
-    auto* intro = new QLabel(
-        QStringLiteral("每行一个阻值，或用空格、逗号分隔；# 之后是注释。"
-                       "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"),
-        this);
+    auto* intro = new QLabel(QStringLiteral("每行一个阻值，或用空格、逗号分隔；# 之后是注释。"
+                                            "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"),
+                             this);
     intro->setWordWrap(true);
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("DrawerText"));

@@ -236,9 +236,10 @@ void NetworkFinder::FillTable() {
         table_->setItem(row, kError, Cell(PercentText(network.relativeError, 2)));
         table_->setItem(row, kParts, Cell(QString::number(network.parts.size())));
         const auto effect = circuit.EffectOf(resistor_, network.ohms);
-        table_->setItem(row, kEffect,
-                        Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)
-                                    : QStringLiteral("—")));
+        table_->setItem(
+            row, kEffect,
+            Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)
+                        : QStringLiteral("—")));
     }
     table_->resizeRowsToContents();
     if (!networks_.empty() && table_->currentRow() < 0) table_->setCurrentCell(0, 0);
@@ -254,7 +255,8 @@ void NetworkFinder::CopyList() {
                       (problem_.isEmpty() ? TargetLine() : problem_)};
     for (int row = 0; row < table_->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < kColumns; ++column) cells << table_->item(row, column)->text();
+        for (int column = 0; column < kColumns; ++column)
+            cells << table_->item(row, column)->text();
         lines << cells.join(QStringLiteral("  "));
     }
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));

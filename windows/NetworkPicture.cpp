@@ -61,7 +61,8 @@ void Draw(QPainter& painter, const NetworkShape& shape, qreal x, qreal y) {
             const qreal width = ExtentOf(shape.members[i]).width;
             Draw(painter, shape.members[i], x, y);
             x += width;
-            if (i + 1 < shape.members.size()) painter.drawLine(QPointF(x, y), QPointF(x + kSeriesGap, y));
+            if (i + 1 < shape.members.size())
+                painter.drawLine(QPointF(x, y), QPointF(x + kSeriesGap, y));
             x += kSeriesGap;
         }
         return;

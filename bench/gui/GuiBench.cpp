@@ -10,10 +10,12 @@
 //    the open view reads the fields again and shows its sheet anew, alone
 //    and with the repaint that follows;
 //  - the same view following Vin while R1 and R2 hold readable 10 MiB texts,
-//    which the view must not read again at every keystroke.
+//    which the view must not read again at every keystroke;
+//  - a drawer file of 5,000 lines and one of 10 MiB of junk, loaded into
+//    the drawer's window and shown.
 // Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
 // parts view's recomputation on a field change under 1 ms, and under 5 ms
-// beside the 10 MiB texts.
+// beside the 10 MiB texts; a drawer file loaded under 1 s.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -23,11 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -35,6 +39,8 @@
 #include "core/SeriesDividerCalc.h"
 #include "shell/MainMDI.h"
 #include "shell/OhmiraApplication.h"
+#include "windows/Drawer.h"
+#include "windows/DrawerEditor.h"
 #include "windows/EntryField.h"
 
 namespace {
@@ -264,6 +270,63 @@ void BM_PartsViewFollowsVinBesideLongTexts(benchmark::State& state) {
     PartsViewFollows<true>(state, session);
 }
 BENCHMARK(BM_PartsViewFollowsVinBesideLongTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A drawer file loaded into the drawer's window: read, kept and shown.
+class DrawerFiles {
+public:
+    DrawerFiles() {
+        // 5,000 lines, each a value of its own in one of the trade's notations;
+        // 10 MiB of junk.
+        QByteArray lines;
+        const char* const units[] = {"", "R", " Ω", "Ω  # a comment"};
+        for (int i = 0; i < 5000; ++i) lines += QByteArray::number(1000 + i) + units[i % 4] + '\n';
+        Write(QStringLiteral("lines.txt"), lines);
+        QByteArray junk;
+        junk.reserve(10 << 20);
+        quint32 state = 12345;
+        while (junk.size() < (10 << 20)) {
+            state = state * 1664525u + 1013904223u;
+            junk += char(state >> 24);
+        }
+        Write(QStringLiteral("junk.bin"), junk);
+    }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile file(Path(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    }
+    QTemporaryDir folder_;
+};
+
+template <bool junk>
+void LoadDrawerFile(benchmark::State& state) {
+    static DrawerFiles files;
+    QMdiSubWindow* calculator = g_frame->Documents()->activeSubWindow();
+    auto* editor = new ohmira::windows::DrawerEditor(calculator, ohmira::windows::Drawer::Shared());
+    editor->show();
+    const QString path =
+        files.Path(junk ? QStringLiteral("junk.bin") : QStringLiteral("lines.txt"));
+    for (auto _ : state) {
+        state.PauseTiming();  // each load meets an empty drawer
+        ohmira::windows::Drawer::Shared().SetText(QString());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        editor->LoadFromFile(path);
+        QApplication::processEvents();
+    }
+    const std::size_t values = ohmira::windows::Drawer::Shared().Reading().values.size();
+    if (!junk && values != 5000) state.SkipWithError("the 5,000 lines did not all load");
+    delete editor;
+}
+
+// A drawer of 5,000 lines and 10 MiB of junk, each loaded and shown with the
+// repaint. Target: under 1 s each.
+void BM_DrawerLoad5000Lines(benchmark::State& state) { LoadDrawerFile<false>(state); }
+BENCHMARK(BM_DrawerLoad5000Lines)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_DrawerLoad10MiBJunk(benchmark::State& state) { LoadDrawerFile<true>(state); }
+BENCHMARK(BM_DrawerLoad10MiBJunk)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The floor: the core's command alone on the same texts.
 void BM_CoreSolveVout(benchmark::State& state) {

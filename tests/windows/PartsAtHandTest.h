@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include <QObject>
+
+#include "TestFrame.h"
+
+// Any value from the parts at hand: the network finder on every resistor
+// field, the drawer and its editor, the drawer in the tooltips and menus,
+// and the pair finder with legs of two and with the drawer.
+class PartsAtHandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void networkFinderOpensFromResistorFields_data();
+    void networkFinderOpensFromResistorFields();
+    void networkFinderPutsANetworksValueIntoItsField();
+    void networkFinderSaysWhyItFindsNone_data();
+    void networkFinderSaysWhyItFindsNone();
+    void networkFinderFollowsItsChoices();
+    void networkFinderCopiesItsList();
+    void drawerEditorReadsWhatIsTyped();
+    void drawerEditorLoadsAndSaves();
+    void drawerEditorRefusesAFileItCannotTake();
+    void drawerInTooltipAndMenu();
+    void pairFinderWithLegsOfTwo();
+    void pairFinderFromTheDrawer();
+
+private:
+    std::unique_ptr<TestFrame> frame_;
+};
