@@ -97,7 +97,9 @@ void NetworkFinder::BuildControls() {
                                        QStringLiteral("电路结果")});
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
-    table_->setIconSize(QSize(88, 44));
+    table_->setIconSize(QSize(72, 28));  // the largest drawing, of four parts
+    // Every column as wide as its figures; the networks' column takes what
+    // is left, and a long network is read whole in its tooltip.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(kNetwork, QHeaderView::Stretch);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -127,7 +129,7 @@ void NetworkFinder::BuildControls() {
     layout->addLayout(choices);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
-    resize(390, 420);
+    resize(480, 440);
 
     connect(source_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
     connect(maxParts_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
@@ -229,11 +231,12 @@ void NetworkFinder::FillTable() {
     for (int row = 0; row < int(networks_.size()); ++row) {
         const Network& network = networks_[std::size_t(row)];
         auto* text = Cell(FromCore(network.text), Qt::AlignLeft);
+        text->setToolTip(FromCore(network.text));
         if (const auto shape = ShapeOf(network); shape && network.parts.size() > 1)
             text->setIcon(QIcon(NetworkPicture(*shape, ink, devicePixelRatioF())));
         table_->setItem(row, kNetwork, text);
-        table_->setItem(row, kValue, Cell(ResistanceText(network.ohms)));
-        table_->setItem(row, kError, Cell(PercentText(network.relativeError, 2)));
+        table_->setItem(row, kValue, Cell(ShortResistanceText(network.ohms)));
+        table_->setItem(row, kError, Cell(FinePercentText(network.relativeError)));
         table_->setItem(row, kParts, Cell(QString::number(network.parts.size())));
         const auto effect = circuit.EffectOf(resistor_, network.ohms);
         table_->setItem(

@@ -8,8 +8,10 @@ namespace {
 
 // A part's box and the leads beside it; the gaps between members; the rails
 // of a parallel group stand this far out from its widest member.
-constexpr qreal kBoxWidth = 12, kBoxHeight = 6, kLead = 3;
-constexpr qreal kSeriesGap = 3, kParallelGap = 3, kRail = 4;
+constexpr qreal kBoxWidth = 10, kBoxHeight = 4, kLead = 2;
+constexpr qreal kSeriesGap = 2, kParallelGap = 3, kRail = 3;
+// The whole network's terminals, the wires it is soldered in by.
+constexpr qreal kTerminal = 4;
 
 // A network's extent around its terminals' line: width, and height above
 // and below that line.
@@ -88,7 +90,7 @@ void Draw(QPainter& painter, const NetworkShape& shape, qreal x, qreal y) {
 
 QPixmap NetworkPicture(const NetworkShape& shape, QColor ink, qreal devicePixelRatio) {
     const Extent extent = ExtentOf(shape);
-    const QSizeF size(extent.width + 2, extent.Height() + 2);
+    const QSizeF size(extent.width + 2 * kTerminal, extent.Height() + 2);
     QPixmap pixmap((size * devicePixelRatio).toSize());
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -96,7 +98,10 @@ QPixmap NetworkPicture(const NetworkShape& shape, QColor ink, qreal devicePixelR
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, 1));
     painter.setBrush(Qt::NoBrush);
-    Draw(painter, shape, 1, 1 + extent.above);
+    const qreal line = 1 + extent.above;
+    painter.drawLine(QPointF(0, line), QPointF(kTerminal, line));
+    Draw(painter, shape, kTerminal, line);
+    painter.drawLine(QPointF(kTerminal + extent.width, line), QPointF(size.width(), line));
     return pixmap;
 }
 

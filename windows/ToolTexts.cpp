@@ -47,6 +47,10 @@ std::string ThreeDigits(double value, char decimalSymbol) {
     return FormatSignificantWith(value, kMostFigureDigits, decimalSymbol);
 }
 
+std::string FourDigits(double value, char decimalSymbol) {
+    return FormatSignificantWith(value, kMostFigureDigits + 1, decimalSymbol);
+}
+
 QString Figure(FigureRule figure, double value) {
     return WithTrueMinus(FromCore(figure(value, DecimalSeparator())));
 }
@@ -77,14 +81,24 @@ QString QuantityText(double value, std::string_view unit) {
 
 QString QuantityText(const Effect& effect) { return QuantityText(effect.value, effect.unit); }
 
-QString ResistanceText(double ohms) {
-    const Prefix* prefix = PrefixFor(std::abs(ohms), kResistancePrefixes, FormatGeneralWith);
+namespace {
+
+// With the largest prefix that leaves a figure of at least one, as the
+// figure rule writes it; beyond the prefixes in plain ohms.
+QString PrefixedResistance(double ohms, FigureRule figure) {
+    const Prefix* prefix = PrefixFor(std::abs(ohms), kResistancePrefixes, figure);
     const bool fits = prefix && (prefix != &kResistancePrefixes[0] ||
-                                 ShownSize(FormatGeneralWith(ohms / prefix->scale, '.')) < 1000);
-    if (!fits) return Figure(FormatGeneralWith, ohms) + QStringLiteral(" Ω");
-    return Figure(FormatGeneralWith, ohms / prefix->scale) + QLatin1Char(' ') +
+                                 ShownSize(figure(ohms / prefix->scale, '.')) < 1000);
+    if (!fits) return Figure(figure, ohms) + QStringLiteral(" Ω");
+    return Figure(figure, ohms / prefix->scale) + QLatin1Char(' ') +
            QString::fromUtf16(prefix->name) + QStringLiteral("Ω");
 }
+
+}  // namespace
+
+QString ResistanceText(double ohms) { return PrefixedResistance(ohms, FormatGeneralWith); }
+
+QString ShortResistanceText(double ohms) { return PrefixedResistance(ohms, FourDigits); }
 
 QString PrefixedText(double value, const QString& unit) {
     if (value == 0) return ResultFigure(0) + QLatin1Char(' ') + unit;
@@ -121,6 +135,15 @@ QString PercentText(double relativeError, int decimals) {
                          : relativeError < 0 ? QString(kMinus)
                                              : QStringLiteral("+");
     return sign + magnitude.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator())) +
+           QLatin1Char('%');
+}
+
+QString FinePercentText(double relativeError) {
+    constexpr double kFinestFixed = 0.01;  // per cent
+    const double percent = std::abs(relativeError) * 100;
+    if (!(percent < kFinestFixed) || percent == 0) return PercentText(relativeError, 2);
+    const QString sign = relativeError < 0 ? QString(kMinus) : QStringLiteral("+");
+    return sign + FromCore(FormatSignificantWith(percent, 2, DecimalSeparator())) +
            QLatin1Char('%');
 }
 

@@ -22,6 +22,9 @@ QString QuantityText(const Effect& effect);
 // A resistance with the largest SI prefix that leaves a figure of at least 1:
 // "680 Ω", "4.7 kΩ", "1 TΩ", "510 mΩ"; beyond the prefixes in plain ohms.
 QString ResistanceText(double ohms);
+// The same with at most four significant digits, where a figure is one of
+// many in a list: "714.3 Ω".
+QString ShortResistanceText(double ohms);
 // A current or a power with the prefix that keeps its figure readable, from
 // the unit itself down to pico: "4 mA", "16 mW", "12 pA", chosen by the
 // figure as it is shown, so that 0.999999 W reads "1 W".
@@ -31,6 +34,10 @@ QString PrefixedText(double value, const QString& unit);
 QString RangeText(double lowest, double highest, std::string_view unit);
 // "+5.0%", "−4.8%", "0.0%"; from 10000% on, two digits: "+1.2E302%", and "+∞%".
 QString PercentText(double relativeError, int decimals);
+// PercentText with two decimals, or below 0.01% two significant digits, so
+// that errors far below a part in ten thousand still tell networks apart:
+// "+0.14%", "−0.0006%", "+3.2E-7%".
+QString FinePercentText(double relativeError);
 // A number as a field holds it: "680", "4700", "0.47".
 QString FieldText(double value);
 

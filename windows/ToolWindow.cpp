@@ -1,5 +1,6 @@
 #include "windows/ToolWindow.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,6 +109,27 @@ ToolSurroundings ToolWindow::Surroundings() const {
         if (other != this && other->isVisible()) around.taken.append(other->frameGeometry());
     }
     return around;
+}
+
+// Counted across all tool windows, so that the one used last is known.
+void ToolWindow::changeEvent(QEvent* event) {
+    static quint64 activations = 0;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActive_ = ++activations;
+    QWidget::changeEvent(event);
+}
+
+// The keyboard goes back to the calculator's tool window used before this
+// one, where one is still open: the one this was opened from, as a rule.
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || !isActiveWindow()) return;
+    ToolWindow* previous = nullptr;
+    for (ToolWindow* other : calculator_->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible() &&
+            (!previous || other->lastActive_ > previous->lastActive_))
+            previous = other;
+    }
+    if (previous) previous->activateWindow();
 }
 
 // Both need the native window, which exists from the first showing on and

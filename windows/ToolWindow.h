@@ -28,6 +28,8 @@ public:
 protected:
     QMdiSubWindow* Calculator() const { return calculator_; }
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,6 +42,7 @@ private:
     bool steppedAside_ = false;
     std::optional<QPoint> placedAt_;  // where this window put itself last
     bool movedByUser_ = false;
+    quint64 lastActive_ = 0;  // when it last had the keyboard, by a count shared by all
 };
 
 }  // namespace ohmira::windows

@@ -104,6 +104,7 @@ def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
+
 class Session:
     """The program under test and a connection to its accessibility bus."""
 
@@ -362,6 +363,59 @@ class CalculatorTest(unittest.TestCase):
         # Names without a mnemonic marker or a colon, with the unit where there is one.
         texts = [n.get_name() for n in descendants(view) if n.get_role_name() == "text"]
         self.assertIn("并联两端电压 (V)", texts)
+
+    def test_network_finder_is_a_dialog_with_a_readable_list(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "714.29", "R2 阻值 (Ω)": "1000",
+                           "输出电压 Vout (V)": ""})
+        r1 = self.field(window, "R1 阻值 (Ω)")
+        self.assertTrue(r1.grab_focus())
+        wait_for("R1 focused", lambda: session.fresh() and
+                 r1.get_state_set().contains(Atspi.StateType.FOCUSED))
+        # The field's menu by its key; the network finder is a resistor's
+        # last item but one.
+        for keysym in (KEY_MENU, KEY_UP, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        finder = wait_for("the network finder",
+                          lambda: next((w for w in children(session.fresh())
+                                        if w.get_name() == "电阻组合凑值"), None))
+        self.addCleanup(self.close_window_named, "电阻组合凑值")
+        self.assertEqual(finder.get_role_name(), "dialog", describe(finder))
+        table = wait_for("the list of networks", lambda: session.fresh() and next(
+            (n for n in descendants(finder) if n.get_role_name() == "table"
+             and n.get_name() == "电阻组合"
+             and any(c.get_role_name() == "table cell" for c in descendants(n))), None))
+        headers = [n.get_name() for n in descendants(table) if n.get_role_name() == "table column header"]
+        self.assertEqual(headers, ["组合", "阻值", "误差", "电阻数", "电路结果"])
+        cells = [n.get_name() for n in descendants(table) if n.get_role_name() == "table cell"]
+        self.assertEqual(cells[:2], ["750 ∥ 15k", "714.3 Ω"])
+        self.assertRegex(cells[2], r"^[+−][\d.E-]+%$")
+        self.assertEqual(cells[3], "2")
+        self.assertRegex(cells[4], r"^Vout \d[\d.]* V$")
+        combos = [n for n in descendants(finder) if n.get_role_name() == "combo box"]
+        self.assertEqual(len(combos), 2)
+
+        # Its "库存…" button opens the drawer, a dialog too.
+        press(find(finder, role="push button", name="库存(K)…"))
+        drawer = wait_for("the drawer",
+                          lambda: next((w for w in children(session.fresh())
+                                        if w.get_name() == "我的库存"), None))
+        self.addCleanup(self.close_window_named, "我的库存")
+        self.assertEqual(drawer.get_role_name(), "dialog", describe(drawer))
+        texts = [n.get_name() for n in descendants(drawer) if n.get_role_name() == "text"]
+        self.assertIn("库存阻值", texts)
+
+    def close_window_named(self, name):
+        """Escape sent to the window itself, once it has the keyboard: in a
+        calculator's field it would be a refused key. A tool window closed
+        gives the keyboard back to the one used before it."""
+        window = next((w for w in children(session.fresh()) if w.get_name() == name), None)
+        if window is not None:
+            wait_for("%s active" % name, lambda: session.fresh() and
+                     window.get_state_set().contains(Atspi.StateType.ACTIVE))
+        key(KEY_ESCAPE)
+        wait_for("%s closed" % name, lambda: not session.has_window(name))
 
     def open_parts_view(self, resistor):
         """Opens the parts view from a resistor field's menu by its key: it is

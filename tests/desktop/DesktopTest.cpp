@@ -231,6 +231,27 @@ private slots:
                  QStringLiteral("1000"));
     }
 
+    // Escape in the drawer's window, opened from the network finder, gives
+    // the keyboard back to the finder, whose own keys then act.
+    void closedToolWindowGivesTheKeyboardBack() {
+        choose("K1");
+        QMdiSubWindow* series = active();
+        FillSeries(series);
+        QWidget* finder = OpenFromFieldMenu(
+            series, "Edit3", QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+        QVERIFY(finder);
+        QTRY_COMPARE(QApplication::activeWindow(), finder);
+        QTest::keyClick(finder->windowHandle(), Qt::Key_K, Qt::AltModifier);  // 库存(&K)
+        QPointer<QWidget> drawer;  // a mnemonic clicks its button after a moment
+        QTRY_VERIFY((drawer = series->findChild<QWidget*>(QStringLiteral("DrawerEditor"))));
+        QTRY_COMPARE(QApplication::activeWindow(), drawer.data());
+        QTest::keyClick(drawer->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(drawer.isNull());
+        QTRY_COMPARE(QApplication::activeWindow(), finder);
+        QTest::keyClick(finder->windowHandle(), Qt::Key_P, Qt::AltModifier);  // 最多电阻数(&P)
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MaxParts"));
+    }
+
     // The divider, maximised and minimised from the menu bar's button, takes
     // its parts view with it; chosen from the menu, both come back.
     void minimisedCalculatorComesBackWithItsToolWindow() {

@@ -141,8 +141,8 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
     const ohmira::Network best =
         ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.front();
-    QCOMPARE(table->item(0, 1)->text(), ResistanceText(best.ohms));
-    QCOMPARE(table->item(0, 2)->text(), PercentText(best.relativeError, 2));
+    QCOMPARE(table->item(0, 1)->text(), ohmira::windows::ShortResistanceText(best.ohms));
+    QCOMPARE(table->item(0, 2)->text(), ohmira::windows::FinePercentText(best.relativeError));
     QCOMPARE(table->item(0, 3)->text(), QString::number(best.parts.size()));
     QVERIFY2(table->item(0, 4)->text().startsWith(QStringLiteral("Vout ")),
              qPrintable(table->item(0, 4)->text()));
@@ -201,13 +201,13 @@ void PartsAtHandTest::networkFinderFollowsItsChoices() {
     SetComboIndex(finder, "Series", 3);    // E192
     SetComboIndex(finder, "MaxParts", 3);  // 4 parts
     QTRY_VERIFY(finder->Settled());
-    QCOMPARE(Column(table, 0),
-             ExpectedNetworks("714.29", {ohmira::ESeries::E192, {}, 4, 12}));
+    QCOMPARE(Column(table, 0), ExpectedNetworks("714.29", {ohmira::ESeries::E192, {}, 4, 12}));
 
     Drawer::Shared().SetText(QStringLiteral("470 # the drawer\n2k2, 1k"));
     SetComboIndex(finder, "Series", 4);
     QTRY_VERIFY(finder->Settled());
-    QCOMPARE(Column(table, 0), ExpectedNetworks("714.29", {std::nullopt, {470, 1000, 2200}, 4, 12}));
+    QCOMPARE(Column(table, 0),
+             ExpectedNetworks("714.29", {std::nullopt, {470, 1000, 2200}, 4, 12}));
 
     PasteAll(window, {"Edit2=3300"});
     QTRY_VERIFY(finder->Settled());
@@ -310,8 +310,9 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
     Drawer::Shared().SetText(QStringLiteral("470"));
 
     editor->LoadFromFile(folder.filePath(QStringLiteral("missing.txt")));
-    QVERIFY(ControlOf<QLabel>(editor, "DrawerFile")->text().startsWith(
-        QStringLiteral("无法读取 missing.txt：")));
+    QVERIFY(ControlOf<QLabel>(editor, "DrawerFile")
+                ->text()
+                .startsWith(QStringLiteral("无法读取 missing.txt：")));
     const QString huge = folder.filePath(QStringLiteral("huge.txt"));
     QFile file(huge);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -321,8 +322,9 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
     QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(),
              QStringLiteral("huge.txt 太大（65 MiB），库存文件最多 64 MiB"));
     editor->SaveToFile(folder.filePath(QStringLiteral("no/such/folder/saved.txt")));
-    QVERIFY(ControlOf<QLabel>(editor, "DrawerFile")->text().startsWith(
-        QStringLiteral("无法保存到 saved.txt：")));
+    QVERIFY(ControlOf<QLabel>(editor, "DrawerFile")
+                ->text()
+                .startsWith(QStringLiteral("无法保存到 saved.txt：")));
     QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
 }
 
@@ -382,8 +384,9 @@ void PartsAtHandTest::pairFinderFromTheDrawer() {
     auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
     auto* table = ControlOf<QTableWidget>(finder, "Pairs");
     SetComboIndex(finder, "Series", 3);
-    QVERIFY2(ControlOf<QLabel>(finder, "Goal")->text().endsWith(
-                 QStringLiteral("\n库存为空：请点“库存…”写入或载入手头的阻值")),
+    QVERIFY2(ControlOf<QLabel>(finder, "Goal")
+                 ->text()
+                 .endsWith(QStringLiteral("\n库存为空：请点“库存…”写入或载入手头的阻值")),
              qPrintable(ControlOf<QLabel>(finder, "Goal")->text()));
     QCOMPARE(table->rowCount(), 0);
 
