@@ -99,7 +99,8 @@ DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
 
 void DrawerEditor::BuildControls() {
     auto* intro = new QLabel(QStringLiteral("每行一个阻值，或用空格、逗号分隔；# 之后是注释。"
-                                            "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"),
+                                            "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"
+                                            "小数点只用“.”：逗号分隔阻值，4,7k 是 4 Ω 和 7 kΩ。"),
                              this);
     intro->setWordWrap(true);
     editor_ = new QPlainTextEdit(this);
