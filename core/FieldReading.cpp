@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/CheckedMath.h"
-#include "core/StandardValues.h"
+#include "core/ResistorRange.h"
 
 namespace ohmira {
 

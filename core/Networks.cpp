@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "core/ResistanceText.h"
+#include "core/ResistorRange.h"
 #include "core/SmallNetworks.h"
-#include "core/StandardValues.h"
 
 namespace ohmira {
+
+// A small network indexes its parts in 16 bits.
+static_assert(kMostNetworkValues <= 65536);
 
 namespace {
 

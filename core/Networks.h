@@ -45,9 +45,9 @@
 #include <string>
 #include <vector>
 
-namespace ohmira {
+#include "core/NetworkJoin.h"
 
-enum class Join { Series, Parallel };
+namespace ohmira {
 
 struct Network {
     double ohms;                // its value, computed in double from its parts as described above

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/StandardValues.h"
+#include "core/ResistorRange.h"
 
 namespace ohmira {
 namespace {

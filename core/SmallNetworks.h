@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Networks.h"
+#include "core/NetworkJoin.h"
 
 namespace ohmira {
 
@@ -34,11 +34,10 @@ struct SmallNetwork {
 
     Join join() const { return parallel ? Join::Parallel : Join::Series; }
 };
-static_assert(kMostNetworkValues <= 65536);
 
 class SmallNetworkList {
 public:
-    // values: distinct, ascending, positive, at most kMostNetworkValues of
+    // values: distinct, ascending, positive, at most 65,536 (kMostNetworkValues) of
     // them, and outliving the list. Holds the networks of minParts to
     // maxParts parts (1 to 2).
     SmallNetworkList(const std::vector<double>& values, int minParts, int maxParts);

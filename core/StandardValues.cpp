@@ -104,10 +104,6 @@ std::optional<double> AsSolved(Formula formula) {
 
 }  // namespace
 
-bool HasStandardValues(double resistance) {
-    return resistance >= kLowestStandardResistance && resistance <= kHighestStandardResistance;
-}
-
 std::string_view SeriesName(ESeries series) {
     switch (series) {
         case ESeries::E6: return "E6";

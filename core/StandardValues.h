@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/CircuitFormulas.h"
+#include "core/ResistorRange.h"
 
 namespace ohmira {
 
@@ -40,12 +41,6 @@ struct Neighbours {
     Candidate below;
     Candidate above;
 };
-
-// Standard values are offered from 1 milliohm to 1 teraohm: beyond that no
-// resistor is made, and a series there would mean nothing.
-inline constexpr double kLowestStandardResistance = 1e-3;
-inline constexpr double kHighestStandardResistance = 1e12;
-bool HasStandardValues(double resistance);
 
 // resistance: HasStandardValues.
 Neighbours NearestStandardValues(ESeries series, double resistance);
@@ -130,11 +125,6 @@ struct StandardPair {
     PairLeg leg1{};            // R1
     PairLeg leg2{};            // R2
 };
-
-// Relative errors closer than this count as equal wherever suggestions are
-// ranked, so that the same ratio reached at two sizes is ordered by size and
-// not by a rounding in the last bit.
-inline constexpr double kEqualErrorsWithin = 1e-9;
 
 // The order of the best pairs: smaller error of the result first, then the
 // lower total of all the parts (R1 + R2 for single resistors), then fewer

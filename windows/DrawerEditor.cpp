@@ -16,7 +16,7 @@
 #include "core/ResistanceText.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
-#include "windows/PartsSheet.h"
+#include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
@@ -120,16 +120,8 @@ void DrawerEditor::BuildControls() {
         if (index >= 0) drawer_.SetTolerancePercent(kDrawerTolerances[index]);
     });
 
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("DrawerSummary"));
-    summary_->setTextFormat(Qt::PlainText);
-    summary_->setWordWrap(true);
-    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    fileNote_ = new QLabel(this);
-    fileNote_->setObjectName(QStringLiteral("DrawerFile"));
-    fileNote_->setTextFormat(Qt::PlainText);
-    fileNote_->setWordWrap(true);
-    fileNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    summary_ = WrittenLine(this, "DrawerSummary");
+    fileNote_ = WrittenLine(this, "DrawerFile");
     auto* keeps = new QLabel(QStringLiteral("本程序不保存任何设置：库存只保留到关闭程序为止。"
                                             "要留用，请“另存为”到您自己选定的文件。"),
                              this);

@@ -17,7 +17,7 @@
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NetworkPicture.h"
-#include "windows/PartsSheet.h"
+#include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
@@ -67,26 +67,15 @@ NetworkFinder::~NetworkFinder() {
 }
 
 void NetworkFinder::BuildControls() {
-    target_ = new QLabel(this);
-    target_->setObjectName(QStringLiteral("Target"));
-    target_->setTextFormat(Qt::PlainText);
-    target_->setWordWrap(true);
-    target_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    source_ = new QComboBox(this);
-    source_->setObjectName(QStringLiteral("Series"));
-    for (const ESeries series : kOfferedSeries)
-        source_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
-                         ToleranceText(SeriesTolerancePercent(series)));
-    source_->addItem(QStringLiteral("我的库存"));
+    target_ = WrittenLine(this, "Target");
+    source_ = SeriesBox(this, kOfferedSeries, kDrawerEntry);
     source_->setCurrentIndex(kDefaultSeries);
     maxParts_ = new QComboBox(this);
     maxParts_->setObjectName(QStringLiteral("MaxParts"));
     for (int parts = 1; parts <= kMostNetworkParts; ++parts)
         maxParts_->addItem(QStringLiteral("%1 个").arg(parts));
     maxParts_->setCurrentIndex(kDefaultMaxParts - 1);
-    auto* drawerButton = new QPushButton(QStringLiteral("库存(&K)…"), this);
-    drawerButton->setObjectName(QStringLiteral("EditDrawer"));
-    drawerButton->setToolTip(QStringLiteral("写入、载入或保存您手头的阻值"));
+    auto* drawerButton = DrawerButton(this);
 
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("Networks"));

@@ -13,6 +13,7 @@
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
+#include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
@@ -78,23 +79,10 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
 }
 
 void PairFinder::BuildControls(const PairSearch& defaults) {
-    goal_ = new QLabel(this);
-    goal_->setObjectName(QStringLiteral("Goal"));
-    goal_->setTextFormat(Qt::PlainText);
-    goal_->setWordWrap(true);
-    // Whatever it says, the line never widens the finder.
-    goal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    series_ = new QComboBox(this);
-    series_->setObjectName(QStringLiteral("Series"));
-    series_->setAccessibleName(QStringLiteral("系列"));
-    for (const ESeries series : kOfferedSeries)
-        series_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
-                         QStringLiteral("±%1%").arg(FieldText(SeriesTolerancePercent(series))));
-    series_->addItem(QStringLiteral("我的库存"));
+    goal_ = WrittenLine(this, "Goal");
+    series_ = SeriesBox(this, kOfferedSeries, kDrawerEntry);
     series_->setCurrentIndex(SeriesIndex(defaults.series));
-    auto* drawerButton = new QPushButton(QStringLiteral("库存(&K)…"), this);
-    drawerButton->setObjectName(QStringLiteral("EditDrawer"));
-    drawerButton->setToolTip(QStringLiteral("写入、载入或保存您手头的阻值"));
+    auto* drawerButton = DrawerButton(this);
     connect(drawerButton, &QPushButton::clicked, this, &PairFinder::DrawerWanted);
     legsOfTwo_ = new QCheckBox(QStringLiteral("每臂最多 2 个电阻(&B)"), this);
     legsOfTwo_->setObjectName(QStringLiteral("LegsOfTwo"));

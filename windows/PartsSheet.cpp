@@ -147,10 +147,6 @@ PartsSheet MakePartsSheet(LiveCircuit& live, const PartsChoice& choice,
     return sheet;
 }
 
-QString ToleranceText(double percent) {
-    return QStringLiteral("±") + FieldText(percent) + QLatin1Char('%');
-}
-
 QString PartLine(const Part& part) {
     const PartPick& pick = part.pick;
     const QString kind = pick.series ? FromCore(SeriesName(*pick.series)) + QLatin1Char(' ') +

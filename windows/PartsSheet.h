@@ -40,7 +40,6 @@ struct PartsSheet {
 PartsSheet MakePartsSheet(LiveCircuit& circuit, const PartsChoice& choice,
                           const QString& parallelVolts);
 
-QString ToleranceText(double percent);  // "±0.5%"
 QString PartLine(const Part& part);     // "R1  1.3 kΩ  E24 ±5%（字段 1400，−7.1%）"
 QString MarkingLine(const Part& part);  // "色环 棕 黑 红 金    SMD 102"
 // What a screen reader says for the part's picture: "R1 1 kΩ 色环 棕 黑 红 金".

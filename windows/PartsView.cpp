@@ -14,6 +14,7 @@
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
 #include "windows/ResistorPicture.h"
+#include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
@@ -22,16 +23,6 @@ namespace {
 constexpr int kOwnValue = int(std::size(kPartSeries));  // the series box's last entry
 constexpr double kMicro = 1e-6;
 constexpr int kViewWidth = 560;
-
-QLabel* TextLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // Whatever it says, a line never widens the view.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
 
 NumberBox* RangeBox(QWidget* parent, const char* name, double value, int decimals, double highest,
                     const QString& suffix) {
@@ -71,13 +62,7 @@ PartsView::PartsView(QMdiSubWindow* calculator, LiveCircuit& circuit)
 }
 
 void PartsView::BuildChoices(QVBoxLayout& layout) {
-    series_ = new QComboBox(this);
-    series_->setObjectName(QStringLiteral("Series"));
-    for (const ESeries series : kPartSeries)
-        series_->addItem(FromCore(SeriesName(series)) + QLatin1Char(' ') +
-                         ToleranceText(SeriesTolerancePercent(series)));
-    series_->addItem(QStringLiteral("字段原值"));
-    series_->setAccessibleName(QStringLiteral("系列"));
+    series_ = SeriesBox(this, kPartSeries, QStringLiteral("字段原值"));
     tolerance_ = new QComboBox(this);
     tolerance_->setObjectName(QStringLiteral("Tolerance"));
     for (const double percent : kPartTolerances) tolerance_->addItem(ToleranceText(percent));
@@ -148,7 +133,7 @@ void PartsView::BuildDeviceRanges(QVBoxLayout& layout) {
 }
 
 void PartsView::BuildSheet(QVBoxLayout& layout) {
-    problems_ = TextLabel(this, "Problems");
+    problems_ = WrittenLine(this, "Problems");
     layout.addWidget(problems_);
     sheetArea_ = new QWidget(this);
     auto* sheet = new QVBoxLayout(sheetArea_);
@@ -159,8 +144,8 @@ void PartsView::BuildSheet(QVBoxLayout& layout) {
         PartRow& row = rows_[i];
         row.picture = new ResistorPicture(sheetArea_);
         row.picture->setObjectName(QString::fromLatin1(names[i][0]));
-        row.value = TextLabel(sheetArea_, names[i][1]);
-        row.marking = TextLabel(sheetArea_, names[i][2]);
+        row.value = WrittenLine(sheetArea_, names[i][1]);
+        row.marking = WrittenLine(sheetArea_, names[i][2]);
         auto* texts = new QVBoxLayout;
         texts->addWidget(row.value);
         texts->addWidget(row.marking);
@@ -169,8 +154,8 @@ void PartsView::BuildSheet(QVBoxLayout& layout) {
         line->addLayout(texts, 1);
         sheet->addLayout(line);
     }
-    result_ = TextLabel(sheetArea_, "Result");
-    loads_ = TextLabel(sheetArea_, "Loads");
+    result_ = WrittenLine(sheetArea_, "Result");
+    loads_ = WrittenLine(sheetArea_, "Loads");
     auto* loadsTitle =
         new QLabel(QStringLiteral("电流与功率（典型值；额定功率取功耗不超过其一半）"), sheetArea_);
     loadsTitle->setWordWrap(true);

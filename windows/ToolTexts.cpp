@@ -147,6 +147,10 @@ QString FinePercentText(double relativeError) {
            QLatin1Char('%');
 }
 
+QString ToleranceText(double percent) {
+    return QStringLiteral("±") + FieldText(percent) + QLatin1Char('%');
+}
+
 QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
 
 }  // namespace ohmira::windows

@@ -38,6 +38,8 @@ QString PercentText(double relativeError, int decimals);
 // that errors far below a part in ten thousand still tell networks apart:
 // "+0.14%", "−0.0006%", "+3.2E-7%".
 QString FinePercentText(double relativeError);
+// A tolerance in per cent: "±0.5%".
+QString ToleranceText(double percent);
 // A number as a field holds it: "680", "4700", "0.47".
 QString FieldText(double value);
 

@@ -1,0 +1,8 @@
+#pragma once
+// The two ways resistors are joined into a network.
+
+namespace ohmira {
+
+enum class Join { Series, Parallel };
+
+}  // namespace ohmira

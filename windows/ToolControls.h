@@ -1,0 +1,26 @@
+#pragma once
+// Controls the tool windows share, made one way.
+
+#include <QString>
+#include <span>
+
+#include "core/StandardValues.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ohmira::windows {
+
+// A line the window writes: plain text, wrapped, and never widening the window.
+QLabel* WrittenLine(QWidget* parent, const char* name);
+// A box of series, each named with its parts' tolerance ("E24 ±5%"), and one
+// entry after them ("我的库存", "字段原值"); read by the name "系列".
+QComboBox* SeriesBox(QWidget* parent, std::span<const ESeries> series, const QString& lastEntry);
+// "库存…", which opens the drawer.
+QPushButton* DrawerButton(QWidget* parent);
+
+inline const QString kDrawerEntry = QStringLiteral("我的库存");
+
+}  // namespace ohmira::windows
