@@ -32,6 +32,16 @@ DocumentArea::DocumentArea(QWidget* parent)
     connect(this, &QMdiArea::subWindowActivated, this, &DocumentArea::FollowActivation);
 }
 
+// The documents are deleted by QWidget's destructor, when this object is no
+// longer a DocumentArea; a document's last state change on the way out must
+// not reach the members that are gone by then.
+DocumentArea::~DocumentArea() {
+    disconnect(this, nullptr, this, nullptr);
+    for (QMdiSubWindow* document : subWindowList()) {
+        disconnect(document, nullptr, this, nullptr);
+    }
+}
+
 QMdiSubWindow* DocumentArea::FindDocument(const QMetaObject& kind) const {
     const QList<QMdiSubWindow*> documents = subWindowList(CreationOrder);
     const auto match = std::find_if(documents.begin(), documents.end(),

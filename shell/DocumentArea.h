@@ -15,6 +15,7 @@ class DocumentArea : public QMdiArea {
     Q_OBJECT
 public:
     explicit DocumentArea(QWidget* parent = nullptr);
+    ~DocumentArea() override;
 
     // The first document, in creation order, whose class is exactly `kind`
     // (a derived class does not count); nullptr when none is open.
