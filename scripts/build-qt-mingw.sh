@@ -48,9 +48,11 @@ archive_recipe_sha256=9e672a3d225184e9a2de75f76d93307f23af374a37734bd00451285171
 archive_sha256=1e89dc01326a12de716e59c7d6138c6ec71152a5136241055fbd8fc13379f692
 archive_built_in=/var/cache/ohmira
 
-# Debian version of the installed package's source, e.g. 6.4.2+dfsg-10.
+# Debian version of the installed package's source, e.g. 6.4.2+dfsg-10, as
+# built for this machine: the arm64 cross build installs the same package for
+# arm64 too, and dpkg-query would print one version per architecture.
 installed_source_version() {
-  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null
+  dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null
 }
 
 # The host's Qt, and the libjpeg-turbo whose libjpeg62-turbo it links.
