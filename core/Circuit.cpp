@@ -150,9 +150,14 @@ std::optional<Spread> Circuit::PairSpread(const StandardPair& pair, double toler
     switch (kind_) {
         case CircuitKind::Divider: return DividerVoutSpread(*Number(Role::Vin), r1, r2);
         case CircuitKind::Parallel: return ParallelTotalSpread(r1, r2);
-        case CircuitKind::Regulator: return RegulatorVoutSpread(r1, r2, RegulatorDevice{});
+        case CircuitKind::Regulator: return RegulatorVoutSpread(r1, r2, *PairSpreadDevice());
     }
     return std::nullopt;
+}
+
+std::optional<RegulatorDevice> Circuit::PairSpreadDevice() const {
+    if (kind_ != CircuitKind::Regulator) return std::nullopt;
+    return RegulatorDevice{};
 }
 
 PairAnswer Circuit::FindPairs(const PairSearch& search) const {

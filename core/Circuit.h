@@ -159,6 +159,14 @@ public:
     // 1 MOhm; the regulator from 10 Ohm, and only R1s that draw its minimum load.
     PairSearch DefaultPairSearch() const;
     PairAnswer FindPairs(const PairSearch& search) const;
+    // Whether a change of the field that plays `role` changes the pairs: the
+    // goal does, and the divider's Vin; the resistors themselves do not.
+    bool PairsDependOn(Role role) const {
+        return role == Role::Goal || (role == Role::Vin && HasRole(role));
+    }
+    // The regulator's device, whose spread each pair's spread takes in as
+    // well; nothing for the circuits without one.
+    std::optional<RegulatorDevice> PairSpreadDevice() const;
     // What the goal must be for pairs to be found, in the user's words.
     std::string NoGoalMessage() const;
 

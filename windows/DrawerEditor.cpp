@@ -23,7 +23,6 @@ namespace ohmira::windows {
 namespace {
 
 constexpr double kDrawerTolerances[] = {0.5, 1, 2, 5, 10, 20};
-constexpr int kDefaultTolerance = 3;  // ±5%
 // A drawer file larger than this is not a list of parts.
 constexpr qint64 kLargestFile = qint64(64) << 20;
 // Up to this size a loaded file is shown as it is, comments and all; a
@@ -113,7 +112,6 @@ void DrawerEditor::BuildControls() {
     tolerance_ = new QComboBox(this);
     tolerance_->setObjectName(QStringLiteral("DrawerTolerance"));
     for (const double percent : kDrawerTolerances) tolerance_->addItem(ToleranceText(percent));
-    tolerance_->setCurrentIndex(kDefaultTolerance);
     auto* toleranceLabel = new QLabel(QStringLiteral("元件公差(&T):"), this);
     toleranceLabel->setBuddy(tolerance_);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -186,17 +186,10 @@ QString NetworkFinder::TargetLine() const {
 }
 
 QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
-    const QString role = FromCore(circuit_.Current().RoleName(resistor_));
-    const QString quoted = QStringLiteral("%1“%2”").arg(role, circuit_.ShownText(resistor_));
-    switch (answer.fieldProblem) {
-        case ResistorProblem::None: break;
-        case ResistorProblem::Empty: return QStringLiteral("%1 为空").arg(role);
-        case ResistorProblem::Unreadable: return quoted + QStringLiteral("不是有效数值");
-        case ResistorProblem::NotPositive: return quoted + QStringLiteral("须大于 0");
-        case ResistorProblem::OutOfRange:
-            return quoted + QStringLiteral("超出标准阻值范围（%1 至 %2）")
-                                .arg(ResistanceText(kLowestStandardResistance),
-                                     ResistanceText(kHighestStandardResistance));
+    if (answer.fieldProblem != ResistorProblem::None) {
+        return ResistorProblemText(answer.fieldProblem,
+                                   FromCore(circuit_.Current().RoleName(resistor_)),
+                                   circuit_.ShownText(resistor_));
     }
     if (!answer.refusal) return {};
     switch (*answer.refusal) {

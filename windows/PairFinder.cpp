@@ -68,9 +68,8 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
     setObjectName(QStringLiteral("PairFinder"));
     setWindowTitle(QStringLiteral("标准阻值组合"));
     BuildControls(defaults_);
-    // The pairs depend on the goal (and the divider's Vin), not on R1 and R2.
     connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
-        if (role == Role::Goal || role == Role::Vin) Refresh();
+        if (circuit_.Current().PairsDependOn(role)) Refresh();
     });
     connect(&drawer_, &Drawer::Changed, this, [this] {
         if (series_->currentIndex() == kFromDrawer) Refresh();
@@ -148,12 +147,13 @@ void PairFinder::BuildTable() {
     table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
                                        FromCore(circuit.RoleName(Role::Goal)),
                                        QStringLiteral("误差"), QStringLiteral("公差范围")});
-    table_->horizontalHeaderItem(kSpread)->setToolTip(
-        QStringLiteral("用所选系列公差的元件时%1的最小值至最大值")
-            .arg(FromCore(circuit.RoleName(Role::Goal))) +
-        (defaults_.regulatorMinimumLoad > 0
-             ? QStringLiteral("；另计基准电压 1.20–1.30 V 与调整端电流 50–100 µA 的范围")
-             : QString()));
+    QString spreadTip = QStringLiteral("用所选系列公差的元件时%1的最小值至最大值")
+                            .arg(FromCore(circuit.RoleName(Role::Goal)));
+    if (const auto device = circuit.PairSpreadDevice()) {
+        spreadTip += QStringLiteral("；另计基准电压 %1 与调整端电流 %2 的范围")
+                         .arg(ReferenceRangeText(*device), AdjustCurrentRangeText(*device));
+    }
+    table_->horizontalHeaderItem(kSpread)->setToolTip(spreadTip);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     // Every column as wide as its cells, legs of two included; the last takes what is left.

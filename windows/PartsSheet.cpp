@@ -26,20 +26,6 @@ QString RatingText(double rating) {
     return QuantityText(rating, "W");
 }
 
-QString ResistorProblemText(const QString& role, ResistorProblem problem) {
-    switch (problem) {
-        case ResistorProblem::None: break;
-        case ResistorProblem::Empty: return QStringLiteral("%1 为空").arg(role);
-        case ResistorProblem::Unreadable: return QStringLiteral("%1 不是有效数值").arg(role);
-        case ResistorProblem::NotPositive: return QStringLiteral("%1 须大于 0").arg(role);
-        case ResistorProblem::OutOfRange:
-            return QStringLiteral("%1 超出标准阻值范围（%2 至 %3）")
-                .arg(role, ResistanceText(kLowestStandardResistance),
-                     ResistanceText(kHighestStandardResistance));
-    }
-    return {};
-}
-
 // Why a line has no figures, in the user's words; `quantity` names what the
 // line would have shown.
 QString SheetProblemText(const Circuit& circuit, const SheetLine& line, const QString& quantity) {
@@ -99,12 +85,8 @@ QString InputLine(LiveCircuit& live, SheetInput input, const PartsSheetNumbers& 
                        : QStringLiteral("并联两端电压：%1 V")
                              .arg(platform::UserTextForDisplay(parallelVolts, kTypedTextEnds));
         case SheetInput::DeviceRanges: {
-            const RegulatorDevice& device = choice.device;
-            constexpr double kMicro = 1e-6;
             return QStringLiteral("基准电压：%1，调整端电流：%2")
-                .arg(RangeText(device.referenceMinimum, device.referenceMaximum, kVolt),
-                     RangeText(device.adjustCurrentMinimum / kMicro,
-                               device.adjustCurrentMaximum / kMicro, "µA"));
+                .arg(ReferenceRangeText(choice.device), AdjustCurrentRangeText(choice.device));
         }
     }
     return {};
@@ -131,7 +113,7 @@ PartsSheet MakePartsSheet(LiveCircuit& live, const PartsChoice& choice,
     const PartsSheetNumbers numbers = circuit.Parts(choice);
     PartsSheet sheet;
     for (const auto& [role, problem] : numbers.problems)
-        sheet.problems << ResistorProblemText(FromCore(circuit.RoleName(role)), problem);
+        sheet.problems << ResistorProblemText(problem, FromCore(circuit.RoleName(role)));
     if (!sheet.problems.isEmpty()) return sheet;
     for (std::size_t i = 0; i < sheet.parts.size(); ++i) {
         const PartPick& pick = numbers.parts[i];

@@ -153,4 +153,32 @@ QString ToleranceText(double percent) {
 
 QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
 
+QString ReferenceRangeText(const RegulatorDevice& device) {
+    return RangeText(device.referenceMinimum, device.referenceMaximum, kVolt);
+}
+
+QString AdjustCurrentRangeText(const RegulatorDevice& device) {
+    constexpr double kMicro = 1e-6;
+    return RangeText(device.adjustCurrentMinimum / kMicro, device.adjustCurrentMaximum / kMicro,
+                     "µA");
+}
+
+QString ResistorProblemText(ResistorProblem problem, const QString& role,
+                            const QString& shownText) {
+    const QString subject = shownText.isNull() || problem == ResistorProblem::Empty
+                                ? role + QLatin1Char(' ')
+                                : QStringLiteral("%1“%2”").arg(role, shownText);
+    switch (problem) {
+        case ResistorProblem::None: break;
+        case ResistorProblem::Empty: return subject + QStringLiteral("为空");
+        case ResistorProblem::Unreadable: return subject + QStringLiteral("不是有效数值");
+        case ResistorProblem::NotPositive: return subject + QStringLiteral("须大于 0");
+        case ResistorProblem::OutOfRange:
+            return subject + QStringLiteral("超出标准阻值范围（%1 至 %2）")
+                                 .arg(ResistanceText(kLowestStandardResistance),
+                                      ResistanceText(kHighestStandardResistance));
+    }
+    return {};
+}
+
 }  // namespace ohmira::windows

@@ -43,4 +43,13 @@ QString ToleranceText(double percent);
 // A number as a field holds it: "680", "4700", "0.47".
 QString FieldText(double value);
 
+// The regulator's device ranges: "1.20–1.30 V", "50–100 µA".
+QString ReferenceRangeText(const RegulatorDevice& device);
+QString AdjustCurrentRangeText(const RegulatorDevice& device);
+// Why a resistor field stands for no part, after the field's name ("R1 为空",
+// "R2 须大于 0") or, where the window quotes the field's text, after that
+// ("R1“abc”不是有效数值"). `shownText` is the text as shown, already shortened.
+QString ResistorProblemText(ResistorProblem problem, const QString& role,
+                            const QString& shownText = {});
+
 }  // namespace ohmira::windows

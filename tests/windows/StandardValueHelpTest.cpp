@@ -433,6 +433,9 @@ void StandardValueHelpTest::regulatorPairsDrawTheMinimumLoad() {
     auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
     auto* limit = finder->findChild<QCheckBox*>(QStringLiteral("MinimumLoad"));
     QVERIFY(table && limit && limit->isChecked());
+    QVERIFY2(table->horizontalHeaderItem(4)->toolTip().endsWith(
+                 QStringLiteral("另计基准电压 1.2–1.3 V 与调整端电流 50–100 µA 的范围")),
+             qPrintable(table->horizontalHeaderItem(4)->toolTip()));
 
     ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
     circuit.Read(ohmira::Role::Goal, "5");
