@@ -49,24 +49,29 @@ QMdiSubWindow* DocumentArea::FindDocument(const QMetaObject& kind) const {
     return match == documents.end() ? nullptr : *match;
 }
 
-// Activation itself changes no state; a maximised document in front hands
-// its maximised state on, by the rule above. A minimised one is restored,
-// also when it is in front already, minimised from there.
+// The command leaves the document's state alone: a maximised document in
+// front hands its maximised state on, by the rule above, but not to a
+// minimised one, which stays minimised, its caption raised and active.
 void DocumentArea::BringToFront(QMdiSubWindow* document) {
+    const bool keepMinimised = document->isMinimized();
+    setOption(DontMaximizeSubWindowOnActivation, keepMinimised);
+    const bool wasBringingToFront = std::exchange(bringingToFront_, true);
     setActiveSubWindow(document);
-    RestoreIfMinimised(document);
+    bringingToFront_ = wasBringingToFront;
+    setOption(DontMaximizeSubWindowOnActivation, false);
     document->raise();
 }
 
-// Another document brought to the front by the user, with Ctrl+Tab or a
-// click on its icon, is restored as the menu restores it. No document at all
+// Another document reached in the area itself, with Ctrl+Tab or a click on
+// its icon, is restored: the user went to it to see it. No document at all
 // means only that the frame lost the keyboard; the same one comes back with
 // it. Nor is a document restored that the area activates in place of one
-// just closed.
+// just closed, or that a calculator command brings to the front.
 void DocumentArea::FollowActivation(QMdiSubWindow* document) {
     if (!document) return;
     const QPointer<QMdiSubWindow> before = std::exchange(lastActive_, document);
-    if (before && before != document && subWindowList().contains(before.data())) {
+    if (!bringingToFront_ && before && before != document &&
+        subWindowList().contains(before.data())) {
         RestoreIfMinimised(document);
     }
 }

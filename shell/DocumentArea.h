@@ -22,8 +22,8 @@ public:
     QMdiSubWindow* FindDocument(const QMetaObject& kind) const;
     // Raises and activates the document. Its place, size and state are left
     // as they were, except that a restored one takes over the maximised
-    // state of the document it comes in front of, and a minimised one is
-    // restored (see RestoreIfMinimised).
+    // state of the document it comes in front of; a minimised one stays
+    // minimised.
     void BringToFront(QMdiSubWindow* document);
     // Full-width rows from top to bottom, one per document that is not
     // minimised; maximised ones are restored first, minimised ones keep
@@ -39,10 +39,10 @@ protected:
 
 private:
     void FollowActivation(QMdiSubWindow* document);
-    // A minimised document chosen by the user comes back as the desktop's
-    // document-window list brings it: maximised when it was maximised before
-    // it was minimised or another document is maximised now, otherwise at
-    // its own place and size.
+    // A minimised document the user goes to in the area comes back as the
+    // desktop's document-window list brings it: maximised when it was
+    // maximised before it was minimised or another document is maximised
+    // now, otherwise at its own place and size.
     void RestoreIfMinimised(QMdiSubWindow* document);
     void RememberMaximised(QMdiSubWindow* document, Qt::WindowStates before, Qt::WindowStates now);
     bool AnotherIsMaximised(const QMdiSubWindow* document) const;
@@ -53,6 +53,7 @@ private:
     // The document in front last; it comes back when the frame has the
     // keyboard again, which is no choice of the user's.
     QPointer<QMdiSubWindow> lastActive_;
+    bool bringingToFront_ = false;
     std::vector<QPointer<QMdiSubWindow>> minimisedFromMaximised_;
 };
 

@@ -253,7 +253,8 @@ private slots:
     }
 
     // The divider, maximised and minimised from the menu bar's button, takes
-    // its parts view with it; chosen from the menu, both come back.
+    // its parts view with it; chosen from the menu, it is the active icon and
+    // its view stays away; restored, both come back.
     void minimisedCalculatorComesBackWithItsToolWindow() {
         choose("K1");
         QMdiSubWindow* series = active();
@@ -271,7 +272,11 @@ private slots:
 
         choose("K1");
         QCOMPARE(active(), series);
-        QVERIFY(series->isMaximized());
+        QVERIFY(series->isMinimized());
+        QCoreApplication::processEvents();
+        QVERIFY(!view->isVisible());
+
+        series->showMaximized();
         QCOMPARE(window_->windowTitle(),
                  QStringLiteral("Ohmira  V1.0 - [%1]").arg(series->windowTitle()));
         QTRY_VERIFY(view->isVisible());

@@ -40,8 +40,9 @@ private slots:
     void sameCommandTwiceKeepsOneWindow_data();
     void sameCommandTwiceKeepsOneWindow();
     void eachCommandActivatesItsOwnWindow();
-    void minimisedWindowComesBackWhenChosen_data();
-    void minimisedWindowComesBackWhenChosen();
+    void minimisedWindowStaysMinimisedWhenBroughtForward();
+    void minimisedWindowComesBackWhenGoneTo_data();
+    void minimisedWindowComesBackWhenGoneTo();
     void restoredWindowIsNotMaximisedWhenBroughtForward();
     void frameActsForTheWindowInFront_data();
     void frameActsForTheWindowInFront();
@@ -130,31 +131,49 @@ void DocumentCommandsTest::doStep(const QString& step) {
     }
 }
 
-void DocumentCommandsTest::minimisedWindowComesBackWhenChosen_data() {
+// Minimised from its button in the menu bar, then brought forward by its
+// command while another document is maximised: it stays minimised and
+// becomes active.
+void DocumentCommandsTest::minimisedWindowStaysMinimisedWhenBroughtForward() {
+    openAll();
+    QMdiSubWindow* regulator = active();
+    regulator->showMinimized();
+    choose("U1");
+    active()->showMaximized();
+    QVERIFY(active() != regulator);
+    choose("MenuWindow");
+    QCOMPARE(active(), regulator);
+    QVERIFY(regulator->isMinimized());
+    QCOMPARE(documents().size(), 3);
+}
+
+void DocumentCommandsTest::minimisedWindowComesBackWhenGoneTo_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("front");  // the menu item of the document in front
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<bool>("minimised");
-    QTest::newRow("maximised, minimised, chosen from the menu")
-        << QStringList{"K1", "U1", "K1", "minimise", "K1"} << "K1" << true << false;
+    QTest::newRow("maximised, minimised, its command: still minimised")
+        << QStringList{"K1", "U1", "K1", "minimise", "K1"} << "K1" << false << true;
     QTest::newRow("maximised, minimised, Ctrl+Tab away and back")
         << QStringList{"K1", "U1", "K1", "minimise", "Ctrl+Tab", "Ctrl+Tab"} << "K1" << true
         << false;
-    QTest::newRow("minimised from a tiled row, chosen: back in its row")
-        << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "U1"} << "U1" << false << false;
-    QTest::newRow("minimised from a row, chosen while another is maximised")
-        << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "maximise", "U1"} << "U1" << true
+    QTest::newRow("minimised from a tiled row, Ctrl+Tab to it: back in its row")
+        << QStringList{"K1", "U1", "MenuTile", "minimise", "Ctrl+Tab", "Ctrl+Tab"} << "U1" << false
         << false;
+    QTest::newRow("minimised from a row, Ctrl+Tab to it while another is maximised")
+        << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "maximise", "Ctrl+Tab"} << "U1"
+        << true << false;
     QTest::newRow("the frame back from another program: still minimised")
         << QStringList{"K1", "U1", "K1", "minimise", "another program"} << "K1" << false << true;
     QTest::newRow("in front after the one before it closed: still minimised")
         << QStringList{"K1", "U1", "MenuTile", "minimise", "K1", "close"} << "U1" << false << true;
 }
 
-// A minimised document the user chooses is restored as the desktop's
-// document-window list restores it: maximised if it was maximised, else in
-// its own place; the frame's caption names it, and it has the keyboard.
-void DocumentCommandsTest::minimisedWindowComesBackWhenChosen() {
+// A minimised document the user goes to in the area is restored as the
+// desktop's document-window list restores it: maximised if it was
+// maximised, else in its own place; the frame's caption names it, and it
+// has the keyboard. Its command only brings it to the front.
+void DocumentCommandsTest::minimisedWindowComesBackWhenGoneTo() {
     QFETCH(QStringList, steps);
     QFETCH(QString, front);
     QFETCH(bool, maximised);
