@@ -176,6 +176,9 @@ void NetworkFinder::Show(const NetworkAnswer& answer) {
     target_->setText(problem_.isEmpty() ? TargetLine() : problem_);
     networks_ = answer.networks;
     FillTable();
+    // A new list starts at its best, also after a row was put into the
+    // field and the list was found again for that value.
+    if (!networks_.empty()) table_->setCurrentCell(0, 0);
 }
 
 // "目标：R1 714.29 Ω（E24 ±5%，最多 2 个）"
@@ -227,7 +230,6 @@ void NetworkFinder::FillTable() {
                         : QStringLiteral("—")));
     }
     table_->resizeRowsToContents();
-    if (!networks_.empty() && table_->currentRow() < 0) table_->setCurrentCell(0, 0);
 }
 
 void NetworkFinder::UseNetwork(int row) {

@@ -147,10 +147,18 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QVERIFY2(table->item(0, 4)->text().startsWith(QStringLiteral("Vout ")),
              qPrintable(table->item(0, 4)->text()));
 
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 1);
     QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
+    const ohmira::Network second =
+        ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.at(1);
     auto* r2 = qobject_cast<ohmira::windows::EntryField*>(Field(window, "Edit4"));
-    QCOMPARE(r2->WholeText(), ohmira::windows::FieldText(best.ohms));
+    QCOMPARE(r2->WholeText(), ohmira::windows::FieldText(second.ohms));
     QCOMPARE(FieldTexts(window).mid(0, 3), QStringList({"12", "", "1000"}));
+    // The list is found again for the new value and starts at its best.
+    QTRY_VERIFY(finder->Settled());
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(table->item(0, 1)->text(), ohmira::windows::ShortResistanceText(second.ohms));
     r2->Undo();
     QCOMPARE(r2->WholeText(), QStringLiteral("714.29"));
 }
@@ -212,6 +220,29 @@ void PartsAtHandTest::networkFinderFollowsItsChoices() {
     PasteAll(window, {"Edit2=3300"});
     QTRY_VERIFY(finder->Settled());
     QCOMPARE(Column(table, 0), ExpectedNetworks("3300", {std::nullopt, {470, 1000, 2200}, 4, 12}));
+}
+
+// A choice made while a slow search runs replaces it: the window shows the
+// newest answer only, never the older one that finishes first.
+void PartsAtHandTest::networkFinderShowsOnlyItsNewestSearch() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=714.29"});
+    NetworkFinder* finder = OpenNetworkFinder(window, "Edit3");
+    QVERIFY(finder);
+    QTRY_VERIFY(finder->Settled());
+    auto* table = ControlOf<QTableWidget>(finder, "Networks");
+
+    SetComboIndex(finder, "Series", 3);    // E192, the slowest
+    SetComboIndex(finder, "MaxParts", 3);  // with four parts
+    SetComboIndex(finder, "Series", 0);    // then E12
+    SetComboIndex(finder, "MaxParts", 0);  // one part
+    QVERIFY(!finder->Settled());
+    QTRY_VERIFY(finder->Settled());
+    const QStringList newest = ExpectedNetworks("714.29", {ohmira::ESeries::E12, {}, 1, 12});
+    QCOMPARE(Column(table, 0), newest);
+    // Nothing older comes in after it.
+    QTest::qWait(200);
+    QCOMPARE(Column(table, 0), newest);
 }
 
 void PartsAtHandTest::networkFinderCopiesItsList() {

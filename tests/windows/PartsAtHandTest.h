@@ -19,6 +19,7 @@ private slots:
     void networkFinderSaysWhyItFindsNone_data();
     void networkFinderSaysWhyItFindsNone();
     void networkFinderFollowsItsChoices();
+    void networkFinderShowsOnlyItsNewestSearch();
     void networkFinderCopiesItsList();
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
