@@ -83,8 +83,8 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     series_->setCurrentIndex(SeriesIndex(defaults.series));
     auto* drawerButton = DrawerButton(this);
     connect(drawerButton, &QPushButton::clicked, this, &PairFinder::DrawerWanted);
-    legsOfTwo_ = new QCheckBox(QStringLiteral("每臂最多 2 个电阻(&B)"), this);
-    legsOfTwo_->setObjectName(QStringLiteral("LegsOfTwo"));
+    legsOfTwo_ =
+        OptionBox(this, "LegsOfTwo", QStringLiteral("每臂最多 2 个电阻"), QLatin1Char('B'));
     legsOfTwo_->setToolTip(QStringLiteral("R1 和 R2 各可由两个电阻串联或并联而成"));
     connect(legsOfTwo_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     minTotal_ = MakeTotalBox(this, "MinTotal", defaults.minTotal);
@@ -105,11 +105,11 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     choices->addWidget(maxTotal_, 1, 3);
     choices->addWidget(legsOfTwo_, 2, 0, 1, 4);
     if (defaults.regulatorMinimumLoad > 0) {
-        minimumLoad_ = new QCheckBox(
-            QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)")
-                .arg(PrefixedText(defaults.regulatorMinimumLoad, QStringLiteral("A"))),
-            this);
-        minimumLoad_->setObjectName(QStringLiteral("MinimumLoad"));
+        minimumLoad_ =
+            OptionBox(this, "MinimumLoad",
+                      QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）")
+                          .arg(PrefixedText(defaults.regulatorMinimumLoad, QStringLiteral("A"))),
+                      QLatin1Char('M'));
         minimumLoad_->setChecked(true);
         choices->addWidget(minimumLoad_, 3, 0, 1, 4);
         connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);

@@ -1,5 +1,6 @@
 #include "windows/ToolControls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,13 @@ QComboBox* SeriesBox(QWidget* parent, std::span<const ESeries> series, const QSt
         box->addItem(FromCore(SeriesName(each)) + QLatin1Char(' ') +
                      ToleranceText(SeriesTolerancePercent(each)));
     box->addItem(lastEntry);
+    return box;
+}
+
+QCheckBox* OptionBox(QWidget* parent, const char* name, const QString& text, QChar key) {
+    auto* box = new QCheckBox(QStringLiteral("%1(&%2)").arg(text, key), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(text);
     return box;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/StandardValues.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +19,9 @@ QLabel* WrittenLine(QWidget* parent, const char* name);
 // A box of series, each named with its parts' tolerance ("E24 ±5%"), and one
 // entry after them ("我的库存", "字段原值"); read by the name "系列".
 QComboBox* SeriesBox(QWidget* parent, std::span<const ESeries> series, const QString& lastEntry);
+// A switch shown as "text(&key)"; a screen reader reads the text alone,
+// without the key's marker.
+QCheckBox* OptionBox(QWidget* parent, const char* name, const QString& text, QChar key);
 // "库存…", which opens the drawer.
 QPushButton* DrawerButton(QWidget* parent);
 

@@ -333,6 +333,16 @@ class CalculatorTest(unittest.TestCase):
                          "each end of the range has a name: %s" % [describe(s) for s in spins])
         self.assertEqual([text_of(s) for s in spins], ["1000 Ω", "1000000 Ω"])
 
+        # Legs of two: a named check box, and rows that say how a leg is built.
+        legs = find(finder, role="check box", name="每臂最多 2 个电阻")
+        self.assertIsNotNone(legs, "\n".join(map(describe, descendants(finder))))
+        self.assertFalse(legs.get_state_set().contains(Atspi.StateType.CHECKED))
+        press(legs, "Toggle")
+        leg = re.compile(r"^\d[\d.]*[kM]? [+∥] \d[\d.]*[kM]?$")
+        wait_for("a leg of two in the list", lambda: session.fresh() and any(
+            leg.match(n.get_name()) for n in descendants(table)
+            if n.get_role_name() == "table cell"))
+
     def close_pair_finder(self):
         key(KEY_ESCAPE)
         wait_for("the pair finder closed", lambda: not session.has_window("标准阻值组合"))
@@ -403,8 +413,17 @@ class CalculatorTest(unittest.TestCase):
                                         if w.get_name() == "我的库存"), None))
         self.addCleanup(self.close_window_named, "我的库存")
         self.assertEqual(drawer.get_role_name(), "dialog", describe(drawer))
-        texts = [n.get_name() for n in descendants(drawer) if n.get_role_name() == "text"]
-        self.assertIn("库存阻值", texts)
+        texts = [n for n in descendants(drawer) if n.get_role_name() == "text"]
+        self.assertEqual([n.get_name() for n in texts], ["库存阻值"])
+
+        # What it read, and each line it could not, in a line of its own.
+        texts[0].set_text_contents("470\n1N4148\n4k7")
+        self.addCleanup(texts[0].set_text_contents, "")
+        summary = wait_for("the drawer's summary", lambda: session.fresh() and next(
+            (n for n in descendants(drawer) if n.get_role_name() == "label"
+             and n.get_name().startswith("读入 2 个阻值")), None))
+        self.assertEqual(summary.get_name(),
+                         "读入 2 个阻值（470 Ω 至 4.7 kΩ）；1 处未读入：第 2 行“1N4148”不是阻值写法")
 
     def close_window_named(self, name):
         """Escape sent to the window itself, once it has the keyboard: in a
