@@ -9,8 +9,9 @@
 //  - the parts view following a field: R1 of a series window changes, and
 //    the open view reads the fields again and shows its sheet anew, alone
 //    and with the repaint that follows;
-//  - the same view following Vin while R1 and R2 hold readable 10 MiB texts,
-//    which the view must not read again at every keystroke;
+//  - the same view following Vin, or its own series box, while R1 and R2
+//    hold readable 10 MiB texts, which the view must not read again at
+//    every keystroke or choice;
 //  - a drawer file of 5,000 lines and one of 10 MiB of junk, loaded into
 //    the drawer's window and shown.
 // Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
@@ -24,6 +25,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -203,6 +205,8 @@ public:
     bool IsOpen() const { return result_ != nullptr && view_->isVisible(); }
     void Turn(int turn) { changing_->SetWholeText(QLatin1String(turns_.texts[turn % 2])); }
     bool Shows(int turn) const { return result_->text().contains(turns_.shownInResult[turn % 2]); }
+    QComboBox* SeriesBox() const { return view_->findChild<QComboBox*>(QStringLiteral("Series")); }
+    QString ResultLine() const { return result_->text(); }
 
 private:
     static void OpenFromMenu(QLineEdit* field) {
@@ -261,15 +265,38 @@ void BM_PartsViewFollowsFieldAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PartsViewFollowsFieldAndRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Vin alternating beside readable 10 MiB texts in R1 and R2 (zeros before 1000).
-void BM_PartsViewFollowsVinBesideLongTexts(benchmark::State& state) {
+// Readable 10 MiB texts in R1 and R2 (zeros before 1000); Vin alternates.
+PartsViewSession& BesideLongTexts() {
     const QString longThousand = QString((10 << 20) - 4, u'0') + QStringLiteral("1000");
     static PartsViewSession session(
         *g_frame, {"Edit3=" + longThousand, "Edit4=" + longThousand},
         {"Edit1", {"12", "15"}, {QStringLiteral("典型 6 V"), QStringLiteral("典型 7.50 V")}});
-    PartsViewFollows<true>(state, session);
+    return session;
+}
+
+// A keystroke's worth: Vin changed beside the long texts, and the repaint.
+void BM_PartsViewFollowsVinBesideLongTexts(benchmark::State& state) {
+    PartsViewFollows<true>(state, BesideLongTexts());
 }
 BENCHMARK(BM_PartsViewFollowsVinBesideLongTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The view's series changed between E24 and E96 beside the long texts, and the repaint.
+void BM_PartsViewSeriesBesideLongTexts(benchmark::State& state) {
+    PartsViewSession& session = BesideLongTexts();
+    QComboBox* series = session.IsOpen() ? session.SeriesBox() : nullptr;
+    if (!series) {
+        state.SkipWithError("the parts view and its series box did not open");
+        return;
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        series->setCurrentIndex(++turn % 2);
+        QApplication::processEvents();
+    }
+    if (!session.ResultLine().contains(QStringLiteral("典型")))
+        state.SkipWithError("the view shows no result beside the long texts");
+}
+BENCHMARK(BM_PartsViewSeriesBesideLongTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A drawer file loaded into the drawer's window: read, kept and shown.
 class DrawerFiles {
