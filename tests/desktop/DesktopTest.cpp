@@ -175,10 +175,19 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit3"));
     }
 
-    // On this 1280-pixel screen the pair finder has room beside the frame and
+    // On a 1280 x 1024 screen the pair finder has room beside the frame and
     // the parts view over the picture; neither hides a field or a button of
-    // the calculator, nor the other.
+    // the calculator, nor the other. A smaller screen leaves no such room
+    // (the rule for it is the placement table of the windows suite).
     void toolWindowsLeaveTheCalculatorInSight() {
+        const QRect screen = window_->screen()->availableGeometry();
+        if (screen.width() < 1280 || screen.height() < 1024) {
+            // Wine gives its programs a screen of 1024 x 768 on this display.
+            QSKIP(qPrintable(QStringLiteral("a screen of %1 x %2 has no room for both beside the "
+                                            "calculator's fields")
+                                 .arg(screen.width())
+                                 .arg(screen.height())));
+        }
         choose("K1");
         QMdiSubWindow* series = active();
         FillSeries(series);
@@ -189,7 +198,6 @@ private slots:
             OpenFromFieldMenu(series, "Edit2", QStringLiteral("查找标准阻值组合…"), "PairFinder");
         QVERIFY(finder);
 
-        const QRect screen = window_->screen()->availableGeometry();
         QVERIFY(finder->frameGeometry().left() > window_->frameGeometry().right());
         QVERIFY(!view->frameGeometry().intersects(finder->frameGeometry()));
         QList<QWidget*> controls;
@@ -269,6 +277,9 @@ private slots:
         series->showMinimized();
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(window_->windowTitle(), QStringLiteral("Ohmira  V1.0"));
+        // The frame has the keyboard back from the view before its menu can
+        // be reached; on Windows that comes as an event of its own.
+        QTRY_COMPARE(QApplication::activeWindow(), window_);
 
         choose("K1");
         QCOMPARE(active(), series);
