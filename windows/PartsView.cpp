@@ -21,7 +21,6 @@ namespace ohmira::windows {
 namespace {
 
 constexpr int kOwnValue = int(std::size(kPartSeries));  // the series box's last entry
-constexpr double kMicro = 1e-6;
 constexpr int kViewWidth = 560;
 
 NumberBox* RangeBox(QWidget* parent, const char* name, double value, int decimals, double highest,

@@ -158,7 +158,6 @@ QString ReferenceRangeText(const RegulatorDevice& device) {
 }
 
 QString AdjustCurrentRangeText(const RegulatorDevice& device) {
-    constexpr double kMicro = 1e-6;
     return RangeText(device.adjustCurrentMinimum / kMicro, device.adjustCurrentMaximum / kMicro,
                      "µA");
 }

@@ -43,7 +43,9 @@ QString ToleranceText(double percent);
 // A number as a field holds it: "680", "4700", "0.47".
 QString FieldText(double value);
 
-// The regulator's device ranges: "1.20–1.30 V", "50–100 µA".
+// The regulator's adjust current is shown and asked for in µA.
+inline constexpr double kMicro = 1e-6;
+// The regulator's device ranges: "1.2–1.3 V", "50–100 µA".
 QString ReferenceRangeText(const RegulatorDevice& device);
 QString AdjustCurrentRangeText(const RegulatorDevice& device);
 // Why a resistor field stands for no part, after the field's name ("R1 为空",
