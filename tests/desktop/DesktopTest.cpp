@@ -182,7 +182,6 @@ private slots:
     void toolWindowsLeaveTheCalculatorInSight() {
         const QRect screen = window_->screen()->availableGeometry();
         if (screen.width() < 1280 || screen.height() < 1024) {
-            // Wine gives its programs a screen of 1024 x 768 on this display.
             QSKIP(qPrintable(QStringLiteral("a screen of %1 x %2 has no room for both beside the "
                                             "calculator's fields")
                                  .arg(screen.width())

@@ -27,4 +27,19 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   sleep 0.05
 done
 
+# Wine's desktop process draws on the display it was started on, and one
+# started before this display (by wineboot, say) would show the program
+# nowhere: a Wine program gets a Wine server and desktop of its own here,
+# whose output goes nowhere, so that no pipe of the caller's waits on it.
+# It is gone afterwards; the next Wine program starts a server of its own.
+if [ "$(basename "$1")" = wine ]; then
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1
+  status=0
+  "$@" || status=$?
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  exit "$status"
+fi
 QT_QPA_PLATFORM=xcb "$@"
