@@ -3,19 +3,29 @@
 // list the user typed, pasted or loaded. Only the text is read here; where
 // it comes from and whether it is kept is the caller's business.
 //
-// The list: UTF-8, an optional byte-order mark, lines ended by LF, CRLF or CR.
-// Items are separated by line ends, blanks (space, tab, the ideographic space
-// U+3000) and commas (',' and the Chinese '，' and '、'); '#' starts a comment
-// to the end of its line. Each item is one value in a notation of
-// core/ResistanceNotation.h.
-// Because blanks separate items while "4.7 kΩ" is one value, an item with no
-// digit ("kΩ", "k", "Ω", "R", "ohm") joins the item before it when only blanks
-// lie between them on one line and the two read together as a notation:
-// "4.7 kΩ" and "4.7 k Ω" are 4700 ohms, "470 R" is 470. After a comma, at
-// the start of a line or after an item that is not a notation it stays alone,
-// and is reported.
+// The list: UTF-8 (a file's bytes decoded first, core/FileText.h), an
+// optional byte-order mark, lines ended by LF, CRLF or CR.
+// Items are separated by line ends, blanks (space, tab, the no-break spaces
+// U+00A0 and U+202F, the ideographic space U+3000), semicolons (';' and '；')
+// and, with the decimal point '.', commas (',' and the Chinese '，' and '、').
+// With the decimal comma ',' a comma is part of a figure ("4,7k" is 4700) and
+// separates nothing; the Chinese commas still do. '#' starts a comment to the
+// end of its line. Each item is one value in a notation of
+// core/ResistanceNotation.h, read with the same decimal mark.
+// Because blanks separate items while "4.7 kΩ" is one value, what is written
+// after a value on its line, with only blanks between, belongs to it:
+//  - an item that cannot begin a value (no digit, as "kΩ", "千欧", "kx",
+//    "（色环）"; or opening with a sign or bracket, as "±5", "(5%)")
+//    joins the value before it, and the two are read, or refused, as one:
+//    "4.7 kΩ" is 4700 ohms, "4.7 kx" is refused whole, never kept as 4.7;
+//  - an item with digits of its own ("5%") joins it only when the two read
+//    together ("10k 5%"); otherwise it is a value of its own ("470 R47").
+// After a comma, at the start of a line or after an item that is not a
+// notation, nothing joins, and a lone unit is reported.
 // An item that does not read, or reads outside 1 milliohm .. 1 teraohm, is
 // reported by its line and left out; the rest of the list still counts.
+// A tolerance written after a value is not the drawer's: the value is kept,
+// the tolerance ignored, and the reading says so.
 
 #include <cstddef>
 #include <string>
@@ -50,12 +60,25 @@ struct DrawerProblem {
     double ohms = 0;  // the value read, for every reason but NotANotation
 };
 
+// An item as written, quoted as a problem is.
+struct DrawerQuote {
+    std::size_t line = 0;  // 0: none
+    std::string text;
+    bool textShortened = false;
+};
+
 struct DrawerReading {
     std::vector<double> values;           // ascending, each value once
     std::vector<DrawerProblem> problems;  // the first kDrawerProblemsKept, by line
     std::size_t problemCount = 0;         // all of them
+    // Values read with a tolerance written after them ("10 kΩ ±5%"), whose
+    // parts take the drawer's tolerance instead, and the first of them.
+    std::size_t ignoredToleranceCount = 0;
+    DrawerQuote firstIgnoredTolerance;
 };
 
-DrawerReading ReadDrawerList(std::string_view text);
+// decimalMark: '.' for a file, which reads the same in every locale; the
+// locale's mark for what the user typed or pasted.
+DrawerReading ReadDrawerList(std::string_view text, char decimalMark = '.');
 
 }  // namespace ohmira

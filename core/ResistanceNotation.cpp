@@ -15,9 +15,42 @@ namespace {
 
 constexpr std::string_view kOmega = "\u03A9";
 constexpr std::string_view kOhmSign = "\u2126";
+// Longest first, so that 欧姆 is not read as 欧 and a stray 姆.
+constexpr std::string_view kUnitSigns[] = {kOmega, kOhmSign, "\u6B27\u59C6", "\u6B27"};
+constexpr std::string_view kPlusMinusSigns[] = {"\u00B1", "+/-", "+-"};
+constexpr std::string_view kPercentSigns[] = {"%", "\uFF05"};
+
+struct WordPrefix {
+    std::string_view word;
+    int power;
+};
+// 毫, 千, 兆: written only before a unit (千欧), never alone.
+constexpr WordPrefix kChinesePrefixes[] = {{"\u6BEB", -3}, {"\u5343", 3}, {"\u5146", 6}};
+
+// An exponent beyond this is far outside every double; capping it keeps the
+// arithmetic below safe from digits without end.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Space, tab, and the no-break and ideographic spaces a pasted list holds.
+constexpr std::string_view kWideBlanks[] = {"\u00A0", "\u202F", "\u3000"};
+
+std::size_t BlankLengthAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    if (text[pos] == ' ' || text[pos] == '\t') return 1;
+    for (const std::string_view blank : kWideBlanks)
+        if (text.substr(pos).starts_with(blank)) return blank.size();
+    return 0;
+}
+
+std::size_t BlankLengthBefore(std::string_view text, std::size_t end) {
+    const std::string_view head = text.substr(0, end);
+    if (head.ends_with(' ') || head.ends_with('\t')) return 1;
+    for (const std::string_view blank : kWideBlanks)
+        if (head.ends_with(blank)) return blank.size();
+    return 0;
+}
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
@@ -43,7 +76,7 @@ bool IsUnitR(char c) { return c == 'R' || c == 'r'; }
 struct Figure {
     std::string_view whole;
     std::string_view fraction;
-    int power = 0;
+    std::int64_t power = 0;
 
     bool HasDigits() const { return !whole.empty() || !fraction.empty(); }
 };
@@ -56,11 +89,17 @@ public:
     char Peek(std::size_t ahead = 0) const {
         return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
     }
+    bool AfterBlank() const { return BlankLengthBefore(text_, pos_) > 0; }
     void Advance() { ++pos_; }
-    bool Take(char c) {
-        if (Peek() != c) return false;
-        ++pos_;
+    bool Take(std::string_view word) {
+        if (!text_.substr(pos_).starts_with(word)) return false;
+        pos_ += word.size();
         return true;
+    }
+    template <std::size_t N>
+    bool TakeAny(const std::string_view (&words)[N]) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [this](std::string_view word) { return Take(word); });
     }
     std::string_view Digits() {
         const std::size_t start = pos_;
@@ -68,15 +107,11 @@ public:
         return text_.substr(start, pos_ - start);
     }
     void SkipBlanks() {
-        while (IsBlank(Peek())) ++pos_;
+        while (const std::size_t length = BlankLengthAt(text_, pos_)) pos_ += length;
     }
-    // Ω, the ohm sign, "ohms" or "ohm" in any case.
+    // Ω, the ohm sign, 欧姆, 欧, "ohms" or "ohm" in any case.
     bool TakeOhmUnit() {
-        for (const std::string_view sign : {kOmega, kOhmSign})
-            if (text_.substr(pos_).starts_with(sign)) {
-                pos_ += sign.size();
-                return true;
-            }
+        if (TakeAny(kUnitSigns)) return true;
         for (const std::string_view word : {std::string_view("ohms"), std::string_view("ohm")})
             if (TakeWordIgnoringCase(word)) return true;
         return false;
@@ -96,55 +131,132 @@ private:
 };
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (const std::size_t length = BlankLengthAt(text, 0)) text.remove_prefix(length);
+    while (const std::size_t length = BlankLengthBefore(text, text.size()))
+        text.remove_suffix(length);
     return text;
 }
 
-// After an SI figure: [blanks] [prefix [blanks]] [unit], R only without a prefix.
-std::optional<Figure> ReadSiSuffix(Cursor& cursor, Figure figure) {
-    if (!figure.HasDigits()) return std::nullopt;
-    cursor.SkipBlanks();
-    const std::optional<int> power = MultiplierPower(cursor.Peek());
-    if (power && !IsUnitR(cursor.Peek())) {
-        cursor.Advance();
-        figure.power = *power;
-        cursor.SkipBlanks();
-        cursor.TakeOhmUnit();
-    } else if (IsUnitR(cursor.Peek())) {
-        cursor.Advance();
-    } else {
-        cursor.TakeOhmUnit();
-    }
-    if (!cursor.AtEnd()) return std::nullopt;
-    return figure;
-}
+// One pass over a written item; each Read* step says whether the rest fits.
+class NotationParser {
+public:
+    NotationParser(std::string_view text, char decimalMark)
+        : cursor_(TrimBlanks(text)), decimalMark_(decimalMark) {}
 
-// After the letter of an RKM code: its fraction digits, then [blanks] [Ω or ohm].
-std::optional<Figure> ReadRkmRest(Cursor& cursor, Figure figure) {
-    figure.fraction = cursor.Digits();
-    cursor.SkipBlanks();
-    cursor.TakeOhmUnit();
-    if (!cursor.AtEnd()) return std::nullopt;
-    return figure;
-}
+    std::optional<Figure> Read() {
+        Figure figure;
+        figure.whole = cursor_.Digits();
+        if (TakePoint()) {
+            figure.fraction = cursor_.Digits();
+            if (!figure.HasDigits()) return std::nullopt;
+            return TakeExponent(figure) ? Finish(figure, ReadUnitAndEnd())
+                                        : Finish(figure, ReadSiSuffix(figure));
+        }
+        const std::optional<int> letterPower = MultiplierPower(cursor_.Peek());
+        if (letterPower && IsDigit(cursor_.Peek(1))) {
+            cursor_.Advance();
+            figure.power = *letterPower;
+            figure.fraction = cursor_.Digits();
+            return Finish(figure, ReadUnitAndEnd());
+        }
+        if (!figure.HasDigits()) return std::nullopt;
+        return TakeExponent(figure) ? Finish(figure, ReadUnitAndEnd())
+                                    : Finish(figure, ReadSiSuffix(figure));
+    }
 
-std::optional<Figure> ReadFigure(std::string_view text) {
-    Cursor cursor(TrimBlanks(text));
-    Figure figure;
-    figure.whole = cursor.Digits();
-    if (cursor.Take('.')) {
-        figure.fraction = cursor.Digits();
-        return ReadSiSuffix(cursor, figure);
+    bool ToleranceWritten() const { return toleranceWritten_; }
+
+private:
+    static std::optional<Figure> Finish(const Figure& figure, bool fits) {
+        if (!fits) return std::nullopt;
+        return figure;
     }
-    const std::optional<int> letterPower = MultiplierPower(cursor.Peek());
-    if (letterPower && IsDigit(cursor.Peek(1))) {
-        cursor.Advance();
-        figure.power = *letterPower;
-        return ReadRkmRest(cursor, figure);
+
+    bool IsPoint(char c) const { return c == '.' || c == decimalMark_; }
+
+    bool TakePoint() {
+        if (!IsPoint(cursor_.Peek())) return false;
+        cursor_.Advance();
+        return true;
     }
-    return ReadSiSuffix(cursor, figure);
-}
+
+    // e or E, an optional sign and digits, straight after the figure.
+    bool TakeExponent(Figure& figure) {
+        const char letter = cursor_.Peek();
+        if (letter != 'e' && letter != 'E') return false;
+        const char sign = cursor_.Peek(1);
+        const bool signed_ = sign == '+' || sign == '-';
+        if (!IsDigit(cursor_.Peek(signed_ ? 2 : 1))) return false;
+        cursor_.Advance();
+        if (signed_) cursor_.Advance();
+        std::int64_t exponent = 0;
+        for (const char digit : cursor_.Digits())
+            exponent = std::min(exponent * 10 + (digit - '0'), kExponentCap);
+        figure.power = sign == '-' ? -exponent : exponent;
+        return true;
+    }
+
+    // After an SI figure: [blanks] [prefix [blanks]] [unit], R only without
+    // a prefix, a Chinese prefix only with a unit; then the ending.
+    bool ReadSiSuffix(Figure& figure) {
+        cursor_.SkipBlanks();
+        for (const WordPrefix& prefix : kChinesePrefixes) {
+            if (cursor_.Take(prefix.word)) {
+                figure.power = prefix.power;
+                cursor_.SkipBlanks();
+                return cursor_.TakeOhmUnit() && ReadToleranceAndEnd();
+            }
+        }
+        const std::optional<int> power = MultiplierPower(cursor_.Peek());
+        if (power && !IsUnitR(cursor_.Peek())) {
+            cursor_.Advance();
+            figure.power = *power;
+            return ReadUnitAndEnd();
+        }
+        if (IsUnitR(cursor_.Peek())) {
+            cursor_.Advance();
+            return ReadToleranceAndEnd();
+        }
+        return ReadUnitAndEnd();
+    }
+
+    // [blanks] [unit], then the ending.
+    bool ReadUnitAndEnd() {
+        cursor_.SkipBlanks();
+        cursor_.TakeOhmUnit();
+        return ReadToleranceAndEnd();
+    }
+
+    // Nothing more, or a tolerance and nothing more: ± and a per cent, or a
+    // per cent after a blank ("10k5%" would be an RKM code and a stray sign).
+    bool ReadToleranceAndEnd() {
+        cursor_.SkipBlanks();
+        if (cursor_.AtEnd()) return true;
+        const bool afterBlank = cursor_.AfterBlank();
+        const bool plusMinus = cursor_.TakeAny(kPlusMinusSigns);
+        if (!plusMinus && !afterBlank) return false;
+        cursor_.SkipBlanks();
+        if (!ReadPercent()) return false;
+        cursor_.SkipBlanks();
+        if (!cursor_.TakeAny(kPercentSigns)) return false;
+        toleranceWritten_ = true;
+        return cursor_.AtEnd();
+    }
+
+    // A per cent above 0 and below 100, in either decimal mark.
+    bool ReadPercent() {
+        std::string number(cursor_.Digits());
+        if (TakePoint()) number.append(".").append(cursor_.Digits());
+        if (number.empty() || number == ".") return false;
+        double percent = 0;
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), percent);
+        return result.ec == std::errc() && percent > 0 && percent < 100;
+    }
+
+    Cursor cursor_;
+    char decimalMark_;
+    bool toleranceWritten_ = false;
+};
 
 // from_chars rounds once, correctly and whatever the locale, so the digits
 // go to it whole, with the power of ten as an exponent.
@@ -155,7 +267,7 @@ double ToDouble(const Figure& figure) {
     scientific.erase(0, std::min(scientific.find_first_not_of('0'), scientific.size()));
     if (scientific.empty()) return 0;
     const std::size_t significantDigits = scientific.size();
-    const std::int64_t exponent = std::int64_t(figure.power) - std::int64_t(figure.fraction.size());
+    const std::int64_t exponent = figure.power - std::int64_t(figure.fraction.size());
     char buffer[24];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, exponent);
     scientific.push_back('e');
@@ -174,14 +286,16 @@ double ToDouble(const Figure& figure) {
 
 }  // namespace
 
-NotationReading ReadResistanceNotation(std::string_view text) {
-    const std::optional<Figure> figure = ReadFigure(text);
+NotationReading ReadResistanceNotation(std::string_view text, char decimalMark) {
+    NotationParser parser(text, decimalMark);
+    const std::optional<Figure> figure = parser.Read();
     if (!figure) return {};
     const double ohms = ToDouble(*figure);
-    if (HasStandardValues(ohms)) return {NotationVerdict::Read, ohms};
+    const bool tolerance = parser.ToleranceWritten();
+    if (HasStandardValues(ohms)) return {NotationVerdict::Read, ohms, tolerance};
     const NotationVerdict side = ohms < kLowestStandardResistance ? NotationVerdict::BelowRange
                                                                   : NotationVerdict::AboveRange;
-    return {side, ohms};
+    return {side, ohms, tolerance};
 }
 
 }  // namespace ohmira

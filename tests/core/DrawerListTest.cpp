@@ -38,6 +38,7 @@ struct ListCase {
     std::string text;
     Values values;
     std::vector<Problem> problems;
+    char decimalMark = '.';
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
@@ -46,7 +47,7 @@ class DrawerList : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(DrawerList, ValuesAndProblems) {
     const ListCase& c = GetParam();
-    const DrawerReading reading = ReadDrawerList(c.text);
+    const DrawerReading reading = ReadDrawerList(c.text, c.decimalMark);
     EXPECT_EQ(reading.values, c.values);
     EXPECT_EQ(ProblemsOf(reading), c.problems);
     EXPECT_EQ(reading.problemCount, c.problems.size());
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(BadItems, DrawerList,
                              {330, 470, 2.2e6},
                              {{2, "1N4148", NotANotation},
                               {3, "4k7k", NotANotation},
-                              {3, "1e999", NotANotation},
+                              {3, "1e999", AboveRange},
                               {5, "-470", NotANotation},
                               {6, "0", BelowRange},
                               {7, "1.5T", AboveRange},
@@ -122,9 +123,66 @@ INSTANTIATE_TEST_SUITE_P(
                                "1N4148 k",
                                {},
                                {{1, "1N4148", NotANotation}, {1, "k", NotANotation}}},
-                      ListCase{"NotASecondUnit", "4.7kΩ Ω", {4700}, {{1, "Ω", NotANotation}}},
-                      ListCase{"NotASecondPrefix", "4.7 k k", {4700}, {{1, "k", NotANotation}}},
+                      // What follows a value and is no part of it takes the value with it.
+                      ListCase{"ASecondUnit", "4.7kΩ Ω", {}, {{1, "4.7kΩ Ω", NotANotation}}},
+                      ListCase{"ASecondPrefix", "4.7 k k", {}, {{1, "4.7 k k", NotANotation}}},
                       ListCase{"NotAnItemWithDigits", "4.7 k7", {4.7, 700}, {}}));
+
+// A value and the prefix, unit or tolerance written after it are one item:
+// read whole, or refused whole, never the number alone.
+INSTANTIATE_TEST_SUITE_P(
+    WholeItems, DrawerList,
+    ::testing::Values(
+        ListCase{"ChineseMega", "2.2 M欧", {2.2e6}, {}},
+        ListCase{"ChineseWords",
+                 "4.7 千欧 470 欧姆 2.2 兆欧 100 毫欧 4.7 k欧 4.7k 欧",
+                 {0.1, 470, 4700, 2.2e6},
+                 {}},
+        ListCase{"UnknownPrefix", "4.7 kx", {}, {{1, "4.7 kx", NotANotation}}},
+        ListCase{"Remark",
+                 "4.7 kΩ（色环）\n4.7 kΩ (色环)",
+                 {},
+                 {{1, "4.7 kΩ（色环）", NotANotation}, {2, "4.7 kΩ (色环)", NotANotation}}},
+        ListCase{"ToleranceAttached", "10 kΩ±5%", {1e4}, {}},
+        ListCase{"ToleranceApart", "10 kΩ ±5% 10k 5%  4k7 ± 1 %", {4700, 1e4}, {}},
+        ListCase{"BadTolerance", "10k ±5 1k", {1000}, {{1, "10k ±5", NotANotation}}},
+        ListCase{"BareNumberAfterAValue", "10k 5 470 R47", {0.47, 5, 470, 1e4}, {}},
+        ListCase{"Exponents", "1e3, 1.01e+03\n2.2E6", {1000, 1010, 2.2e6}, {}},
+        ListCase{"Semicolons", "1k;2k；3k ; 4k", {1000, 2000, 3000, 4000}, {}},
+        ListCase{"NoBreakSpaces", "4.7\u00A0kΩ 1\u202Fk 2\u3000k ± 5 %", {1000, 2000, 4700}, {}}));
+
+// Under a decimal comma the comma is part of a figure; blanks, semicolons and
+// line ends separate values, and the point still reads as a decimal mark.
+INSTANTIATE_TEST_SUITE_P(
+    DecimalComma, DrawerList,
+    ::testing::Values(
+        ListCase{"CommaIsAMark", "4,7k", {4700}, {}, ','},
+        ListCase{
+            "EitherMark", "4,7k 4.7k 0,47\n2,2 MΩ;1,5 千欧", {0.47, 1500, 4700, 2.2e6}, {}, ','},
+        ListCase{"ChineseCommasStillSeparate", "1k，2k、3k", {1000, 2000, 3000}, {}, ','},
+        ListCase{"ACommaListIsNotValues", "1k,2k", {}, {{1, "1k,2k", NotANotation}}, ','},
+        ListCase{"ShownValuesReadBack", "470 mΩ\n4,7 kΩ\n1,5 MΩ", {0.47, 4700, 1.5e6}, {}, ','},
+        ListCase{"ToleranceWithAComma", "4,7k ±0,5%", {4700}, {}, ','}));
+
+TEST(DrawerTolerances, IgnoredAndNamedOnce) {
+    const DrawerReading reading = ReadDrawerList("470\n10 kΩ ±5%\n10k 5%\n2k2 ±1%\n3k3 ±5 1k");
+    EXPECT_EQ(reading.values, (Values{470, 1000, 2200, 1e4}));
+    EXPECT_EQ(reading.ignoredToleranceCount, 3u);
+    EXPECT_EQ(reading.firstIgnoredTolerance.line, 2u);
+    EXPECT_EQ(reading.firstIgnoredTolerance.text, "10 kΩ ±5%");
+    EXPECT_EQ(ProblemsOf(reading), (std::vector<Problem>{{5, "3k3 ±5", NotANotation}}));
+
+    const DrawerReading none = ReadDrawerList("470 1k");
+    EXPECT_EQ(none.ignoredToleranceCount, 0u);
+    EXPECT_EQ(none.firstIgnoredTolerance.line, 0u);
+}
+
+// A file reads with the point in every locale, whatever the editor's mark.
+TEST(DrawerFiles, ReadTheSameWithEitherMarkWhenOneValueALine) {
+    const std::string saved = "0.47\n4.7k\n10\n2.2M\n";
+    EXPECT_EQ(ReadDrawerList(saved).values, ReadDrawerList(saved, ',').values);
+    EXPECT_EQ(ReadDrawerList(saved).values, (Values{0.47, 10, 4700, 2.2e6}));
+}
 
 TEST(DrawerLimits, ProblemsKeptAndCounted) {
     std::string text;
