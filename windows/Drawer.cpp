@@ -15,15 +15,16 @@ Drawer& Drawer::Shared() {
     return *drawer;
 }
 
-void Drawer::Set(const QString& text, DrawerReading reading) {
+void Drawer::Set(const QString& text, DrawerReading reading, char decimalMark) {
     text_ = text;
     reading_ = std::move(reading);
+    decimalMark_ = decimalMark;
     emit Changed();
 }
 
-void Drawer::SetText(const QString& text) {
-    if (text == text_) return;
-    Set(text, ReadDrawerList(text.toStdString()));
+void Drawer::SetText(const QString& text, char decimalMark) {
+    if (text == text_ && decimalMark == decimalMark_) return;
+    Set(text, ReadDrawerList(text.toStdString(), decimalMark), decimalMark);
 }
 
 void Drawer::SetTolerancePercent(double percent) {

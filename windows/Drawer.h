@@ -20,9 +20,12 @@ public:
     // The list as the user wrote it, and what it reads as.
     const QString& Text() const { return text_; }
     const DrawerReading& Reading() const { return reading_; }
-    // A list read elsewhere (a large file, say) with the text it is kept as.
-    void Set(const QString& text, DrawerReading reading);
-    void SetText(const QString& text);
+    // A list read elsewhere (a large file, say) with the text it is kept as,
+    // and the decimal mark it was read with.
+    void Set(const QString& text, DrawerReading reading, char decimalMark = '.');
+    // The list read with a decimal mark: '.' as a file is read, the locale's
+    // for what the user typed or pasted (core/DrawerList.h).
+    void SetText(const QString& text, char decimalMark = '.');
 
     // The tolerance the parts in it are taken to have, in per cent.
     double TolerancePercent() const { return tolerancePercent_; }
@@ -36,6 +39,7 @@ private:
 
     QString text_;
     DrawerReading reading_;
+    char decimalMark_ = '.';
     double tolerancePercent_ = 5;
 };
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/FileText.h"
+#include "core/NumberRules.h"
 #include "core/ResistanceText.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
@@ -53,13 +55,29 @@ QString ProblemText(const DrawerProblem& problem) {
     return where;
 }
 
+// Tolerances written after values are not the drawer's: said once.
+QString IgnoredTolerancesText(const DrawerReading& reading, double tolerancePercent) {
+    const DrawerQuote& first = reading.firstIgnoredTolerance;
+    const QString item =
+        QStringLiteral("第 %1 行“%2”")
+            .arg(first.line)
+            .arg(platform::UserTextForDisplay(QString::fromStdString(first.text), kItemEnds));
+    const QString where =
+        reading.ignoredToleranceCount == 1
+            ? item
+            : QStringLiteral("%1 处，首处%2").arg(reading.ignoredToleranceCount).arg(item);
+    return QStringLiteral("；写在阻值后的公差未用（%1），元件按所选公差 %2 计")
+        .arg(where, ToleranceText(tolerancePercent));
+}
+
 // "读入 12 个阻值（10 Ω 至 1 MΩ）；2 处未读入：第 3 行“1N4148”不是阻值写法 …"
-QString Summary(const DrawerReading& reading) {
+QString Summary(const DrawerReading& reading, double tolerancePercent) {
     QString text = reading.values.empty() ? QStringLiteral("库存为空")
                                           : QStringLiteral("读入 %1 个阻值（%2 至 %3）")
                                                 .arg(reading.values.size())
                                                 .arg(ResistanceText(reading.values.front()),
                                                      ResistanceText(reading.values.back()));
+    if (reading.ignoredToleranceCount > 0) text += IgnoredTolerancesText(reading, tolerancePercent);
     if (reading.problemCount == 0) return text;
     text += QStringLiteral("；%1 处未读入：").arg(reading.problemCount);
     QStringList named;
@@ -68,6 +86,43 @@ QString Summary(const DrawerReading& reading) {
     text += named.join(QStringLiteral("；"));
     if (reading.problemCount > std::size_t(named.size())) text += QStringLiteral("……");
     return text;
+}
+
+// What separates values and what the decimal mark is, in the locale the
+// editor reads with.
+QString HintText(char decimalMark) {
+    const QString mark(QLatin1Char{decimalMark});
+    const QString separators =
+        decimalMark == ',' ? QStringLiteral("空格、分号") : QStringLiteral("空格、逗号、分号");
+    const QString marks =
+        decimalMark == '.' ? QStringLiteral("小数点只用“.”：逗号分隔阻值，4,7k 是 4 Ω 和 7 kΩ。")
+        : decimalMark == ','
+            ? QStringLiteral("小数点写“,”或“.”都可以：4,7k 和 4.7k 都是 4,7 kΩ，逗号不分隔阻值。")
+            : QStringLiteral("小数点写“%1”或“.”都可以。").arg(mark);
+    // Concatenated, not arg(): "%247" would be read as a 24th placeholder.
+    return QStringLiteral("每行一个阻值，或用") + separators +
+           QStringLiteral("分隔；# 之后是注释。可写 470、0") + mark + QStringLiteral("47、4") +
+           mark + QStringLiteral("7k、4") + mark + QStringLiteral("7 kΩ、4") + mark +
+           QStringLiteral("7 千欧、470R、4k7、R47、2M2、1e3。") + marks +
+           QStringLiteral("阻值后写的公差（±5%）不用，元件按所选公差计。");
+}
+
+// The file holds the values alone, one a line with the point, so that it
+// reads the same in every locale.
+QByteArray FileBytesOf(const QString& editedText) {
+    QByteArray bytes;
+    for (const double ohms : ReadDrawerList(editedText.toStdString(), DecimalSeparator()).values)
+        bytes.append(QByteArray::fromStdString(CompactResistanceText(ohms))).append('\n');
+    return bytes;
+}
+
+// Why a file's bytes are no text of a drawer.
+QString RefusalText(const FileText& text) {
+    if (text.refusal == FileTextRefusal::Utf16)
+        return QStringLiteral("是 UTF-16 编码或含空字节，不是 UTF-8 或 GBK 文本");
+    return QStringLiteral("既不是 UTF-8 也不是 GBK 文本（第 %1 行有字节 0x%2）")
+        .arg(text.line)
+        .arg(int(text.byte), 2, 16, QLatin1Char('0'));
 }
 
 // A large file is kept as the values read from it, one a line.
@@ -97,10 +152,7 @@ DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
 }
 
 void DrawerEditor::BuildControls() {
-    auto* intro = new QLabel(QStringLiteral("每行一个阻值，或用空格、逗号分隔；# 之后是注释。"
-                                            "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"
-                                            "小数点只用“.”：逗号分隔阻值，4,7k 是 4 Ω 和 7 kΩ。"),
-                             this);
+    auto* intro = new QLabel(HintText(DecimalSeparator()), this);
     intro->setWordWrap(true);
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("DrawerText"));
@@ -152,7 +204,7 @@ void DrawerEditor::BuildControls() {
 
 void DrawerEditor::TakeEditedText() {
     fileNote_->clear();
-    drawer_.SetText(editor_->toPlainText());
+    drawer_.SetText(editor_->toPlainText(), DecimalSeparator());
 }
 
 // The drawer as it stands, also when another calculator's window changed it.
@@ -168,7 +220,7 @@ void DrawerEditor::ShowDrawer() {
             tolerance_->setCurrentIndex(i);
         }
     }
-    summary_->setText(Summary(drawer_.Reading()));
+    summary_->setText(Summary(drawer_.Reading(), drawer_.TolerancePercent()));
 }
 
 void DrawerEditor::ChooseFileToLoad() {
@@ -199,17 +251,24 @@ void DrawerEditor::LoadFromFile(const QString& path) {
         return;
     }
     const QByteArray bytes = file.readAll();
-    DrawerReading reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()));
-    const QString text =
-        bytes.size() <= kShownWholeUpTo ? QString::fromUtf8(bytes) : ValuesAsText(reading, name);
+    const FileText decoded = DecodeFileText(std::string_view(bytes.constData(), bytes.size()));
+    if (!decoded.IsRead()) {
+        fileNote_->setText(QStringLiteral("无法读取 %1：%2").arg(name, RefusalText(decoded)));
+        return;
+    }
+    DrawerReading reading = ReadDrawerList(decoded.utf8);
+    const QString text = bytes.size() <= kShownWholeUpTo ? QString::fromStdString(decoded.utf8)
+                                                         : ValuesAsText(reading, name);
     drawer_.Set(text, std::move(reading));
-    fileNote_->setText(QStringLiteral("已载入 %1").arg(name));
+    fileNote_->setText(decoded.encoding == FileEncoding::Gbk
+                           ? QStringLiteral("已载入 %1（按 GBK 编码读入）").arg(name)
+                           : QStringLiteral("已载入 %1").arg(name));
 }
 
 void DrawerEditor::SaveToFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QSaveFile file(path);
-    const QByteArray bytes = editor_->toPlainText().toUtf8();
+    const QByteArray bytes = FileBytesOf(editor_->toPlainText());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         fileNote_->setText(QStringLiteral("无法保存到 %1：%2").arg(name, file.errorString()));
         return;

@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "core/NetworkSearch.h"
+#include "core/NumberRules.h"
 #include "tests/support/TestSuites.h"
 #include "windows/Drawer.h"
 #include "windows/DrawerEditor.h"
@@ -311,7 +312,8 @@ void PartsAtHandTest::drawerEditorLoadsAndSaves() {
     QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(), QStringLiteral("已保存到 saved.txt"));
     QFile written(saved);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("# my drawer\n4k7\n1N4148\n"));
+    // The values alone, one a line with the point, whatever the locale.
+    QCOMPARE(written.readAll(), QByteArray("4.7k\n"));
 
     // Megabytes of junk with a few values: the values, and a count of the rest.
     const QString junk = folder.filePath(QStringLiteral("junk.txt"));
@@ -357,6 +359,119 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
                 ->text()
                 .startsWith(QStringLiteral("无法保存到 saved.txt：")));
     QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
+}
+
+namespace {
+
+// The locale's decimal mark for one test, given back however the test ends.
+struct DecimalCommaForATest {
+    DecimalCommaForATest() { ohmira::SetDecimalSeparator(','); }
+    ~DecimalCommaForATest() { ohmira::SetDecimalSeparator('.'); }
+};
+
+QString HintOf(DrawerEditor* editor) {
+    for (const QLabel* label : editor->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("每行一个阻值"))) return label->text();
+    return {};
+}
+
+void ReplaceText(QPlainTextEdit* text, const QString& with) {
+    text->selectAll();
+    text->insertPlainText(with);  // as a paste would
+}
+
+}  // namespace
+
+// Under a decimal comma the editor reads "4,7k" as 4.7 kΩ, and "4.7k" too;
+// what it shows reads back the same, while its file keeps the point.
+void PartsAtHandTest::drawerEditorReadsUnderADecimalComma() {
+    const DecimalCommaForATest comma;
+    QTemporaryDir folder;
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    const QString hint = HintOf(editor);
+    QVERIFY2(hint.contains(QStringLiteral("或用空格、分号分隔")) &&
+                 hint.contains(QStringLiteral("4,7k 和 4.7k 都是 4,7 kΩ")),
+             qPrintable(hint));
+
+    auto* text = ControlOf<QPlainTextEdit>(editor, "DrawerText");
+    text->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(text, QLatin1String("4,7k; 0,47 2.2k"));
+    QTest::keyClick(text, Qt::Key_Return);
+    text->insertPlainText(QStringLiteral("10 kΩ ±5%"));
+    QTRY_COMPARE(Drawer::Shared().Reading().values, (std::vector<double>{0.47, 2200, 4700, 1e4}));
+    auto* summary = ControlOf<QLabel>(editor, "DrawerSummary");
+    QCOMPARE(summary->text(),
+             QStringLiteral("读入 4 个阻值（470 mΩ 至 10 kΩ）；写在阻值后的公差未用"
+                            "（第 2 行“10 kΩ ±5%”），元件按所选公差 ±5% 计"));
+
+    // The ends of the range as the summary writes them read back as the same values.
+    ReplaceText(text, QStringLiteral("4,7k 470m"));
+    QTRY_COMPARE(Drawer::Shared().Reading().values, (std::vector<double>{0.47, 4700}));
+    const QString shown = summary->text();
+    QCOMPARE(shown, QStringLiteral("读入 2 个阻值（470 mΩ 至 4,7 kΩ）"));
+    const qsizetype open = shown.indexOf(QStringLiteral("（"));
+    const QStringList ends =
+        shown.mid(open + 1, shown.indexOf(QStringLiteral("）")) - open - 1).split("至");
+    QCOMPARE(ends.size(), 2);
+    ReplaceText(text, ends.join(QLatin1Char('\n')));
+    QTRY_COMPARE(Drawer::Shared().Text(), ends.join(QLatin1Char('\n')));
+    QCOMPARE(Drawer::Shared().Reading().values, (std::vector<double>{0.47, 4700}));
+    QCOMPARE(Drawer::Shared().Reading().problemCount, std::size_t(0));
+
+    // Saved with the point, one a line; loaded back, the file reads as it was written.
+    const QString saved = folder.filePath(QStringLiteral("saved.txt"));
+    editor->SaveToFile(saved);
+    QFile written(saved);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("470m\n4.7k\n"));
+    written.close();
+    Drawer::Shared().SetText(QStringLiteral("1k"));
+    editor->LoadFromFile(saved);
+    QCOMPARE(Drawer::Shared().Reading().values, (std::vector<double>{0.47, 4700}));
+}
+
+// A file a Chinese Windows editor saved reads as GBK; bytes that are neither
+// UTF-8 nor GBK are refused whole, and the drawer stays as it was.
+void PartsAtHandTest::drawerEditorReadsAGbkFileAndRefusesOthers() {
+    QTemporaryDir folder;
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+        return path;
+    };
+    editor->LoadFromFile(write("gbk.txt", "4.7 k\xA6\xB8\r\n2.2 \xD5\xD7\xC5\xB7\r\n"));
+    QCOMPARE(Drawer::Shared().Reading().values, (std::vector<double>{4700, 2.2e6}));
+    QCOMPARE(ControlOf<QPlainTextEdit>(editor, "DrawerText")->toPlainText(),
+             QStringLiteral("4.7 kΩ\n2.2 兆欧\n"));
+    QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(),
+             QStringLiteral("已载入 gbk.txt（按 GBK 编码读入）"));
+
+    editor->LoadFromFile(write("bad.txt", "470\n1k \xFF\n"));
+    QCOMPARE(
+        ControlOf<QLabel>(editor, "DrawerFile")->text(),
+        QStringLiteral("无法读取 bad.txt：既不是 UTF-8 也不是 GBK 文本（第 2 行有字节 0xff）"));
+    editor->LoadFromFile(write("utf16.txt", QByteArray("\xFF\xFE"
+                                                       "4\0",
+                                                       4)));
+    QCOMPARE(
+        ControlOf<QLabel>(editor, "DrawerFile")->text(),
+        QStringLiteral("无法读取 utf16.txt：是 UTF-16 编码或含空字节，不是 UTF-8 或 GBK 文本"));
+    QCOMPARE(Drawer::Shared().Reading().values, (std::vector<double>{4700, 2.2e6}));
+
+    // A unit the drawer cannot read takes its number with it.
+    auto* text = ControlOf<QPlainTextEdit>(editor, "DrawerText");
+    ReplaceText(text, QStringLiteral("2.2 M欧\n4.7 kx"));
+    QTRY_COMPARE(ControlOf<QLabel>(editor, "DrawerSummary")->text(),
+                 QStringLiteral("读入 1 个阻值（2.2 MΩ 至 2.2 MΩ）；1 处未读入："
+                                "第 2 行“4.7 kx”不是阻值写法"));
 }
 
 // With parts at hand the tooltip names their nearest, and the menu puts the

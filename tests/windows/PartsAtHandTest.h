@@ -24,6 +24,8 @@ private slots:
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
     void drawerEditorRefusesAFileItCannotTake();
+    void drawerEditorReadsUnderADecimalComma();
+    void drawerEditorReadsAGbkFileAndRefusesOthers();
     void drawerInTooltipAndMenu();
     void pairFinderWithLegsOfTwo();
     void pairFinderFromTheDrawer();
