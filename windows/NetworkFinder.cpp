@@ -9,7 +9,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/NetworkShape.h"
 #include "platform/UserText.h"
@@ -44,10 +46,8 @@ NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
     setObjectName(QStringLiteral("NetworkFinder"));
     setWindowTitle(QStringLiteral("电阻组合凑值"));
     BuildControls();
-    searchContext_ = new QObject;
-    searchContext_->moveToThread(&searcher_);
-    connect(&searcher_, &QThread::finished, searchContext_, &QObject::deleteLater);
-    searcher_.start();
+    // Room for the newest search beside one older that still runs.
+    searchers_.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
         if (role == resistor_) {
             Refresh();
@@ -62,8 +62,8 @@ NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
 
 // A search under way runs to its end; its answer goes nowhere.
 NetworkFinder::~NetworkFinder() {
-    searcher_.quit();
-    searcher_.wait();
+    searchers_.clear();
+    searchers_.waitForDone();
 }
 
 void NetworkFinder::BuildControls() {
@@ -155,19 +155,16 @@ void NetworkFinder::Refresh() {
     const FieldValue field = circuit_.Current().Field(resistor_);
     const NetworkSearch search = Search();
     target_->setText(TargetLine() + QStringLiteral("\n正在查找…"));
-    QMetaObject::invokeMethod(
-        searchContext_,
-        [this, ticket, field, search] {
-            if (ticket != ticket_) return;
-            NetworkAnswer answer = FindNetworks(field, search);
-            QMetaObject::invokeMethod(
-                this,
-                [this, ticket, answer = std::move(answer)] {
-                    if (ticket == ticket_) Show(answer);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    searchers_.start([this, ticket, field, search] {
+        if (ticket != ticket_) return;
+        NetworkAnswer answer = FindNetworks(field, search);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ticket, answer = std::move(answer)] {
+                if (ticket == ticket_) Show(answer);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void NetworkFinder::Show(const NetworkAnswer& answer) {

@@ -7,7 +7,7 @@
 // would. The search runs away from the window, a newer one replacing an
 // older, so the window answers the keyboard while it looks.
 
-#include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <vector>
 
@@ -34,6 +34,8 @@ public:
     void ShowFor(Role resistor);
     // Whether the latest search has been answered.
     bool Settled() const { return shownTicket_ == ticket_; }
+    // Searches running now, the latest and older ones whose answers go nowhere.
+    int SearchesRunning() const { return searchers_.activeThreadCount(); }
 
 signals:
     void DrawerWanted();
@@ -59,10 +61,10 @@ private:
     std::vector<Network> networks_;
     QString problem_;
 
-    // Searches run on a thread of their own, one at a time; one asked for
-    // before the last began is passed over.
-    QThread searcher_;
-    QObject* searchContext_ = nullptr;  // lives on searcher_
+    // Each search runs on a thread of the window's own pool, so that a new
+    // one never waits for an older one to end; one asked for before the last
+    // began is passed over, and an older answer is dropped.
+    QThreadPool searchers_;
     std::atomic<quint64> ticket_ = 0;
     quint64 shownTicket_ = 0;
 };

@@ -245,6 +245,34 @@ void PartsAtHandTest::networkFinderShowsOnlyItsNewestSearch() {
     QCOMPARE(Column(table, 0), newest);
 }
 
+// A new search starts at once beside an older one that still runs, so an
+// exact hit is shown as soon as it is found, not after a long search for a
+// value typed before it; the older answer goes nowhere.
+void PartsAtHandTest::networkFinderAnswersWithoutWaitingForAnOlderSearch() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    NetworkFinder* finder = OpenNetworkFinder(window, "Edit3");
+    QVERIFY(finder);
+    SetComboIndex(finder, "Series", 3);    // E192
+    SetComboIndex(finder, "MaxParts", 3);  // four parts: the longest searches
+    QTRY_VERIFY(finder->Settled());
+    QTRY_COMPARE(finder->SearchesRunning(), 0);
+    auto* table = ControlOf<QTableWidget>(finder, "Networks");
+
+    PasteAll(window, {"Edit3=999999"});  // a long search, nowhere near a part
+    QCOMPARE(finder->SearchesRunning(), 1);
+    PasteAll(window, {"Edit3=1000"});  // one part, exact
+    QCOMPARE(finder->SearchesRunning(), 2);
+    QTRY_VERIFY(finder->Settled());
+    const ohmira::NetworkSearch search{ohmira::ESeries::E192, {}, 4, 12};
+    const QStringList exact = ExpectedNetworks("1000", search);
+    QCOMPARE(Column(table, 0), exact);
+    QCOMPARE(exact.value(0), QStringLiteral("1k"));
+    QTRY_COMPARE(finder->SearchesRunning(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(Column(table, 0), exact);
+}
+
 void PartsAtHandTest::networkFinderCopiesItsList() {
     QMdiSubWindow* window = frame_->Open(Kind::Parallel);
     PasteAll(window, {"Edit2=714.29"});

@@ -20,6 +20,7 @@ private slots:
     void networkFinderSaysWhyItFindsNone();
     void networkFinderFollowsItsChoices();
     void networkFinderShowsOnlyItsNewestSearch();
+    void networkFinderAnswersWithoutWaitingForAnOlderSearch();
     void networkFinderCopiesItsList();
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
