@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/FieldReading.h"
 #include "core/NetworkShape.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
@@ -49,7 +50,8 @@ NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
     // Room for the newest search beside one older that still runs.
     searchers_.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
-        if (role == resistor_) {
+        // The value a row put in is that row's network: the list stays.
+        if (role == resistor_ && circuit_.FieldOf(role)->WholeText() != chosenText_) {
             Refresh();
         } else {
             FillTable();  // what the circuit gives follows the other fields
@@ -154,7 +156,9 @@ void NetworkFinder::Refresh() {
     const quint64 ticket = ++ticket_;
     const FieldValue field = circuit_.Current().Field(resistor_);
     const NetworkSearch search = Search();
-    target_->setText(TargetLine() + QStringLiteral("\n正在查找…"));
+    chosenText_.clear();
+    targetLine_ = TargetLine();
+    target_->setText(targetLine_ + QStringLiteral("\n正在查找…"));
     searchers_.start([this, ticket, field, search] {
         if (ticket != ticket_) return;
         NetworkAnswer answer = FindNetworks(field, search);
@@ -170,12 +174,10 @@ void NetworkFinder::Refresh() {
 void NetworkFinder::Show(const NetworkAnswer& answer) {
     shownTicket_ = ticket_;
     problem_ = ProblemLine(answer);
-    target_->setText(problem_.isEmpty() ? TargetLine() : problem_);
+    target_->setText(problem_.isEmpty() ? targetLine_ : problem_);
     networks_ = answer.networks;
     FillTable();
-    // A new list starts at its best, also after a row was put into the
-    // field and the list was found again for that value.
-    if (!networks_.empty()) table_->setCurrentCell(0, 0);
+    if (!networks_.empty()) table_->setCurrentCell(0, 0);  // a new list starts at its best
 }
 
 // "目标：R1 714.29 Ω（E24 ±5%，最多 2 个）"
@@ -212,15 +214,17 @@ void NetworkFinder::FillTable() {
     table_->setRowCount(int(networks_.size()));
     for (int row = 0; row < int(networks_.size()); ++row) {
         const Network& network = networks_[std::size_t(row)];
-        auto* text = Cell(FromCore(network.text), Qt::AlignLeft);
-        text->setToolTip(FromCore(network.text));
+        auto* text = Cell(NetworkText(network.text), Qt::AlignLeft);
+        text->setToolTip(text->text());
         if (const auto shape = ShapeOf(network); shape && network.parts.size() > 1)
             text->setIcon(QIcon(NetworkPicture(*shape, ink, devicePixelRatioF())));
         table_->setItem(row, kNetwork, text);
         table_->setItem(row, kValue, Cell(ShortResistanceText(network.ohms)));
         table_->setItem(row, kError, Cell(FinePercentText(network.relativeError)));
         table_->setItem(row, kParts, Cell(QString::number(network.parts.size())));
-        const auto effect = circuit.EffectOf(resistor_, network.ohms);
+        // What the circuit gives with the value as the field would hold it.
+        const auto effect = circuit.EffectOf(
+            resistor_, ReadField(ChosenValueText(network.ohms).toStdString()).value);
         table_->setItem(
             row, kEffect,
             Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)
@@ -231,12 +235,13 @@ void NetworkFinder::FillTable() {
 
 void NetworkFinder::UseNetwork(int row) {
     if (row < 0 || row >= int(networks_.size())) return;
-    circuit_.FieldOf(resistor_)->ReplaceAsPaste(FieldText(networks_[std::size_t(row)].ohms));
+    chosenText_ = ChosenValueText(networks_[std::size_t(row)].ohms);
+    circuit_.FieldOf(resistor_)->ReplaceAsPaste(chosenText_);
 }
 
 void NetworkFinder::CopyList() {
     QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') +
-                      (problem_.isEmpty() ? TargetLine() : problem_)};
+                      (problem_.isEmpty() ? targetLine_ : problem_)};
     for (int row = 0; row < table_->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < kColumns; ++column)

@@ -4,7 +4,8 @@
 // resistors of a series or of the drawer, each with its value, its error, its
 // number of parts, a small drawing, and what the circuit then gives.
 // Activating a row puts the network's value into the field, as a paste
-// would. The search runs away from the window, a newer one replacing an
+// would, and leaves the list as it was, the row still chosen, so that the
+// next row can be tried in turn. The search runs away from the window, a newer one replacing an
 // older, so the window answers the keyboard while it looks.
 
 #include <QThreadPool>
@@ -60,6 +61,8 @@ private:
     QTableWidget* table_ = nullptr;
     std::vector<Network> networks_;
     QString problem_;
+    QString targetLine_;  // what the latest search was asked for
+    QString chosenText_;  // the value the window last put into the field
 
     // Each search runs on a thread of the window's own pool, so that a new
     // one never waits for an older one to end; one asked for before the last

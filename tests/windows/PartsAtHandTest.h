@@ -13,6 +13,8 @@ class PartsAtHandTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void networkFiguresAreWrittenOneWay_data();
+    void networkFiguresAreWrittenOneWay();
     void networkFinderOpensFromResistorFields_data();
     void networkFinderOpensFromResistorFields();
     void networkFinderPutsANetworksValueIntoItsField();
@@ -21,6 +23,7 @@ private slots:
     void networkFinderFollowsItsChoices();
     void networkFinderShowsOnlyItsNewestSearch();
     void networkFinderAnswersWithoutWaitingForAnOlderSearch();
+    void networkFinderWritesTheDecimalSymbol();
     void networkFinderCopiesItsList();
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
