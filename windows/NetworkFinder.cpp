@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -88,11 +89,14 @@ void NetworkFinder::BuildControls() {
                                        QStringLiteral("电路结果")});
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
-    table_->setIconSize(QSize(72, 28));  // the largest drawing, of four parts
-    // Every column as wide as its figures; the networks' column takes what
-    // is left, and a long network is read whole in its tooltip.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(kNetwork, QHeaderView::Stretch);
+    table_->setIconSize(NetworkPictureSize());
+    // Every row as high as a drawing or a line, whichever is higher.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(NetworkPictureSize().height(), fontMetrics().height()) + 4);
+    // The columns are sized by FitColumns; the last takes what is left.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,7 +124,14 @@ void NetworkFinder::BuildControls() {
     layout->addLayout(choices);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
-    resize(480, 440);
+    FitColumns();
+    // Tall enough for the whole list.
+    const int listHeight = table_->horizontalHeader()->sizeHint().height() +
+                           int(kNetworksListed) * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth() +
+                           table_->verticalHeader()->defaultSectionSize() / 2;
+    resize(minimumSizeHint().width(),
+           sizeHint().height() - table_->sizeHint().height() + listHeight);
 
     connect(source_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
     connect(maxParts_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
@@ -211,13 +222,18 @@ QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
 void NetworkFinder::FillTable() {
     const Circuit& circuit = circuit_.Current();
     const QColor ink = palette().color(QPalette::Text);
+    const QColor selectedInk = palette().color(QPalette::HighlightedText);
     table_->setRowCount(int(networks_.size()));
     for (int row = 0; row < int(networks_.size()); ++row) {
         const Network& network = networks_[std::size_t(row)];
         auto* text = Cell(NetworkText(network.text), Qt::AlignLeft);
         text->setToolTip(text->text());
-        if (const auto shape = ShapeOf(network); shape && network.parts.size() > 1)
-            text->setIcon(QIcon(NetworkPicture(*shape, ink, devicePixelRatioF())));
+        if (const auto shape = ShapeOf(network)) {
+            QIcon picture(NetworkPicture(*shape, ink, devicePixelRatioF()));
+            picture.addPixmap(NetworkPicture(*shape, selectedInk, devicePixelRatioF()),
+                              QIcon::Selected);
+            text->setIcon(picture);
+        }
         table_->setItem(row, kNetwork, text);
         table_->setItem(row, kValue, Cell(ShortResistanceText(network.ohms)));
         table_->setItem(row, kError, Cell(FinePercentText(network.relativeError)));
@@ -230,7 +246,32 @@ void NetworkFinder::FillTable() {
             Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)
                         : QStringLiteral("—")));
     }
-    table_->resizeRowsToContents();
+    FitColumns();
+}
+
+// Every column as wide as its widest cell or its header, with air on both
+// sides; the networks' column never narrower than a long network of four
+// parts needs, so that the window keeps its width while lists come and go,
+// and wider where a list holds a longer one. The table asks for the sum, so
+// the window never cuts a column.
+void NetworkFinder::FitColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    const int air = 2 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QString longNetwork = NetworkText("8.87k + (8.87k ∥ (8.87k + 8.87k))");
+    const QAbstractItemView& view = *table_;
+    int total = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        int width = std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (column == kNetwork) {
+            width = std::max(width, table_->iconSize().width() +
+                                        fontMetrics().horizontalAdvance(longNetwork) + air);
+        }
+        width += air;
+        header->resizeSection(column, width);
+        total += width;
+    }
+    table_->setMinimumWidth(total + 2 * table_->frameWidth() +
+                            table_->verticalScrollBar()->sizeHint().width());
 }
 
 void NetworkFinder::UseNetwork(int row) {

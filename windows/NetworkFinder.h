@@ -49,6 +49,7 @@ private:
     QString TargetLine() const;
     QString ProblemLine(const NetworkAnswer& answer) const;
     void FillTable();
+    void FitColumns();
     void UseNetwork(int row);
     void CopyList();
 

@@ -6,12 +6,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -376,6 +378,59 @@ void PartsAtHandTest::networkFinderWritesTheDecimalSymbol() {
     QCOMPARE(tooltip, expected.value(0));
     for (const QString& network : expected) QVERIFY(copied.contains(network + "  "));
     for (const QString& value : values) QVERIFY2(!value.contains('.'), qPrintable(value));
+}
+
+// Every row is read whole and looks alike: a drawing of one size, a part
+// alone included, so that the rows stand equally high, three parts in
+// parallel too, and their texts start at one place; no column cuts its
+// cells, and each header has air beside it.
+void PartsAtHandTest::networkFinderShowsEveryRowWholeAndAlike_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("drawer");     // empty: E24
+    QTest::addColumn<QStringList>("shown");  // networks the list must hold
+    QTest::newRow("a part alone, three and four in parallel")
+        << "1000"
+        << "3k" << QStringList{"3k", "3k ∥ 3k ∥ 3k", "3k ∥ 3k ∥ 3k ∥ 3k"};
+    QTest::newRow("long texts of four parts") << "714.29"
+                                              << "" << QStringList{};
+}
+
+void PartsAtHandTest::networkFinderShowsEveryRowWholeAndAlike() {
+    QFETCH(QString, target);
+    QFETCH(QString, drawer);
+    QFETCH(QStringList, shown);
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit4=" + target});
+    Drawer::Shared().SetText(drawer);
+    NetworkFinder* finder = OpenNetworkFinder(window, "Edit4");
+    QVERIFY(finder);
+    if (!drawer.isEmpty()) SetComboIndex(finder, "Series", 4);
+    SetComboIndex(finder, "MaxParts", 3);  // four parts
+    QTRY_VERIFY(finder->Settled());
+    auto* table = ControlOf<QTableWidget>(finder, "Networks");
+    for (const QString& network : shown)
+        QVERIFY2(Column(table, 0).contains(network), qPrintable(network));
+    QVERIFY(Column(table, 3).contains(QStringLiteral("4")));
+    QCoreApplication::processEvents();  // the layout settles
+
+    const QSize picture = table->iconSize();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QIcon icon = table->item(row, 0)->icon();
+        QVERIFY2(!icon.isNull(), qPrintable(table->item(row, 0)->text()));
+        QCOMPARE(icon.actualSize(picture), picture);
+        QCOMPARE(table->rowHeight(row), table->rowHeight(0));
+    }
+    QVERIFY(table->rowHeight(0) >= picture.height());
+    const QAbstractItemView& view = *table;
+    const int digit = table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString header = table->horizontalHeaderItem(column)->text();
+        QVERIFY2(view.sizeHintForColumn(column) <= table->columnWidth(column), qPrintable(header));
+        QVERIFY2(table->horizontalHeader()->sectionSizeHint(column) + digit <=
+                     table->columnWidth(column),
+                 qPrintable(header));
+    }
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
 }
 
 void PartsAtHandTest::networkFinderCopiesItsList() {

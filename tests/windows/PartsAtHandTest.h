@@ -24,6 +24,8 @@ private slots:
     void networkFinderShowsOnlyItsNewestSearch();
     void networkFinderAnswersWithoutWaitingForAnOlderSearch();
     void networkFinderWritesTheDecimalSymbol();
+    void networkFinderShowsEveryRowWholeAndAlike_data();
+    void networkFinderShowsEveryRowWholeAndAlike();
     void networkFinderCopiesItsList();
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
