@@ -48,8 +48,12 @@ NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
     setObjectName(QStringLiteral("NetworkFinder"));
     setWindowTitle(QStringLiteral("电阻组合凑值"));
     BuildControls();
-    // Room for the newest search beside one older that still runs.
-    searchers_.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    // Room for the newest search beside older ones that still run, yet few
+    // enough that quick typing cannot fill the memory with searches whose
+    // answers go nowhere.
+    constexpr int kFewestSearchers = 2, kMostSearchers = 4;
+    searchers_.setMaxThreadCount(
+        std::clamp(QThread::idealThreadCount(), kFewestSearchers, kMostSearchers));
     connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
         // The value a row put in is that row's network: the list stays.
         if (role == resistor_ && circuit_.FieldOf(role)->WholeText() != chosenText_) {
