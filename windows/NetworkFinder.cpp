@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/FieldReading.h"
 #include "core/NetworkShape.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
@@ -44,12 +48,15 @@ NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
     setObjectName(QStringLiteral("NetworkFinder"));
     setWindowTitle(QStringLiteral("电阻组合凑值"));
     BuildControls();
-    searchContext_ = new QObject;
-    searchContext_->moveToThread(&searcher_);
-    connect(&searcher_, &QThread::finished, searchContext_, &QObject::deleteLater);
-    searcher_.start();
+    // Room for the newest search beside older ones that still run, yet few
+    // enough that quick typing cannot fill the memory with searches whose
+    // answers go nowhere.
+    constexpr int kFewestSearchers = 2, kMostSearchers = 4;
+    searchers_.setMaxThreadCount(
+        std::clamp(QThread::idealThreadCount(), kFewestSearchers, kMostSearchers));
     connect(&circuit_, &LiveCircuit::Changed, this, [this](Role role) {
-        if (role == resistor_) {
+        // The value a row put in is that row's network: the list stays.
+        if (role == resistor_ && circuit_.FieldOf(role)->WholeText() != chosenText_) {
             Refresh();
         } else {
             FillTable();  // what the circuit gives follows the other fields
@@ -62,8 +69,8 @@ NetworkFinder::NetworkFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
 
 // A search under way runs to its end; its answer goes nowhere.
 NetworkFinder::~NetworkFinder() {
-    searcher_.quit();
-    searcher_.wait();
+    searchers_.clear();
+    searchers_.waitForDone();
 }
 
 void NetworkFinder::BuildControls() {
@@ -86,11 +93,14 @@ void NetworkFinder::BuildControls() {
                                        QStringLiteral("电路结果")});
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
-    table_->setIconSize(QSize(72, 28));  // the largest drawing, of four parts
-    // Every column as wide as its figures; the networks' column takes what
-    // is left, and a long network is read whole in its tooltip.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(kNetwork, QHeaderView::Stretch);
+    table_->setIconSize(NetworkPictureSize());
+    // Every row as high as a drawing or a line, whichever is higher.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(NetworkPictureSize().height(), fontMetrics().height()) + 4);
+    // The columns are sized by FitColumns; the last takes what is left.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,7 +128,14 @@ void NetworkFinder::BuildControls() {
     layout->addLayout(choices);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
-    resize(480, 440);
+    FitColumns();
+    // Tall enough for the whole list.
+    const int listHeight = table_->horizontalHeader()->sizeHint().height() +
+                           int(kNetworksListed) * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth() +
+                           table_->verticalHeader()->defaultSectionSize() / 2;
+    resize(minimumSizeHint().width(),
+           sizeHint().height() - table_->sizeHint().height() + listHeight);
 
     connect(source_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
     connect(maxParts_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
@@ -154,31 +171,28 @@ void NetworkFinder::Refresh() {
     const quint64 ticket = ++ticket_;
     const FieldValue field = circuit_.Current().Field(resistor_);
     const NetworkSearch search = Search();
-    target_->setText(TargetLine() + QStringLiteral("\n正在查找…"));
-    QMetaObject::invokeMethod(
-        searchContext_,
-        [this, ticket, field, search] {
-            if (ticket != ticket_) return;
-            NetworkAnswer answer = FindNetworks(field, search);
-            QMetaObject::invokeMethod(
-                this,
-                [this, ticket, answer = std::move(answer)] {
-                    if (ticket == ticket_) Show(answer);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    chosenText_.clear();
+    targetLine_ = TargetLine();
+    target_->setText(targetLine_ + QStringLiteral("\n正在查找…"));
+    searchers_.start([this, ticket, field, search] {
+        if (ticket != ticket_) return;
+        NetworkAnswer answer = FindNetworks(field, search);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ticket, answer = std::move(answer)] {
+                if (ticket == ticket_) Show(answer);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void NetworkFinder::Show(const NetworkAnswer& answer) {
     shownTicket_ = ticket_;
     problem_ = ProblemLine(answer);
-    target_->setText(problem_.isEmpty() ? TargetLine() : problem_);
+    target_->setText(problem_.isEmpty() ? targetLine_ : problem_);
     networks_ = answer.networks;
     FillTable();
-    // A new list starts at its best, also after a row was put into the
-    // field and the list was found again for that value.
-    if (!networks_.empty()) table_->setCurrentCell(0, 0);
+    if (!networks_.empty()) table_->setCurrentCell(0, 0);  // a new list starts at its best
 }
 
 // "目标：R1 714.29 Ω（E24 ±5%，最多 2 个）"
@@ -212,34 +226,67 @@ QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
 void NetworkFinder::FillTable() {
     const Circuit& circuit = circuit_.Current();
     const QColor ink = palette().color(QPalette::Text);
+    const QColor selectedInk = palette().color(QPalette::HighlightedText);
     table_->setRowCount(int(networks_.size()));
     for (int row = 0; row < int(networks_.size()); ++row) {
         const Network& network = networks_[std::size_t(row)];
-        auto* text = Cell(FromCore(network.text), Qt::AlignLeft);
-        text->setToolTip(FromCore(network.text));
-        if (const auto shape = ShapeOf(network); shape && network.parts.size() > 1)
-            text->setIcon(QIcon(NetworkPicture(*shape, ink, devicePixelRatioF())));
+        auto* text = Cell(NetworkText(network.text), Qt::AlignLeft);
+        text->setToolTip(text->text());
+        if (const auto shape = ShapeOf(network)) {
+            QIcon picture(NetworkPicture(*shape, ink, devicePixelRatioF()));
+            picture.addPixmap(NetworkPicture(*shape, selectedInk, devicePixelRatioF()),
+                              QIcon::Selected);
+            text->setIcon(picture);
+        }
         table_->setItem(row, kNetwork, text);
         table_->setItem(row, kValue, Cell(ShortResistanceText(network.ohms)));
         table_->setItem(row, kError, Cell(FinePercentText(network.relativeError)));
         table_->setItem(row, kParts, Cell(QString::number(network.parts.size())));
-        const auto effect = circuit.EffectOf(resistor_, network.ohms);
+        // What the circuit gives with the value as the field would hold it.
+        const auto effect = circuit.EffectOf(
+            resistor_, ReadField(ChosenValueText(network.ohms).toStdString()).value);
         table_->setItem(
             row, kEffect,
             Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)
                         : QStringLiteral("—")));
     }
-    table_->resizeRowsToContents();
+    FitColumns();
+}
+
+// Every column as wide as its widest cell or its header, with air on both
+// sides; the networks' column never narrower than a long network of four
+// parts needs, so that the window keeps its width while lists come and go,
+// and wider where a list holds a longer one. The table asks for the sum, so
+// the window never cuts a column.
+void NetworkFinder::FitColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    const int air = 2 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QString longNetwork = NetworkText("8.87k + (8.87k ∥ (8.87k + 8.87k))");
+    const QAbstractItemView& view = *table_;
+    int total = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        int width = std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (column == kNetwork) {
+            width = std::max(width, table_->iconSize().width() +
+                                        fontMetrics().horizontalAdvance(longNetwork) + air);
+        }
+        width += air;
+        header->resizeSection(column, width);
+        total += width;
+    }
+    table_->setMinimumWidth(total + 2 * table_->frameWidth() +
+                            table_->verticalScrollBar()->sizeHint().width());
 }
 
 void NetworkFinder::UseNetwork(int row) {
     if (row < 0 || row >= int(networks_.size())) return;
-    circuit_.FieldOf(resistor_)->ReplaceAsPaste(FieldText(networks_[std::size_t(row)].ohms));
+    chosenText_ = ChosenValueText(networks_[std::size_t(row)].ohms);
+    circuit_.FieldOf(resistor_)->ReplaceAsPaste(chosenText_);
 }
 
 void NetworkFinder::CopyList() {
     QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') +
-                      (problem_.isEmpty() ? TargetLine() : problem_)};
+                      (problem_.isEmpty() ? targetLine_ : problem_)};
     for (int row = 0; row < table_->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < kColumns; ++column)

@@ -4,10 +4,11 @@
 // resistors of a series or of the drawer, each with its value, its error, its
 // number of parts, a small drawing, and what the circuit then gives.
 // Activating a row puts the network's value into the field, as a paste
-// would. The search runs away from the window, a newer one replacing an
+// would, and leaves the list as it was, the row still chosen, so that the
+// next row can be tried in turn. The search runs away from the window, a newer one replacing an
 // older, so the window answers the keyboard while it looks.
 
-#include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void ShowFor(Role resistor);
     // Whether the latest search has been answered.
     bool Settled() const { return shownTicket_ == ticket_; }
+    // Searches running now, the latest and older ones whose answers go nowhere.
+    int SearchesRunning() const { return searchers_.activeThreadCount(); }
 
 signals:
     void DrawerWanted();
@@ -46,6 +49,7 @@ private:
     QString TargetLine() const;
     QString ProblemLine(const NetworkAnswer& answer) const;
     void FillTable();
+    void FitColumns();
     void UseNetwork(int row);
     void CopyList();
 
@@ -58,11 +62,13 @@ private:
     QTableWidget* table_ = nullptr;
     std::vector<Network> networks_;
     QString problem_;
+    QString targetLine_;  // what the latest search was asked for
+    QString chosenText_;  // the value the window last put into the field
 
-    // Searches run on a thread of their own, one at a time; one asked for
-    // before the last began is passed over.
-    QThread searcher_;
-    QObject* searchContext_ = nullptr;  // lives on searcher_
+    // Each search runs on a thread of the window's own pool, so that a new
+    // one never waits for an older one to end; one asked for before the last
+    // began is passed over, and an older answer is dropped.
+    QThreadPool searchers_;
     std::atomic<quint64> ticket_ = 0;
     quint64 shownTicket_ = 0;
 };

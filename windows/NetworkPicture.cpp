@@ -9,7 +9,7 @@ namespace {
 // A part's box and the leads beside it; the gaps between members; the rails
 // of a parallel group stand this far out from its widest member.
 constexpr qreal kBoxWidth = 10, kBoxHeight = 4, kLead = 2;
-constexpr qreal kSeriesGap = 2, kParallelGap = 3, kRail = 3;
+constexpr qreal kSeriesGap = 2, kParallelGap = 2, kRail = 3;
 // The whole network's terminals, the wires it is soldered in by.
 constexpr qreal kTerminal = 4;
 
@@ -86,11 +86,28 @@ void Draw(QPainter& painter, const NetworkShape& shape, qreal x, qreal y) {
     painter.drawLine(QPointF(right, firstLine), QPointF(right, lastLine));
 }
 
+// The widest and the tallest networks of four parts: all in series, all in
+// parallel.
+NetworkShape FourJoined(Join join) {
+    NetworkShape shape;
+    shape.join = join;
+    for (std::size_t part = 0; part < 4; ++part) shape.members.push_back({part, {}, {}});
+    return shape;
+}
+
 }  // namespace
 
+QSize NetworkPictureSize() {
+    const Extent widest = ExtentOf(FourJoined(Join::Series));
+    const Extent tallest = ExtentOf(FourJoined(Join::Parallel));
+    return QSizeF(widest.width + 2 * kTerminal, 2 * std::max(tallest.above, tallest.below) + 2)
+        .toSize();
+}
+
+// Centred on the canvas, the terminals' wires reaching to its edges.
 QPixmap NetworkPicture(const NetworkShape& shape, QColor ink, qreal devicePixelRatio) {
     const Extent extent = ExtentOf(shape);
-    const QSizeF size(extent.width + 2 * kTerminal, extent.Height() + 2);
+    const QSizeF size = NetworkPictureSize();
     QPixmap pixmap((size * devicePixelRatio).toSize());
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -98,10 +115,11 @@ QPixmap NetworkPicture(const NetworkShape& shape, QColor ink, qreal devicePixelR
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, 1));
     painter.setBrush(Qt::NoBrush);
-    const qreal line = 1 + extent.above;
-    painter.drawLine(QPointF(0, line), QPointF(kTerminal, line));
-    Draw(painter, shape, kTerminal, line);
-    painter.drawLine(QPointF(kTerminal + extent.width, line), QPointF(size.width(), line));
+    const qreal line = size.height() / 2;
+    const qreal left = (size.width() - extent.width) / 2;
+    painter.drawLine(QPointF(0, line), QPointF(left, line));
+    Draw(painter, shape, left, line);
+    painter.drawLine(QPointF(left + extent.width, line), QPointF(size.width(), line));
     return pixmap;
 }
 

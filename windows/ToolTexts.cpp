@@ -67,6 +67,22 @@ QString ShortExponentText(double magnitude) {
     return text.left(e) + QLatin1Char('E') + QString::number(text.mid(e + 1).toInt());
 }
 
+// Rounded to `digits` significant digits and written out in full, as the
+// shortest decimal that reads back to the rounded double: "0.00000068".
+std::string PlainFigure(double value, int digits) {
+    const std::string rounded = FormatSignificantWith(value, digits, '.');
+    double figure = 0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), figure);
+    char text[400];  // the longest fixed form of a double is 327 characters
+    const auto end =
+        std::to_chars(std::begin(text), std::end(text), figure, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
+QString WithDecimalSymbol(QString dotted) {
+    return dotted.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+}
+
 }  // namespace
 
 QString FromCore(std::string_view text) {
@@ -139,19 +155,27 @@ QString PercentText(double relativeError, int decimals) {
 }
 
 QString FinePercentText(double relativeError) {
+    constexpr double kExact = 1e-12;
     constexpr double kFinestFixed = 0.01;  // per cent
+    if (std::abs(relativeError) < kExact) return QStringLiteral("0%");
     const double percent = std::abs(relativeError) * 100;
-    if (!(percent < kFinestFixed) || percent == 0) return PercentText(relativeError, 2);
+    if (!(percent < kFinestFixed)) return PercentText(relativeError, 2);
     const QString sign = relativeError < 0 ? QString(kMinus) : QStringLiteral("+");
-    return sign + FromCore(FormatSignificantWith(percent, 2, DecimalSeparator())) +
-           QLatin1Char('%');
+    return sign + WithDecimalSymbol(FromCore(PlainFigure(percent, 2))) + QLatin1Char('%');
 }
+
+QString NetworkText(std::string_view coreText) { return WithDecimalSymbol(FromCore(coreText)); }
 
 QString ToleranceText(double percent) {
     return QStringLiteral("±") + FieldText(percent) + QLatin1Char('%');
 }
 
 QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
+
+QString ChosenValueText(double value) {
+    constexpr int kDigitsThatMatter = 6;
+    return WithDecimalSymbol(FromCore(PlainFigure(value, kDigitsThatMatter)));
+}
 
 QString ReferenceRangeText(const RegulatorDevice& device) {
     return RangeText(device.referenceMinimum, device.referenceMaximum, kVolt);

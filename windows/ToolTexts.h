@@ -35,13 +35,21 @@ QString RangeText(double lowest, double highest, std::string_view unit);
 // "+5.0%", "−4.8%", "0.0%"; from 10000% on, two digits: "+1.2E302%", and "+∞%".
 QString PercentText(double relativeError, int decimals);
 // PercentText with two decimals, or below 0.01% two significant digits, so
-// that errors far below a part in ten thousand still tell networks apart:
-// "+0.14%", "−0.0006%", "+3.2E-7%".
+// that errors far below a part in ten thousand still tell networks apart,
+// always written out without an exponent: "+0.14%", "−0.0006%",
+// "+0.00000032%". An error below a part in 10^12 is rounding in the
+// doubles, not in the parts: such a network is exact, "0%".
 QString FinePercentText(double relativeError);
+// A network's text as the core writes it ("12 + 22 + 1.2k"), with the
+// regional decimal symbol.
+QString NetworkText(std::string_view coreText);
 // A tolerance in per cent: "±0.5%".
 QString ToleranceText(double percent);
 // A number as a field holds it: "680", "4700", "0.47".
 QString FieldText(double value);
+// A value a tool window puts into a field: the six significant digits that
+// matter to a part, in plain decimal form: "715.265", "1000000000000".
+QString ChosenValueText(double value);
 
 // The regulator's adjust current is shown and asked for in µA.
 inline constexpr double kMicro = 1e-6;

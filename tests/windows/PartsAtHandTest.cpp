@@ -6,11 +6,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,11 +92,75 @@ void PartsAtHandTest::init() {
 }
 
 void PartsAtHandTest::cleanup() {
+    ohmira::SetDecimalSeparator('.');
     frame_.reset();
     Drawer::Shared().SetText(QString());
 }
 
 // --------------------------------------------------------- network finder
+
+// The figures of the network finder: an error in one notation, without an
+// exponent, rounding noise as exact; a chosen value with the six digits that
+// matter; a network with the regional decimal symbol.
+void PartsAtHandTest::networkFiguresAreWrittenOneWay_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("text");
+    const QChar dot('.'), comma(',');
+    QTest::newRow("error, exact") << "error" << dot << 0.0 << ""
+                                  << "0%";
+    QTest::newRow("error, rounding noise") << "error" << dot << -1.7e-16 << ""
+                                           << "0%";
+    QTest::newRow("error, noise just under a part in 10^12") << "error" << dot << 9.9e-13 << ""
+                                                             << "0%";
+    QTest::newRow("error, just over a part in 10^12") << "error" << dot << 1.5e-12 << ""
+                                                      << "+0.00000000015%";
+    QTest::newRow("error, far below 0.01%") << "error" << dot << -6.8e-9 << ""
+                                            << "−0.00000068%";
+    QTest::newRow("error, below 0.01%") << "error" << dot << 1.1e-6 << ""
+                                        << "+0.00011%";
+    QTest::newRow("error, one digit") << "error" << dot << -6e-6 << ""
+                                      << "−0.0006%";
+    QTest::newRow("error, rounded up to 0.01%") << "error" << dot << 9.996e-5 << ""
+                                                << "+0.01%";
+    QTest::newRow("error, two decimals") << "error" << dot << 0.0014 << ""
+                                         << "+0.14%";
+    QTest::newRow("error, decimal comma") << "error" << comma << -6.8e-9 << ""
+                                          << "−0,00000068%";
+    QTest::newRow("chosen, six digits") << "chosen" << dot << 715.264797507788 << ""
+                                        << "715.265";
+    QTest::newRow("chosen, decimal comma") << "chosen" << comma << 715.264797507788 << ""
+                                           << "715,265";
+    QTest::newRow("chosen, whole") << "chosen" << dot << 4700.0 << ""
+                                   << "4700";
+    QTest::newRow("chosen, rounded to a power of ten") << "chosen" << dot << 999999.7 << ""
+                                                       << "1000000";
+    QTest::newRow("chosen, no exponent for the largest") << "chosen" << dot << 1e12 << ""
+                                                         << "1000000000000";
+    QTest::newRow("chosen, no exponent for the smallest") << "chosen" << dot << 0.00123456789 << ""
+                                                          << "0.00123457";
+    QTest::newRow("network, full stop") << "network" << dot << 0.0 << "12 + 22 + 1.2k"
+                                        << "12 + 22 + 1.2k";
+    QTest::newRow("network, decimal comma") << "network" << comma << 0.0 << "1.13m + (4.7k ∥ 8.87m)"
+                                            << "1,13m + (4,7k ∥ 8,87m)";
+}
+
+void PartsAtHandTest::networkFiguresAreWrittenOneWay() {
+    QFETCH(QString, kind);
+    QFETCH(QChar, symbol);
+    QFETCH(double, value);
+    QFETCH(QString, network);
+    QFETCH(QString, text);
+    ohmira::SetDecimalSeparator(symbol.toLatin1());
+    const QString written = kind == "error" ? ohmira::windows::FinePercentText(value)
+                            : kind == "chosen"
+                                ? ohmira::windows::ChosenValueText(value)
+                                : ohmira::windows::NetworkText(network.toStdString());
+    ohmira::SetDecimalSeparator('.');
+    QCOMPARE(written, text);
+}
 
 void PartsAtHandTest::networkFinderOpensFromResistorFields_data() {
     QTest::addColumn<Kind>("kind");
@@ -148,20 +215,32 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QVERIFY2(table->item(0, 4)->text().startsWith(QStringLiteral("Vout ")),
              qPrintable(table->item(0, 4)->text()));
 
+    const QStringList networks = Column(table, 0);
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentRow(), 1);
     QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
     const ohmira::Network second =
         ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.at(1);
     auto* r2 = qobject_cast<ohmira::windows::EntryField*>(Field(window, "Edit4"));
-    QCOMPARE(r2->WholeText(), ohmira::windows::FieldText(second.ohms));
+    // The digits that matter, not every digit of the double.
+    QCOMPARE(r2->WholeText(), ohmira::windows::ChosenValueText(second.ohms));
+    QVERIFY2(r2->WholeText().size() <= 7, qPrintable(r2->WholeText()));
     QCOMPARE(FieldTexts(window).mid(0, 3), QStringList({"12", "", "1000"}));
-    // The list is found again for the new value and starts at its best.
-    QTRY_VERIFY(finder->Settled());
-    QCOMPARE(table->currentRow(), 0);
-    QCOMPARE(table->item(0, 1)->text(), ohmira::windows::ShortResistanceText(second.ohms));
+    // The list stays as it was, the row still chosen, for the next try.
+    QVERIFY(finder->Settled());
+    QCOMPARE(Column(table, 0), networks);
+    QCOMPARE(table->currentRow(), 1);
+    QVERIFY(table->selectionModel()->isRowSelected(1));
+    // What the row says the circuit gives is what the calculator computes
+    // from the text put in.
+    ClickButton(window, "Button2");
+    QCOMPARE(table->item(1, 4)->text(),
+             QStringLiteral("Vout ") + Field(window, "Edit2")->text() + QStringLiteral(" V"));
+    QCOMPARE(table->currentRow(), 1);
     r2->Undo();
     QCOMPARE(r2->WholeText(), QStringLiteral("714.29"));
+    QTRY_VERIFY(finder->Settled());
+    QCOMPARE(Column(table, 0), networks);
 }
 
 void PartsAtHandTest::networkFinderSaysWhyItFindsNone_data() {
@@ -244,6 +323,114 @@ void PartsAtHandTest::networkFinderShowsOnlyItsNewestSearch() {
     // Nothing older comes in after it.
     QTest::qWait(200);
     QCOMPARE(Column(table, 0), newest);
+}
+
+// A new search starts at once beside an older one that still runs, so an
+// exact hit is shown as soon as it is found, not after a long search for a
+// value typed before it; the older answer goes nowhere.
+void PartsAtHandTest::networkFinderAnswersWithoutWaitingForAnOlderSearch() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    NetworkFinder* finder = OpenNetworkFinder(window, "Edit3");
+    QVERIFY(finder);
+    SetComboIndex(finder, "Series", 3);    // E192
+    SetComboIndex(finder, "MaxParts", 3);  // four parts: the longest searches
+    QTRY_VERIFY(finder->Settled());
+    QTRY_COMPARE(finder->SearchesRunning(), 0);
+    auto* table = ControlOf<QTableWidget>(finder, "Networks");
+
+    PasteAll(window, {"Edit3=999999"});  // a long search, nowhere near a part
+    QCOMPARE(finder->SearchesRunning(), 1);
+    PasteAll(window, {"Edit3=1000"});  // one part, exact
+    QCOMPARE(finder->SearchesRunning(), 2);
+    QTRY_VERIFY(finder->Settled());
+    const ohmira::NetworkSearch search{ohmira::ESeries::E192, {}, 4, 12};
+    const QStringList exact = ExpectedNetworks("1000", search);
+    QCOMPARE(Column(table, 0), exact);
+    QCOMPARE(exact.value(0), QStringLiteral("1k"));
+    QTRY_COMPARE(finder->SearchesRunning(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(Column(table, 0), exact);
+}
+
+// Under a decimal comma a network is written with it wherever it is shown or
+// copied, as its value is.
+void PartsAtHandTest::networkFinderWritesTheDecimalSymbol() {
+    ohmira::SetDecimalSeparator(',');
+    QMdiSubWindow* window = frame_->Open(Kind::Parallel);
+    PasteAll(window, {"Edit2=1234"});
+    NetworkFinder* finder = OpenNetworkFinder(window, "Edit2");
+    QVERIFY(finder);
+    SetComboIndex(finder, "MaxParts", 2);  // three parts
+    QTRY_VERIFY(finder->Settled());
+    auto* table = ControlOf<QTableWidget>(finder, "Networks");
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(ControlOf<QAbstractButton>(finder, "Copy"), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    const QStringList shown = Column(table, 0);
+    const QString tooltip = table->item(0, 0)->toolTip();
+    const QStringList values = Column(table, 1);
+    ohmira::SetDecimalSeparator('.');
+    QStringList expected = ExpectedNetworks("1234", {ohmira::ESeries::E24, {}, 3, 12});
+    QVERIFY2(expected.join(' ').contains('.'), "no network here has a decimal point");
+    expected.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
+    QCOMPARE(shown, expected);
+    QCOMPARE(tooltip, expected.value(0));
+    for (const QString& network : expected) QVERIFY(copied.contains(network + "  "));
+    for (const QString& value : values) QVERIFY2(!value.contains('.'), qPrintable(value));
+}
+
+// Every row is read whole and looks alike: a drawing of one size, a part
+// alone included, so that the rows stand equally high, three parts in
+// parallel too, and their texts start at one place; no column cuts its
+// cells, and each header has air beside it.
+void PartsAtHandTest::networkFinderShowsEveryRowWholeAndAlike_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("drawer");     // empty: E24
+    QTest::addColumn<QStringList>("shown");  // networks the list must hold
+    QTest::newRow("a part alone, three and four in parallel")
+        << "1000"
+        << "3k" << QStringList{"3k", "3k ∥ 3k ∥ 3k", "3k ∥ 3k ∥ 3k ∥ 3k"};
+    QTest::newRow("long texts of four parts") << "714.29"
+                                              << "" << QStringList{};
+}
+
+void PartsAtHandTest::networkFinderShowsEveryRowWholeAndAlike() {
+    QFETCH(QString, target);
+    QFETCH(QString, drawer);
+    QFETCH(QStringList, shown);
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit4=" + target});
+    Drawer::Shared().SetText(drawer);
+    NetworkFinder* finder = OpenNetworkFinder(window, "Edit4");
+    QVERIFY(finder);
+    if (!drawer.isEmpty()) SetComboIndex(finder, "Series", 4);
+    SetComboIndex(finder, "MaxParts", 3);  // four parts
+    QTRY_VERIFY(finder->Settled());
+    auto* table = ControlOf<QTableWidget>(finder, "Networks");
+    for (const QString& network : shown)
+        QVERIFY2(Column(table, 0).contains(network), qPrintable(network));
+    QVERIFY(Column(table, 3).contains(QStringLiteral("4")));
+    QCoreApplication::processEvents();  // the layout settles
+
+    const QSize picture = table->iconSize();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QIcon icon = table->item(row, 0)->icon();
+        QVERIFY2(!icon.isNull(), qPrintable(table->item(row, 0)->text()));
+        QCOMPARE(icon.actualSize(picture), picture);
+        QCOMPARE(table->rowHeight(row), table->rowHeight(0));
+    }
+    QVERIFY(table->rowHeight(0) >= picture.height());
+    const QAbstractItemView& view = *table;
+    const int digit = table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString header = table->horizontalHeaderItem(column)->text();
+        QVERIFY2(view.sizeHintForColumn(column) <= table->columnWidth(column), qPrintable(header));
+        QVERIFY2(table->horizontalHeader()->sectionSizeHint(column) + digit <=
+                     table->columnWidth(column),
+                 qPrintable(header));
+    }
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
 }
 
 void PartsAtHandTest::networkFinderCopiesItsList() {

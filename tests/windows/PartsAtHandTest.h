@@ -13,6 +13,8 @@ class PartsAtHandTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void networkFiguresAreWrittenOneWay_data();
+    void networkFiguresAreWrittenOneWay();
     void networkFinderOpensFromResistorFields_data();
     void networkFinderOpensFromResistorFields();
     void networkFinderPutsANetworksValueIntoItsField();
@@ -20,6 +22,10 @@ private slots:
     void networkFinderSaysWhyItFindsNone();
     void networkFinderFollowsItsChoices();
     void networkFinderShowsOnlyItsNewestSearch();
+    void networkFinderAnswersWithoutWaitingForAnOlderSearch();
+    void networkFinderWritesTheDecimalSymbol();
+    void networkFinderShowsEveryRowWholeAndAlike_data();
+    void networkFinderShowsEveryRowWholeAndAlike();
     void networkFinderCopiesItsList();
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
