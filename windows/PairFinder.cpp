@@ -211,6 +211,8 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
             return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
                 .arg(drawer_.Reading().values.size())
                 .arg(kMostLegOfTwoValues);
+        case PairsProblem::RangeReversed:
+            return QStringLiteral("R1+R2 范围的下限超过上限，请调整范围");
         case PairsProblem::NoPairInRange:
             return QStringLiteral("此 R1+R2 范围内没有电阻组合，请放宽范围");
         case PairsProblem::GoalOutOfReach:

@@ -302,14 +302,14 @@ void StandardValueHelpTest::pairFinder_data() {
     QTest::addColumn<QString>("goal");
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
-    // The second best pair of the finder's first search: E24, 1 kΩ..1 MΩ; for
-    // the regulator from 10 Ω, with R1 drawing the minimum load.
+    // The second pair of the finder's first search in the technician's order:
+    // E24, 1 kΩ..1 MΩ; for the regulator from 10 Ω, with R1 drawing the minimum load.
     QTest::addColumn<QList<double>>("expectedR1R2");
 
     const ohmira::PairSearch e24{ohmira::ESeries::E24};
-    const auto divider = ohmira::BestDividerPairs(12, 5, e24);
-    const auto parallel = ohmira::BestParallelPairs(714.29, e24);
-    const auto regulator = ohmira::BestRegulatorPairs(
+    const auto divider = ohmira::SimplestDividerPairs(12, 5, e24);
+    const auto parallel = ohmira::SimplestParallelPairs(714.29, e24);
+    const auto regulator = ohmira::TechnicianRegulatorPairs(
         5, ohmira::Circuit(ohmira::CircuitKind::Regulator).DefaultPairSearch());
     QTest::newRow("series Vout") << Kind::Series << QStringList{"Edit1=12", "Edit2=5"} << "Edit2"
                                  << "Edit3"
