@@ -827,8 +827,10 @@ private:
     std::vector<double> heap_;  // a max-heap
 };
 
-// Legs this few are all looked at for each R1; of more, the two nearest each
-// side of its ideal R2: one further off ranks after them, with the same current.
+// Legs this few are all looked at for each R1 (as many each side of its
+// ideal R2 as the list holds); of more, the nearest on each side: one
+// further off ranks after it, with the same current, behind thousands of
+// other R1s' nearest.
 constexpr std::size_t kFewLegs = 4096;
 
 }  // namespace
@@ -840,7 +842,7 @@ std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch
     const double tolerance = PartsTolerancePercent(search) / 100;
     const std::vector<R1Run> runs = R1Runs(list, search, PairRule::RegulatorLoad);
     const std::size_t perSide =
-        list.size() <= kFewLegs ? std::max<std::size_t>(search.count, 2) : 2;
+        list.size() <= kFewLegs ? std::max<std::size_t>(search.count, 1) : 1;
     const auto forEach = [&](auto visit) {
         for (const R1Run& run : runs) {
             const double r1 = list.Ohms(run.leg);
