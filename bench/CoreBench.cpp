@@ -132,6 +132,31 @@ void BM_BestRegulatorPairsLegsOfTwoE96(benchmark::State& state) {
 }
 BENCHMARK(BM_BestRegulatorPairsLegsOfTwoE96)->Unit(benchmark::kMillisecond);
 
+// The finder's own order, as its window asks for it: with legs of two the
+// best of each number of parts merged; the regulator's pairs weighed by
+// their spreads and currents, with and without its minimum load.
+void BM_SimplestDividerPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::SimplestDividerPairs(12, 5, search));
+}
+BENCHMARK(BM_SimplestDividerPairsLegsOfTwoE96)->Unit(benchmark::kMillisecond);
+
+void BM_TechnicianRegulatorPairsE24(benchmark::State& state) {
+    ohmira::PairSearch search{ohmira::ESeries::E24, 10};
+    search.regulatorMinimumLoad = ohmira::kRegulatorMinimumLoad;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::TechnicianRegulatorPairs(12, search));
+}
+BENCHMARK(BM_TechnicianRegulatorPairsE24)->Unit(benchmark::kMicrosecond);
+
+void BM_TechnicianRegulatorPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    search.regulatorMinimumLoad = state.range(0) ? ohmira::kRegulatorMinimumLoad : 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::TechnicianRegulatorPairs(5, search));
+}
+BENCHMARK(BM_TechnicianRegulatorPairsLegsOfTwoE96)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // The floor: trying every pair of E96 once, with nothing kept.
 void BM_Floor_EveryE96Pair(benchmark::State& state) {
     const std::vector<double> values = ohmira::PairValues(ohmira::ESeries::E96);

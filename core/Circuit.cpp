@@ -1,5 +1,7 @@
 #include "core/Circuit.h"
 
+#include <algorithm>
+
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
 
@@ -126,11 +128,12 @@ std::optional<double> Circuit::Goal() const {
     return std::nullopt;
 }
 
+// In the technician's order: the simpler pair first, the regulator's by its current.
 std::vector<StandardPair> Circuit::BestPairs(double goal, const PairSearch& search) const {
     switch (kind_) {
-        case CircuitKind::Divider: return BestDividerPairs(*Number(Role::Vin), goal, search);
-        case CircuitKind::Parallel: return BestParallelPairs(goal, search);
-        case CircuitKind::Regulator: return BestRegulatorPairs(goal, search);
+        case CircuitKind::Divider: return SimplestDividerPairs(*Number(Role::Vin), goal, search);
+        case CircuitKind::Parallel: return SimplestParallelPairs(goal, search);
+        case CircuitKind::Regulator: return TechnicianRegulatorPairs(goal, search);
     }
     return {};
 }
@@ -155,6 +158,23 @@ std::optional<Spread> Circuit::PairSpread(const StandardPair& pair, double toler
     return std::nullopt;
 }
 
+std::optional<PairLoads> Circuit::PairPower(const StandardPair& pair) const {
+    switch (kind_) {
+        case CircuitKind::Divider: return DividerLoads(*Number(Role::Vin), pair.r1, pair.r2);
+        case CircuitKind::Parallel: return std::nullopt;
+        case CircuitKind::Regulator: return RegulatorLoads(pair.r1, pair.r2);
+    }
+    return std::nullopt;
+}
+
+double LargerWatts(const PairLoads& loads) { return std::max(loads.r1.watts, loads.r2.watts); }
+
+bool NeedsMoreThanQuarterWatt(const PairLoads& loads) {
+    for (const ResistorLoad& load : {loads.r1, loads.r2})
+        if (!load.rating || *load.rating > kQuarterWatt) return true;
+    return false;
+}
+
 std::optional<RegulatorDevice> Circuit::PairSpreadDevice() const {
     if (kind_ != CircuitKind::Regulator) return std::nullopt;
     return RegulatorDevice{};
@@ -168,6 +188,7 @@ PairAnswer Circuit::FindPairs(const PairSearch& search) const {
                            ? PairsProblem::NoPartsAtHand
                            : PairsProblem::TooManyPartsAtHand);
     }
+    if (search.minTotal > search.maxTotal) return Because(PairsProblem::RangeReversed);
     const auto reach = Reach(search);
     if (!reach) return Because(PairsProblem::NoPairInRange);
     if (*goal < reach->lowest || *goal > reach->highest)
@@ -175,7 +196,7 @@ PairAnswer Circuit::FindPairs(const PairSearch& search) const {
     PairAnswer answer = Because(PairsProblem::None, reach);
     const double tolerance = PartsTolerancePercent(search);
     for (const StandardPair& pair : BestPairs(*goal, search))
-        answer.rows.push_back({pair, PairSpread(pair, tolerance)});
+        answer.rows.push_back({pair, PairSpread(pair, tolerance), PairPower(pair)});
     return answer;
 }
 

@@ -46,6 +46,7 @@ enum class PairsProblem {
     NoGoal,              // the goal is missing or no pair could give it (Circuit::NoGoalMessage)
     NoPartsAtHand,       // the parts at hand were asked for, and there are none
     TooManyPartsAtHand,  // more parts at hand than legs of two are built from (kMostLegOfTwoValues)
+    RangeReversed,       // the R1 + R2 range's lower end exceeds its upper
     NoPairInRange,       // no pair of the series fits the R1 + R2 range
     GoalOutOfReach,  // the pairs in the range give results from reach.lowest to reach.highest only
 };
@@ -55,7 +56,15 @@ struct PairRow {
     // The goal over the parts' tolerance (the series' or the parts at
     // hand's), and for the regulator over its device's spread as well.
     std::optional<Spread> spread;
+    // What its resistors dissipate, where the circuit fixes it (PairsHavePower).
+    std::optional<PairLoads> loads;
 };
+
+// The larger of the two resistors' powers, and whether that needs a part
+// above 1/4 W (by SmallestRating's rule: at most half its rating).
+double LargerWatts(const PairLoads& loads);
+inline constexpr double kQuarterWatt = 0.25;
+bool NeedsMoreThanQuarterWatt(const PairLoads& loads);
 
 struct PairAnswer {
     PairsProblem problem = PairsProblem::None;
@@ -167,6 +176,9 @@ public:
     // The regulator's device, whose spread each pair's spread takes in as
     // well; nothing for the circuits without one.
     std::optional<RegulatorDevice> PairSpreadDevice() const;
+    // Whether each pair's power is known: the divider's from Vin, the
+    // regulator's from its device; the parallel pair has no voltage of its own.
+    bool PairsHavePower() const { return kind_ != CircuitKind::Parallel; }
     // What the goal must be for pairs to be found, in the user's words.
     std::string NoGoalMessage() const;
 
@@ -187,6 +199,7 @@ private:
     std::vector<StandardPair> BestPairs(double goal, const PairSearch& search) const;
     std::optional<ResultReach> Reach(const PairSearch& search) const;
     std::optional<Spread> PairSpread(const StandardPair& pair, double tolerancePercent) const;
+    std::optional<PairLoads> PairPower(const StandardPair& pair) const;
 
     PartPick Pick(Role role, const PartsChoice& choice) const;
     void FillDivider(PartsSheetNumbers& sheet) const;

@@ -10,6 +10,7 @@
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
 #include "core/SmallNetworks.h"
+#include "core/WorstCase.h"
 
 namespace ohmira {
 
@@ -203,6 +204,9 @@ std::optional<double> RegulatorVout(double r1, double r2) {
     return AsSolved([=] { return formulas::RegulatorVout(r1, r2); });
 }
 double RegulatorR1Current(double r1) { return formulas::kReferenceVolts / r1; }
+double RegulatorWorstR1Current(double r1, double tolerance) {
+    return RegulatorDevice{}.referenceMinimum / (r1 * (1 + tolerance));
+}
 
 std::optional<Neighbours> NearestValuesIn(std::span<const double> ascending, double resistance) {
     if (ascending.empty()) return std::nullopt;
@@ -354,10 +358,12 @@ private:
 };
 
 // Whether a search lets a regulator take this R1: one that carries the least
-// current asked of it, by the same test as the warning on a field's R1.
+// current asked of it with the parts and the device at their worst, as a
+// typical device and R1 may still stop regulating a unit built of others.
 bool DrawsMinimumLoad(const PairSearch& search, double r1) {
     return !(search.regulatorMinimumLoad > 0) ||
-           !(RegulatorR1Current(r1) < search.regulatorMinimumLoad);
+           !(RegulatorWorstR1Current(r1, PartsTolerancePercent(search) / 100) <
+             search.regulatorMinimumLoad);
 }
 
 // Which pairs a circuit takes besides the range: the parallel pair's two
@@ -422,6 +428,7 @@ public:
           list_(legs.List()),
           result_(result),
           estimate_(estimate),
+          partsInPair_(search.partsInPair),
           best_(wanted, search.count) {}
 
     // The pairs of an R1 near its ideal R2, which lies at place `ideal`:
@@ -445,6 +452,8 @@ private:
         const double value = estimate_(list_.Ohms(run.leg), list_.Ohms(j));
         const double error = std::abs((value - wanted_) / wanted_);
         if (!best_.SurelyOut(value) && !side.Outrank(error, count_)) {
+            if (partsInPair_ != 0 && list_[run.leg].parts + list_[j].parts != partsInPair_)
+                return true;  // passed over: the side goes on to the parts asked for
             Offer(run, j, error);
             side.Add(error);
             return true;
@@ -473,8 +482,11 @@ private:
     const SmallNetworkList& list_;
     Result result_;
     Estimate estimate_;
+    std::size_t partsInPair_;
     BestList best_;
 };
+
+constexpr std::uint8_t kPassedOver = 4;
 
 // The best pairs of a circuit. idealR2 gives the R2 that would hit the
 // wanted result exactly (infinity when none does).
@@ -496,6 +508,11 @@ std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, P
         const bool reaches = estimate(r1, list.Ohms(run.first)) <= wanted &&
                              wanted <= estimate(r1, list.Ohms(run.last - 1));
         group[k] = std::uint8_t((reaches ? 0 : 2) + (list[run.leg].parts == 1 ? 0 : 1));
+        // An R1 whose R2s cannot make the number of parts asked for is passed over.
+        const std::size_t r2Parts = search.partsInPair - list[run.leg].parts;
+        if (search.partsInPair != 0 && (search.partsInPair <= list[run.leg].parts ||
+                                        r2Parts > std::size_t(search.partsPerLeg)))
+            group[k] = kPassedOver;
     }
     std::size_t ideal = list.size();  // looked up from the last, as it moves little
     for (std::uint8_t g = 0; g < 4; ++g)
@@ -677,6 +694,200 @@ std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& sear
     return pairs;
 }
 
+std::size_t PartsOf(const StandardPair& pair) {
+    return std::max<std::size_t>(1, pair.leg1.parts.size()) +
+           std::max<std::size_t>(1, pair.leg2.parts.size());
+}
+
+double OnTargetError(const PairSearch& search) { return PartsTolerancePercent(search) / 1000; }
+
+bool SimplerRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError) {
+    const bool aOnTarget = std::abs(a.relativeError) <= onTargetError;
+    const bool bOnTarget = std::abs(b.relativeError) <= onTargetError;
+    if (aOnTarget != bOnTarget) return aOnTarget;
+    if (aOnTarget && PartsOf(a) != PartsOf(b)) return PartsOf(a) < PartsOf(b);
+    return RanksBefore(a, b);  // by error, then the lower total
+}
+
+namespace {
+
+// With legs of two, the best pairs of each number of parts, merged in the
+// simpler order: the list's pairs on target are the best of their number of
+// parts, and every other is among the best of its own.
+template <class Best>
+std::vector<StandardPair> Simplest(const PairSearch& search, Best best) {
+    std::vector<StandardPair> pairs;
+    if (search.partsPerLeg != 2) {
+        pairs = best(search);
+    } else {
+        for (std::size_t parts = 2; parts <= 4; ++parts) {
+            PairSearch some = search;
+            some.partsInPair = parts;
+            const std::vector<StandardPair> found = best(some);
+            pairs.insert(pairs.end(), found.begin(), found.end());
+        }
+    }
+    const double onTarget = OnTargetError(search);
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [onTarget](const StandardPair& a, const StandardPair& b) {
+                         return SimplerRanksBefore(a, b, onTarget);
+                     });
+    if (pairs.size() > search.count) pairs.resize(search.count);
+    return pairs;
+}
+
+}  // namespace
+
+std::vector<StandardPair> SimplestDividerPairs(double vin, double vout, const PairSearch& search) {
+    return Simplest(search, [&](const PairSearch& s) { return BestDividerPairs(vin, vout, s); });
+}
+
+std::vector<StandardPair> SimplestParallelPairs(double total, const PairSearch& search) {
+    return Simplest(search, [&](const PairSearch& s) { return BestParallelPairs(total, s); });
+}
+
+namespace {
+
+// A regulator pair as the technician's order weighs it, in plain doubles.
+struct RegulatorChoice {
+    std::uint32_t leg1, leg2;
+    double r1, r2;
+    double error;      // its size, estimated
+    double halfWidth;  // of the spread, relative to the goal
+    double total;      // of the parts
+    std::size_t parts;
+    bool adjustBound;  // the spread owes more than half its width to the adjust current
+};
+
+// The spread's ends lie at the corners of the parts and the device: Vout
+// grows with R2, the reference and the adjust current, and falls with R1.
+RegulatorChoice Weigh(const Legs& legs, std::size_t leg1, std::size_t leg2, double vout,
+                      double tolerance) {
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    constexpr double reference = formulas::kReferenceVolts;
+    const RegulatorDevice device;
+    const SmallNetworkList& list = legs.List();
+    const double r1 = list.Ohms(leg1), r2 = list.Ohms(leg2);
+    const double estimate = (r2 / r1 + 1) * reference + adjustCurrent * r2;
+    const double r2High = r2 * (1 + tolerance);
+    const double lowest =
+        device.referenceMinimum * (1 + r2 * (1 - tolerance) / (r1 * (1 + tolerance))) +
+        device.adjustCurrentMinimum * r2 * (1 - tolerance);
+    const double highest = device.referenceMaximum * (1 + r2High / (r1 * (1 - tolerance))) +
+                           device.adjustCurrentMaximum * r2High;
+    const double width = highest - lowest;
+    const double fromAdjust = (device.adjustCurrentMaximum - device.adjustCurrentMinimum) * r2High;
+    return {std::uint32_t(leg1),
+            std::uint32_t(leg2),
+            r1,
+            r2,
+            std::abs((estimate - vout) / vout),
+            width / 2 / vout,
+            legs.AddParts(legs.AddParts(0, leg1), leg2),
+            std::size_t(list[leg1].parts + list[leg2].parts),
+            fromAdjust > width / 2};
+}
+
+// Nearer first, then as RanksBefore goes on.
+bool Nearer(const RegulatorChoice& a, const RegulatorChoice& b) {
+    return RankedBefore({a.error, a.total, a.parts, a.r1}, {b.error, b.total, b.parts, b.r1});
+}
+
+// Less current through R1 first, then nearer.
+bool DrawsLess(const RegulatorChoice& a, const RegulatorChoice& b) {
+    if (a.r1 != b.r1) return a.r1 > b.r1;
+    return Nearer(a, b);
+}
+
+bool CannotTellApart(const RegulatorChoice& a, const RegulatorChoice& b) {
+    return std::abs(a.error - b.error) < std::min(a.halfWidth, b.halfWidth) / 4;
+}
+
+// The largest of the `count` smallest errors seen.
+class NthSmallest {
+public:
+    explicit NthSmallest(std::size_t count) : count_(count) {}
+    void Add(double error) {
+        if (count_ == 0) return;
+        if (heap_.size() < count_) {
+            heap_.push_back(error);
+            std::push_heap(heap_.begin(), heap_.end());
+        } else if (error < heap_.front()) {
+            std::pop_heap(heap_.begin(), heap_.end());
+            heap_.back() = error;
+            std::push_heap(heap_.begin(), heap_.end());
+        }
+    }
+    double Value() const {
+        return heap_.empty() ? std::numeric_limits<double>::infinity() : heap_.front();
+    }
+
+private:
+    std::size_t count_;
+    std::vector<double> heap_;  // a max-heap
+};
+
+// Legs this few are all looked at for each R1 (as many each side of its
+// ideal R2 as the list holds); of more, the nearest on each side: one
+// further off ranks after it, with the same current, behind thousands of
+// other R1s' nearest.
+constexpr std::size_t kFewLegs = 4096;
+
+}  // namespace
+
+std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch& search) {
+    if (!RegulatorGoalReachable(vout) || !SearchableLegs(search) || search.count == 0) return {};
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    const double tolerance = PartsTolerancePercent(search) / 100;
+    const std::vector<R1Run> runs = R1Runs(list, search, PairRule::RegulatorLoad);
+    const std::size_t perSide =
+        list.size() <= kFewLegs ? std::max<std::size_t>(search.count, 1) : 1;
+    const auto forEach = [&](auto visit) {
+        for (const R1Run& run : runs) {
+            const double r1 = list.Ohms(run.leg);
+            const std::size_t ideal = std::clamp<std::size_t>(
+                list.LowerBound(RegulatorIdealR2(vout, r1)), run.first, run.last);
+            const std::size_t from = ideal - std::min<std::size_t>(perSide, ideal - run.first);
+            const std::size_t to = std::min<std::size_t>(run.last, ideal + perSide);
+            for (std::size_t j = from; j < to; ++j) visit(Weigh(legs, run.leg, j, vout, tolerance));
+        }
+    };
+    // A pair enters the list only if it cannot be told from one of the
+    // `count` nearest of its kind, or is one of them.
+    std::array<NthSmallest, 2> nearest{NthSmallest(search.count), NthSmallest(search.count)};
+    forEach([&](const RegulatorChoice& c) { nearest[c.adjustBound].Add(c.error); });
+    std::vector<RegulatorChoice> choices;
+    forEach([&](const RegulatorChoice& c) {
+        if (c.error <= nearest[c.adjustBound].Value() + c.halfWidth / 4 + kEqualErrorsWithin)
+            choices.push_back(c);
+    });
+    std::vector<bool> taken(choices.size());
+    std::vector<StandardPair> pairs;
+    for (const bool adjustBound : {false, true}) {
+        while (pairs.size() < search.count) {
+            std::optional<std::size_t> nearestLeft;
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                if (!taken[i] && choices[i].adjustBound == adjustBound &&
+                    (!nearestLeft || Nearer(choices[i], choices[*nearestLeft])))
+                    nearestLeft = i;
+            if (!nearestLeft) break;
+            std::size_t pick = *nearestLeft;
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                if (!taken[i] && choices[i].adjustBound == adjustBound &&
+                    CannotTellApart(choices[i], choices[*nearestLeft]) &&
+                    DrawsLess(choices[i], choices[pick]))
+                    pick = i;
+            taken[pick] = true;
+            const RegulatorChoice& c = choices[pick];
+            const double value = RegulatorVout(c.r1, c.r2).value_or(kNoPartner);
+            pairs.push_back(
+                {c.r1, c.r2, value, (value - vout) / vout, legs.Leg(c.leg1), legs.Leg(c.leg2)});
+        }
+    }
+    return pairs;
+}
+
 std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search) {
     if (!std::isfinite(vin)) return std::nullopt;
     return ReachOf(search, PairRule::AnyPair,
@@ -688,7 +899,10 @@ std::optional<ResultReach> ParallelPairReach(const PairSearch& search) {
 }
 
 std::optional<ResultReach> RegulatorPairReach(const PairSearch& search) {
-    return ReachOf(search, PairRule::RegulatorLoad, RegulatorVout);
+    std::optional<ResultReach> reach = ReachOf(search, PairRule::RegulatorLoad, RegulatorVout);
+    if (!reach || reach->lowest > kRegulatorHighestOutput) return std::nullopt;
+    reach->highest = std::min(reach->highest, kRegulatorHighestOutput);
+    return reach;
 }
 
 double SeriesTolerancePercent(ESeries series) {

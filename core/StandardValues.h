@@ -60,6 +60,13 @@ std::optional<double> RegulatorVout(double r1, double r2);
 // not regulate (a typical minimum load).
 double RegulatorR1Current(double r1);
 inline constexpr double kRegulatorMinimumLoad = 0.005;
+// The least current through R1 that parts and a device as made may give: R1
+// at its upper tolerance (a fraction), the reference at the device's minimum
+// (core/WorstCase.h). A pair finder holds its R1s to the minimum load by this.
+double RegulatorWorstR1Current(double r1, double tolerance);
+// The largest output the common adjustable regulators give: no pair finder
+// offers a reach beyond it.
+inline constexpr double kRegulatorHighestOutput = 37;
 
 // The values at or below and at or above a resistance among the parts at
 // hand (ascending), and the nearer of the two (the lower when they are as
@@ -96,6 +103,8 @@ struct PairSearch {
     // kMostLegOfTwoValues of them.
     std::optional<std::vector<double>> partsAtHand{};
     double partsAtHandTolerancePercent = 5;
+    // Only pairs of this many parts in all (2 to 4 with legs of two); 0 takes any.
+    std::size_t partsInPair = 0;
 };
 
 // The values a search's pairs are built from: its parts at hand, or its
@@ -141,6 +150,38 @@ bool RanksBefore(const StandardPair& a, const StandardPair& b);
 double RegulatorOnTargetError(const PairSearch& search);  // 0.005 for E24's 5 %
 bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError);
 
+// The parts a pair is built of: one for a leg without parts.
+std::size_t PartsOf(const StandardPair& pair);
+
+// A tenth of the parts' tolerance as a fraction (0.005 for E24's 5 %): a
+// pair whose error is within it is on target, its parts' spread dwarfs it.
+double OnTargetError(const PairSearch& search);
+
+// The technician's order of a divider's or parallel pair's rows: among the
+// pairs on target the one of fewer parts first, then by smaller error, then
+// the lower total of its parts; they all come before the others, which
+// follow by RanksBefore.
+bool SimplerRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError);
+
+// The best divider and parallel pairs in SimplerRanksBefore order, at most
+// search.count: with legs of two the best of each number of parts are
+// searched for and merged, so that a pair of two parts on target is found
+// however many pairs of four lie nearer the goal.
+std::vector<StandardPair> SimplestDividerPairs(double vin, double vout, const PairSearch& search);
+std::vector<StandardPair> SimplestParallelPairs(double total, const PairSearch& search);
+
+// The regulator's pairs in the technician's order, at most search.count.
+// Its device (core/WorstCase.h, RegulatorDevice's defaults) and the parts'
+// tolerance give each pair its spread. A technician cannot tell apart two
+// pairs whose errors differ by less than a quarter of the smaller
+// half-width of their spreads (relative to the goal); so row by row the
+// nearest pair left and those that cannot be told from it are taken, and of
+// these the one drawing the least current (which dissipates the least)
+// comes first, then the nearer, then by RanksBefore. A pair whose spread
+// owes more than half of its width to the adjust current comes after every
+// pair that does not. The results are the solvers'.
+std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch& search);
+
 // The values a pair may use: the series from 10 ohms to 1 megohm.
 std::vector<double> PairValues(ESeries series);
 
@@ -159,6 +200,8 @@ struct ResultReach {
 };
 std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search);
 std::optional<ResultReach> ParallelPairReach(const PairSearch& search);
+// The regulator's reach ends at kRegulatorHighestOutput; nothing where no pair
+// gives as little.
 std::optional<ResultReach> RegulatorPairReach(const PairSearch& search);
 
 // Each returns at most search.count pairs in RanksBefore order (the

@@ -1,14 +1,20 @@
 #include "windows/PairFinder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/NumberRules.h"
 #include "windows/Drawer.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
@@ -23,7 +29,37 @@ const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96};
 constexpr int kFromDrawer = int(std::size(kOfferedSeries));  // the series box's last entry
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
-enum Column { kR1, kR2, kGoal, kError, kSpread, kColumns };
+enum Column { kR1, kR2, kGoal, kError, kSpread, kPower, kColumns };
+// A row whose resistor needs a part above 1/4 W says so in its power.
+const QString kAboveQuarterWatt = QStringLiteral(" ▲");
+// The list shows this many rows whole; the goal line keeps room for two
+// lines (the goal, and why no pair is found), so that a reason coming or
+// going does not move the list.
+constexpr int kRowsShown = 8;
+constexpr int kGoalLines = 2;
+
+// Texts a column is kept wide enough for while it is empty or narrower.
+QString WidestExpected(int column, bool legsOfTwo) {
+    switch (column) {
+        case kR1:
+        case kR2: return legsOfTwo ? QStringLiteral("8.2k ∥ 8.2k") : QStringLiteral("8.2 kΩ");
+        case kGoal: return QStringLiteral("12.35 V");
+        case kError: return QStringLiteral("−0.98%");
+        case kSpread: return QStringLiteral("10.4–13.6 V");
+        case kPower: return QStringLiteral("0.12 W") + kAboveQuarterWatt;
+        default: return {};
+    }
+}
+
+// Figures of one column at the most decimals any of them shows.
+template <class Text, class Fixed>
+QStringList AtOnePrecision(std::size_t count, Text text, Fixed fixed) {
+    int decimals = 0;
+    for (std::size_t i = 0; i < count; ++i) decimals = std::max(decimals, ShownDecimals(text(i)));
+    QStringList texts;
+    for (std::size_t i = 0; i < count; ++i) texts << fixed(i, decimals);
+    return texts;
+}
 
 NumberBox* MakeTotalBox(QWidget* parent, const char* name, double value) {
     auto* box = new NumberBox(parent);
@@ -75,6 +111,11 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
         if (series_->currentIndex() == kFromDrawer) Refresh();
     });
     Refresh();
+    // Wide enough for every column at its usual width, beside the frame and margins.
+    const QMargins margins = layout()->contentsMargins();
+    const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                        margins.left() + margins.right();
+    resize(std::max(width(), columns), height());
 }
 
 void PairFinder::BuildControls(const PairSearch& defaults) {
@@ -90,6 +131,10 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     minTotal_ = MakeTotalBox(this, "MinTotal", defaults.minTotal);
     maxTotal_ = MakeTotalBox(this, "MaxTotal", defaults.maxTotal);
     BuildTable();
+    auto* copy = new QPushButton(QStringLiteral("复制(&C)"), this);
+    copy->setObjectName(QStringLiteral("Copy"));
+    copy->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
+    connect(copy, &QPushButton::clicked, this, &PairFinder::CopyList);
 
     auto* choices = new QGridLayout;
     auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);
@@ -111,16 +156,28 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
                           .arg(PrefixedText(defaults.regulatorMinimumLoad, QStringLiteral("A"))),
                       QLatin1Char('M'));
         minimumLoad_->setChecked(true);
+        minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：R1 取其公差上限，基准电压取 %1")
+                                     .arg(QuantityText(RegulatorDevice{}.referenceMinimum, kVolt)));
         choices->addWidget(minimumLoad_, 3, 0, 1, 4);
         connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     }
+    goal_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As tall as two lines of its own texts, whose Chinese may stand taller than Latin.
+    QStringList lines;
+    for (int line = 0; line < kGoalLines; ++line) lines << QStringLiteral("目标：Vout 此 R1+R2");
+    goal_->setText(lines.join(QLatin1Char('\n')));
+    goal_->setMinimumHeight(goal_->heightForWidth(QWIDGETSIZE_MAX / 2));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this), 1);
+    bottom->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(goal_);
     layout->addLayout(choices);
-    layout->addWidget(table_);
-    layout->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this));
-    // Narrow enough to stand beside the main frame on a 1280-pixel screen.
-    resize(390, 380);
+    layout->addWidget(table_, 1);
+    layout->addLayout(bottom);
+    // Narrow enough to stand beside the main frame on a 1280-pixel screen,
+    // tall enough for every row.
+    resize(std::max(390, sizeHint().width()), sizeHint().height());
     // The range's second end has no label of its own.
     minTotal_->setAccessibleName(QStringLiteral("R1+R2 范围下限 (Ω)"));
     maxTotal_->setAccessibleName(QStringLiteral("R1+R2 范围上限 (Ω)"));
@@ -130,7 +187,7 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     // Tab goes as the controls are laid out.
     QWidget* previous = series_;
     for (QWidget* next : std::initializer_list<QWidget*>{drawerButton, minTotal_, maxTotal_,
-                                                         legsOfTwo_, minimumLoad_, table_}) {
+                                                         legsOfTwo_, minimumLoad_, table_, copy}) {
         if (!next) continue;
         setTabOrder(previous, next);
         previous = next;
@@ -144,9 +201,22 @@ void PairFinder::BuildTable() {
     const Circuit& circuit = circuit_.Current();
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("Pairs"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
-                                       FromCore(circuit.RoleName(Role::Goal)),
-                                       QStringLiteral("误差"), QStringLiteral("公差范围")});
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("R1"), QStringLiteral("R2"), FromCore(circuit.RoleName(Role::Goal)),
+         QStringLiteral("误差"), QStringLiteral("公差范围"), QStringLiteral("功率")});
+    table_->horizontalHeaderItem(kPower)->setToolTip(
+        QStringLiteral("两个电阻中较大的功耗；%1 表示有电阻需用大于 1/4 W 的元件"
+                       "（功耗不超过额定功率的一半）")
+            .arg(kAboveQuarterWatt.trimmed()));
+    table_->setColumnHidden(kPower, !circuit.PairsHavePower());
+    table_->setToolTip(
+        circuit.PairSpreadDevice()
+            ? QStringLiteral("排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
+                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中 R1 "
+                             "电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
+                             "组合排在其他组合之后")
+            : QStringLiteral("排列：误差在元件公差十分之一以内的组合在前，依次按电阻个数少、"
+                             "误差小、总阻值低；其余按误差"));
     QString spreadTip = QStringLiteral("用所选系列公差的元件时%1的最小值至最大值")
                             .arg(FromCore(circuit.RoleName(Role::Goal)));
     if (const auto device = circuit.PairSpreadDevice()) {
@@ -156,14 +226,23 @@ void PairFinder::BuildTable() {
     table_->horizontalHeaderItem(kSpread)->setToolTip(spreadTip);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
-    // Every column as wide as its cells, legs of two included; the last takes what is left.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every column as wide as its cells, legs of two included (KeepColumnsWide);
+    // the last takes what is left.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab goes on to the next control, as in any dialog; the arrows move in the list.
     table_->setTabKeyNavigation(false);
+    // Every row whole, with the header and the frame; rows as tall as their text.
+    table_->verticalHeader()->setMinimumSectionSize(0);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setMinimumHeight(kRowsShown * table_->verticalHeader()->defaultSectionSize() +
+                             table_->horizontalHeader()->sizeHint().height() +
+                             2 * table_->frameWidth() +
+                             // a scroll bar below, when the columns are wider than the window
+                             table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     connect(table_, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { UsePair(index.row()); });
 }
@@ -189,14 +268,30 @@ PairSearch PairFinder::Search() const {
     return search;
 }
 
+namespace {
+
+// A field's number written as a value: "900 GΩ", "5 V", the text as shown
+// where it holds no number.
+QString ValueText(LiveCircuit& live, Role role) {
+    const Circuit& circuit = live.Current();
+    const std::optional<double> number = circuit.Field(role).Number();
+    if (!number) return live.ShownText(role) + QLatin1Char(' ') + FromCore(circuit.RoleUnit(role));
+    if (circuit.RoleUnit(role) == kOhm) return ResistanceText(*number);
+    return QString(FromCore(FormatGeneralWith(*number, DecimalSeparator())))
+               .replace(QLatin1Char('-'), QChar(u'\u2212')) +
+           QLatin1Char(' ') + FromCore(circuit.RoleUnit(role));
+}
+
+}  // namespace
+
 // "目标：Vout 5 V（Vin 12 V）"
 QString PairFinder::GoalLine() {
     const Circuit& circuit = circuit_.Current();
-    QString line = QStringLiteral("目标：%1 %2 %3")
-                       .arg(FromCore(circuit.RoleName(Role::Goal)), circuit_.ShownText(Role::Goal),
-                            FromCore(circuit.RoleUnit(Role::Goal)));
+    QString line =
+        QStringLiteral("目标：%1 %2")
+            .arg(FromCore(circuit.RoleName(Role::Goal)), ValueText(circuit_, Role::Goal));
     if (circuit.HasRole(Role::Vin))
-        line += QStringLiteral("（Vin %1 V）").arg(circuit_.ShownText(Role::Vin));
+        line += QStringLiteral("（Vin %1）").arg(ValueText(circuit_, Role::Vin));
     return line;
 }
 
@@ -211,12 +306,15 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
             return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
                 .arg(drawer_.Reading().values.size())
                 .arg(kMostLegOfTwoValues);
+        case PairsProblem::RangeReversed:
+            return QStringLiteral("R1+R2 范围的下限超过上限，请调整范围");
         case PairsProblem::NoPairInRange:
             return QStringLiteral("此 R1+R2 范围内没有电阻组合，请放宽范围");
         case PairsProblem::GoalOutOfReach:
             return QStringLiteral("此 R1+R2 范围内 %1 只能在 %2 之间，请调整目标或范围")
                 .arg(FromCore(circuit.RoleName(Role::Goal)),
-                     RangeText(answer.reach->lowest, answer.reach->highest,
+                     ReachText(answer.reach->lowest, answer.reach->highest,
+                               circuit.Field(Role::Goal).Number().value_or(0),
                                circuit.RoleUnit(Role::Goal)));
     }
     return {};
@@ -237,19 +335,82 @@ void PairFinder::Refresh() {
 void PairFinder::FillTable() {
     const Circuit& circuit = circuit_.Current();
     const std::string_view unit = circuit.RoleUnit(Role::Goal);
-    table_->setRowCount(int(rows_.size()));
-    for (int row = 0; row < int(rows_.size()); ++row) {
+    const std::size_t count = rows_.size();
+    const auto pair = [this](std::size_t i) -> const StandardPair& { return rows_[i].pair; };
+    // One precision a column: each figure at the most decimals any of its column shows.
+    const QStringList results = AtOnePrecision(
+        count, [&](std::size_t i) { return QuantityText(pair(i).result, unit); },
+        [&](std::size_t i, int decimals) { return QuantityText(pair(i).result, unit, decimals); });
+    const auto spread = [this](std::size_t i) { return *rows_[i].spread; };
+    const QStringList spreads = AtOnePrecision(
+        count,
+        [&](std::size_t i) {
+            return rows_[i].spread ? RangeText(spread(i).minimum, spread(i).maximum, unit)
+                                   : QString();
+        },
+        [&](std::size_t i, int decimals) {
+            return rows_[i].spread ? RangeText(spread(i).minimum, spread(i).maximum, unit, decimals)
+                                   : QStringLiteral("—");
+        });
+    const auto watts = [this](std::size_t i) { return LargerWatts(*rows_[i].loads); };
+    const QStringList powers = AtOnePrecision(
+        count,
+        [&](std::size_t i) {
+            return rows_[i].loads ? FromCore(FormatSignificantWith(watts(i), 2, DecimalSeparator()))
+                                  : QString();
+        },
+        [&](std::size_t i, int decimals) {
+            if (!rows_[i].loads) return QStringLiteral("—");
+            return QuantityText(watts(i), "W", decimals) +
+                   (NeedsMoreThanQuarterWatt(*rows_[i].loads) ? kAboveQuarterWatt : QString());
+        });
+    table_->setRowCount(int(count));
+    for (int row = 0; row < int(count); ++row) {
         const PairRow& found = rows_[std::size_t(row)];
         table_->setItem(row, kR1, LegCell(found.pair.leg1, found.pair.r1));
         table_->setItem(row, kR2, LegCell(found.pair.leg2, found.pair.r2));
-        table_->setItem(row, kGoal, Cell(QuantityText(found.pair.result, unit)));
+        table_->setItem(row, kGoal, Cell(results[row]));
         table_->setItem(row, kError, Cell(PercentText(found.pair.relativeError, 2)));
-        table_->setItem(
-            row, kSpread,
-            Cell(found.spread ? RangeText(found.spread->minimum, found.spread->maximum, unit)
-                              : QStringLiteral("—")));
+        table_->setItem(row, kSpread, Cell(spreads[row]));
+        table_->setItem(row, kPower, Cell(powers[row]));
     }
+    KeepColumnsWide();
     if (!rows_.empty()) table_->setCurrentCell(0, 0);
+}
+
+// As wide as the cells, and never narrower than a column's usual texts, so
+// that an empty or short list keeps its columns.
+void PairFinder::KeepColumnsWide() {
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics metrics(table_->font());
+    // A cell's text beside its margins, as the header sizes it.
+    const int margins =
+        2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) +
+        metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+    for (int column = 0; column < kColumns; ++column) {
+        if (table_->isColumnHidden(column)) continue;
+        const int expected =
+            metrics.horizontalAdvance(WidestExpected(column, legsOfTwo_->isChecked())) + margins;
+        table_->resizeColumnToContents(column);
+        if (header->sectionSize(column) < expected) header->resizeSection(column, expected);
+    }
+}
+
+// The goal line and the rows as text, each row's cells two blanks apart.
+void PairFinder::CopyList() {
+    QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') + goal_->text()};
+    QStringList headers;
+    for (int column = 0; column < kColumns; ++column)
+        if (!table_->isColumnHidden(column))
+            headers << table_->horizontalHeaderItem(column)->text();
+    lines << headers.join(QStringLiteral("  "));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < kColumns; ++column)
+            if (!table_->isColumnHidden(column)) cells << table_->item(row, column)->text();
+        lines << cells.join(QStringLiteral("  "));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void PairFinder::UsePair(int row) {

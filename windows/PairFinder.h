@@ -40,6 +40,8 @@ private:
     QString GoalLine();
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();
+    void KeepColumnsWide();
+    void CopyList();
     void UsePair(int row);
 
     LiveCircuit& circuit_;

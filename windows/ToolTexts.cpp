@@ -1,5 +1,6 @@
 #include "windows/ToolTexts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -124,22 +125,92 @@ QString PrefixedText(double value, const QString& unit) {
            QString::fromUtf16(prefix->name) + unit;
 }
 
-QString RangeText(double lowest, double highest, std::string_view unit) {
-    const auto end = [unit](double value, const Prefix* prefix) {
-        return Figure(ThreeDigits, value / prefix->scale) + QLatin1Char(' ') +
-               QString::fromUtf16(prefix->name) + FromCore(unit);
+namespace {
+
+constexpr Prefix kUnprefixed{1, u""};
+
+// Ohms take the prefix of their figure at three digits; other units none.
+const Prefix* RangePrefixOf(double value, std::string_view unit) {
+    const Prefix* prefix =
+        unit == kOhm ? PrefixFor(std::abs(value), kResistancePrefixes, ThreeDigits) : nullptr;
+    return prefix ? prefix : &kUnprefixed;
+}
+
+// A range whose ends are written by their own figure rules (of the value
+// after its prefix); the unit is said once where both ends share a prefix.
+template <class LowFigure, class HighFigure>
+QString RangeWith(double lowest, double highest, std::string_view unit, LowFigure lowFigure,
+                  HighFigure highFigure) {
+    const auto end = [unit](const QString& figure, const Prefix* prefix) {
+        return figure + QLatin1Char(' ') + QString::fromUtf16(prefix->name) + FromCore(unit);
     };
-    const Prefix unprefixed{1, u""};
-    const auto prefixOf = [&](double value) {
-        const Prefix* prefix =
-            unit == kOhm ? PrefixFor(std::abs(value), kResistancePrefixes, ThreeDigits) : nullptr;
-        return prefix ? prefix : &unprefixed;
-    };
-    const Prefix* low = prefixOf(lowest);
-    const Prefix* high = prefixOf(highest);
+    const Prefix* low = RangePrefixOf(lowest, unit);
+    const Prefix* high = RangePrefixOf(highest, unit);
+    const QString highEnd = end(highFigure(highest / high->scale), high);
     if (low->scale != high->scale)
-        return end(lowest, low) + QStringLiteral("–") + end(highest, high);
-    return Figure(ThreeDigits, lowest / high->scale) + QStringLiteral("–") + end(highest, high);
+        return end(lowFigure(lowest / low->scale), low) + QStringLiteral("–") + highEnd;
+    return lowFigure(lowest / high->scale) + QStringLiteral("–") + highEnd;
+}
+
+QString FixedFigure(double value, int decimals) {
+    return WithTrueMinus(QString::number(value, 'f', decimals)
+                             .replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator())));
+}
+
+QString SignificantFigure(double value, int digits) {
+    return WithTrueMinus(FromCore(FormatSignificantWith(value, digits, DecimalSeparator())));
+}
+
+// The most significant digits a figure is written with.
+constexpr int kMostSignificantDigits = 15;
+
+// The fewest significant digits, three at least, at which an end of a reach
+// reads on its own side of the goal.
+int DigitsPast(double end, double goal, std::string_view unit) {
+    const Prefix* prefix = RangePrefixOf(end, unit);
+    for (int digits = int(kMostFigureDigits); digits < kMostSignificantDigits; ++digits) {
+        const double shown =
+            ShownSize(FormatSignificantWith(end / prefix->scale, digits, '.')) * prefix->scale;
+        if (end > goal ? shown > goal : shown < goal) return digits;
+    }
+    return kMostSignificantDigits;
+}
+
+}  // namespace
+
+QString RangeText(double lowest, double highest, std::string_view unit) {
+    const auto three = [](double v) { return Figure(ThreeDigits, v); };
+    return RangeWith(lowest, highest, unit, three, three);
+}
+
+QString RangeText(double lowest, double highest, std::string_view unit, int decimals) {
+    const auto fixed = [decimals](double v) { return FixedFigure(v, decimals); };
+    return RangeWith(lowest, highest, unit, fixed, fixed);
+}
+
+QString QuantityText(double value, std::string_view unit, int decimals) {
+    return FixedFigure(value, decimals) + QLatin1Char(' ') + FromCore(unit);
+}
+
+int ShownDecimals(const QString& text) {
+    if (text.contains(QLatin1Char('E'))) return 0;  // an exponent form has no decimals to match
+    int most = 0;
+    for (qsizetype i = text.indexOf(QLatin1Char(DecimalSeparator())); i >= 0;
+         i = text.indexOf(QLatin1Char(DecimalSeparator()), i + 1)) {
+        int digits = 0;
+        while (i + 1 + digits < text.size() && text[i + 1 + digits].isDigit()) ++digits;
+        most = std::max(most, digits);
+    }
+    return most;
+}
+
+QString ReachText(double lowest, double highest, double goal, std::string_view unit) {
+    const int lowDigits = goal < lowest ? DigitsPast(lowest, goal, unit) : int(kMostFigureDigits);
+    const int highDigits =
+        goal > highest ? DigitsPast(highest, goal, unit) : int(kMostFigureDigits);
+    return RangeWith(
+        lowest, highest, unit, [lowDigits](double v) { return SignificantFigure(v, lowDigits); },
+        [highDigits](double v) { return SignificantFigure(v, highDigits); });
 }
 
 QString PercentText(double relativeError, int decimals) {

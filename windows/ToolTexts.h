@@ -32,6 +32,16 @@ QString PrefixedText(double value, const QString& unit);
 // A range of a quantity, three significant digits at each end, ohms with
 // their prefix: "4.63–5.45 V", "0.00012–12 V", "2.34–2.36 kΩ", "9.9 Ω–245 kΩ".
 QString RangeText(double lowest, double highest, std::string_view unit);
+// The same with every figure at a fixed number of decimals (after the prefix
+// for ohms), so that a column of them reads alike: "5.00 V", "32.00–42.10 V".
+QString QuantityText(double value, std::string_view unit, int decimals);
+QString RangeText(double lowest, double highest, std::string_view unit, int decimals);
+// The most decimals a figure of the text shows: "4.48–5.65 V" two, "5 V" none.
+int ShownDecimals(const QString& text);
+// The reach of a search beside a goal it misses: the end on the goal's side
+// with as many significant digits (three at least) as it takes to read past
+// the goal, the other with three: "1.303–37 V" beside a goal of 1.3 V.
+QString ReachText(double lowest, double highest, double goal, std::string_view unit);
 // "+5.0%", "−4.8%", "0.0%"; from 10000% on, two digits: "+1.2E302%", and "+∞%".
 QString PercentText(double relativeError, int decimals);
 // PercentText with two decimals, or below 0.01% two significant digits, so

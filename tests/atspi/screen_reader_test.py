@@ -320,14 +320,15 @@ class CalculatorTest(unittest.TestCase):
         table = find(finder, role="table")
         self.assertIsNotNone(table)
         headers = [n.get_name() for n in descendants(table) if n.get_role_name() == "table column header"]
-        self.assertEqual(headers, ["R1", "R2", "Vout", "误差", "公差范围"])
+        self.assertEqual(headers, ["R1", "R2", "Vout", "误差", "公差范围", "功率"])
         cells = [n.get_name() for n in descendants(table) if n.get_role_name() == "table cell"]
-        self.assertGreaterEqual(len(cells), 5)
+        self.assertGreaterEqual(len(cells), 6)
         self.assertRegex(cells[0], r"^\d[\d.]* k?Ω$")
         self.assertRegex(cells[1], r"^\d[\d.]* k?Ω$")
         self.assertRegex(cells[2], r"^\d[\d.]* V$")
         self.assertRegex(cells[3], r"^[+−]\d+\.\d\d%$")
         self.assertRegex(cells[4], r"^\d[\d.]*–\d[\d.]* V$")
+        self.assertRegex(cells[5], r"^\d+\.\d+ W( ▲)?$")
         spins = [n for n in descendants(finder) if n.get_role_name() == "spin button"]
         self.assertEqual([bool(s.get_name()) for s in spins], [True, True],
                          "each end of the range has a name: %s" % [describe(s) for s in spins])

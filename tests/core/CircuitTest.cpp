@@ -109,13 +109,18 @@ TEST(Circuit, SaysWhyItFindsNoPairs) {
         {Divider, {"", "", "1e-300", "12"}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
         {Divider, {"", "", "11.9999", "12"}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
         {Divider, {"", "", "5", "12"}, 10, 10, PairsProblem::NoPairInRange},
-        {Divider, {"", "", "5", "12"}, 2e6, 1e3, PairsProblem::NoPairInRange},
+        {Divider, {"", "", "5", "12"}, 2e6, 1e3, PairsProblem::RangeReversed},
+        {Parallel, {"", "", "714.29", ""}, 1e6, 1e3, PairsProblem::RangeReversed},
         {Parallel, {"", "", "714.29", ""}, 1e3, 1e6, PairsProblem::None},
         {Parallel, {"", "", "300000", ""}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
         {Parallel, {"", "", "0", ""}, 1e3, 1e6, PairsProblem::NoGoal},
         {Regulator, {"", "", "5", ""}, 10, 1e6, PairsProblem::None},
         {Regulator, {"", "", "1.25", ""}, 10, 1e6, PairsProblem::NoGoal},
-        {Regulator, {"", "", "1.26", ""}, 1e4, 1e6, PairsProblem::GoalOutOfReach},
+        {Regulator, {"", "", "1.26", ""}, 1e3, 1e6, PairsProblem::GoalOutOfReach},
+        // Loaded R1s up to 220 ohms with R2s from 9.78k give above 37 V: no regulator does.
+        {Regulator, {"", "", "1.26", ""}, 1e4, 1e6, PairsProblem::NoPairInRange},
+        {Regulator, {"", "", "37", ""}, 10, 1e6, PairsProblem::None},
+        {Regulator, {"", "", "37.5", ""}, 10, 1e6, PairsProblem::GoalOutOfReach},
     };
     for (const Row& row : rows) {
         const Circuit circuit = Make(row.kind, row.texts);
@@ -157,6 +162,52 @@ TEST(Circuit, RegulatorPairsRegulateAndShowTheirSpread) {
     const PairAnswer unloaded = circuit.FindPairs(search);
     ASSERT_FALSE(unloaded.rows.empty());
     EXPECT_GT(unloaded.rows.front().pair.r1, 250);
+}
+
+// The finder's rows at the defaults (E24, 10 ohms to 1 megohm, the minimum
+// load at the worst case): the first three for 5 V and 12 V draw no more than
+// 20 mA through R1, no resistor of theirs dissipates above 1/4 W, and each
+// row's power is the one its parts dissipate.
+TEST(Circuit, RegulatorFirstRowsSpareCurrentAndWatts) {
+    for (const char* vout : {"5", "12"})
+        for (const int legs : {1, 2}) {
+            const Circuit circuit = Make(Regulator, {"", "", vout, ""});
+            PairSearch search = circuit.DefaultPairSearch();
+            search.partsPerLeg = legs;
+            const PairAnswer answer = circuit.FindPairs(search);
+            ASSERT_EQ(answer.rows.size(), search.count) << vout;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const PairRow& row = answer.rows[i];
+                ASSERT_TRUE(row.loads) << vout;
+                EXPECT_LE(row.loads->r1.amperes, 0.020) << vout << " V #" << i;
+                EXPECT_LE(LargerWatts(*row.loads), 0.25) << vout << " V #" << i;
+                EXPECT_FALSE(NeedsMoreThanQuarterWatt(*row.loads)) << vout << " V #" << i;
+                // 5 mA with R1 at +5 % and a reference of 1.20 V.
+                EXPECT_GE(1.20 / (row.pair.r1 * 1.05), kRegulatorMinimumLoad) << vout;
+            }
+        }
+    // 15 / 130 gives 12.09 V and heats R2 with 0.90 W: marked, and after 130 / 1.1k.
+    const PairLoads hot = RegulatorLoads(15, 130).value();
+    EXPECT_NEAR(LargerWatts(hot), 0.90, 0.01);
+    EXPECT_TRUE(NeedsMoreThanQuarterWatt(hot));
+    const Circuit twelve = Make(Regulator, {"", "", "12", ""});
+    PairSearch all = twelve.DefaultPairSearch();
+    all.count = 40;
+    const std::vector<PairRow> rows = twelve.FindPairs(all).rows;
+    const auto at = [&](double r1, double r2) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const PairRow& p) { return p.pair.r1 == r1 && p.pair.r2 == r2; }) -
+               rows.begin();
+    };
+    EXPECT_LT(at(130, 1100), at(15, 130));
+    // The divider's power follows from Vin; the parallel pair's is not known.
+    const PairAnswer divider =
+        Make(Divider, {"", "", "5", "12"}).FindPairs(PairSearch{ESeries::E24});
+    ASSERT_FALSE(divider.rows.empty());
+    const StandardPair& first = divider.rows.front().pair;
+    EXPECT_DOUBLE_EQ(LargerWatts(divider.rows.front().loads.value()),
+                     std::max(first.r1, first.r2) * std::pow(12 / (first.r1 + first.r2), 2));
+    EXPECT_FALSE(Make(Parallel, {"", "", "714.29", ""}).FindPairs(PairSearch{}).rows.front().loads);
 }
 
 TEST(Circuit, PairsFromThePartsAtHand) {

@@ -52,15 +52,19 @@ struct Exhaustive {
 
 // Every pair of legs within the search's range (and the regulator's load),
 // its result as the solvers compute it, ranked by RanksBefore (a loaded
-// regulator by RegulatorRanksBefore). Only pairs whose error lies within a
-// part in 10^9 of the count-th smallest, or on target, can rank among the
-// first `count`, so only those are ranked.
-Exhaustive Everything(double wanted, const PairSearch& search, Rule rule, const Result& result) {
+// regulator by RegulatorRanksBefore, and the simpler first by
+// SimplerRanksBefore). Only pairs whose error lies within a part in 10^9 of
+// the count-th smallest, or on target, can rank among the first `count`, so
+// only those are ranked. A loaded regulator's R1 draws the load at 1.20 V
+// and its upper tolerance.
+Exhaustive Everything(double wanted, const PairSearch& search, Rule rule, const Result& result,
+                      bool simplerFirst = false) {
     const std::vector<Leg> legs = AllLegs(search.series, search.partsPerLeg);
+    const double tolerance = SeriesTolerancePercent(search.series) / 100;
     const auto forEachPair = [&](auto visit) {
         for (std::size_t i = 0; i < legs.size(); ++i) {
             if (search.regulatorMinimumLoad > 0 &&
-                RegulatorR1Current(legs[i].ohms) < search.regulatorMinimumLoad)
+                1.20 / (legs[i].ohms * (1 + tolerance)) < search.regulatorMinimumLoad)
                 continue;
             for (std::size_t j = rule == Rule::R1NotAboveR2 ? i : 0; j < legs.size(); ++j) {
                 const double total = legs[i].ohms + legs[j].ohms;
@@ -87,8 +91,8 @@ Exhaustive Everything(double wanted, const PairSearch& search, Rule rule, const 
     // A loaded regulator lists every pair on target before the others.
     const bool loaded = search.regulatorMinimumLoad > 0;
     const double onTarget = RegulatorOnTargetError(search);
-    const double bound =
-        std::max(sorted[count - 1] + 2 * kEqualErrorsWithin, loaded ? onTarget : 0.0);
+    const double bound = std::max(sorted[count - 1] + 2 * kEqualErrorsWithin,
+                                  loaded || simplerFirst ? onTarget : 0.0);
     std::size_t k = 0;
     std::vector<StandardPair> pairs;
     forEachPair([&](const Leg& leg1, const Leg& leg2) {
@@ -102,6 +106,7 @@ Exhaustive Everything(double wanted, const PairSearch& search, Rule rule, const 
         ++k;
     });
     const auto order = [&](const StandardPair& a, const StandardPair& b) {
+        if (simplerFirst) return SimplerRanksBefore(a, b, onTarget);
         return loaded ? RegulatorRanksBefore(a, b, onTarget) : RanksBefore(a, b);
     };
     std::partial_sort(pairs.begin(), pairs.begin() + std::ptrdiff_t(count), pairs.end(), order);
@@ -231,11 +236,54 @@ TEST(PairLegs, RegulatorAgreesWithEveryPairOfLegs) {
                 EXPECT_GE(RegulatorR1Current(pair.r1), c.search.regulatorMinimumLoad);
             }
         }
+        // No regulator gives more than 37 V, whatever its resistors.
         const auto reach = RegulatorPairReach(c.search);
         ASSERT_TRUE(reach && all.reach) << c.label;
         EXPECT_EQ(reach->lowest, all.reach->lowest) << c.label;
-        EXPECT_EQ(reach->highest, all.reach->highest) << c.label;
+        EXPECT_EQ(reach->highest, std::min(all.reach->highest, kRegulatorHighestOutput)) << c.label;
     }
+}
+
+// The simpler pair first: on target (within a tenth of the tolerance), fewer
+// parts before a smaller error; every pair of legs is the reference.
+TEST(PairLegs, SimplerPairsOnTargetComeFirst) {
+    const double vin = 12;
+    const Result vout = [vin](double r1, double r2) { return DividerVout(vin, r1, r2); };
+    const Result total = [](double r1, double r2) { return ParallelTotal(r1, r2); };
+    struct Case {
+        const char* label;
+        bool parallel;
+        double wanted;
+        PairSearch search;
+    };
+    const Case cases[] = {
+        {"divider 5 V", false, 5, LegsOfTwo(1e3, 1e6, 8)},
+        {"divider 8 V", false, 8, LegsOfTwo(1e3, 1e6, 12)},
+        {"divider 0.1 V in a narrow range", false, 0.1, LegsOfTwo(2e4, 3e4, 8)},
+        {"parallel 714.29", true, 714.29, LegsOfTwo(1e3, 1e6, 8)},
+        {"parallel 33 k", true, 33e3, LegsOfTwo(1e3, 1e6, 8)},
+        {"parallel 3.3 below the range", true, 3.3, LegsOfTwo(20, 1e6, 5)},
+    };
+    for (const Case& c : cases) {
+        const Exhaustive all =
+            Everything(c.wanted, c.search, c.parallel ? Rule::R1NotAboveR2 : Rule::AnyPair,
+                       c.parallel ? total : vout, true);
+        const auto found = c.parallel ? SimplestParallelPairs(c.wanted, c.search)
+                                      : SimplestDividerPairs(vin, c.wanted, c.search);
+        ExpectSamePairs(found, all.best, c.label);
+        for (const StandardPair& pair : found) ExpectLegsAsBuilt(pair, 2);
+    }
+    // At E24, 750 ∥ 15k (-0.0006 %) leads, though pairs of three and four parts lie nearer.
+    PairSearch e24{E24};
+    e24.partsPerLeg = 2;
+    const auto parallel = SimplestParallelPairs(714.29, e24);
+    ASSERT_FALSE(parallel.empty());
+    EXPECT_EQ(parallel.front().leg1.text, "750");
+    EXPECT_EQ(parallel.front().leg2.text, "15k");
+    EXPECT_GT(std::abs(parallel.front().relativeError),
+              std::abs(BestParallelPairs(714.29, e24).front().relativeError));
+    // With single resistors the simpler order is the order by error.
+    ExpectSamePairs(SimplestDividerPairs(vin, 5, {E24}), BestDividerPairs(vin, 5, {E24}), "single");
 }
 
 // ------------------------------------------------------------ one part or two

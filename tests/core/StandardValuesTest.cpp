@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,9 +12,11 @@
 #include "core/FieldReading.h"
 #include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
+#include "core/PartPower.h"
 #include "core/RegulatorCalc.h"
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
+#include "core/WorstCase.h"
 
 namespace ohmira {
 namespace {
@@ -319,10 +322,11 @@ using Circuit = std::vector<StandardPair> (*)(double, const PairSearch&);
 // Every pair of the series within the range, ranked: the reference the
 // ideal-partner search must agree with.
 bool AnyR1(double) { return true; }
+using R1Rule = std::function<bool(double)>;
 
 template <class Result>
 std::vector<StandardPair> AllPairs(double wanted, const PairSearch& search, bool r1NotAboveR2,
-                                   Result result, bool (*r1Allowed)(double) = AnyR1) {
+                                   Result result, const R1Rule& r1Allowed = AnyR1) {
     const std::vector<double> values = PairValues(search.series);
     std::vector<StandardPair> all;
     for (const double r1 : values)
@@ -337,7 +341,7 @@ std::vector<StandardPair> AllPairs(double wanted, const PairSearch& search, bool
 
 template <class Result, class Order = decltype(&RanksBefore)>
 std::vector<StandardPair> BruteForce(double wanted, const PairSearch& search, bool r1NotAboveR2,
-                                     Result result, bool (*r1Allowed)(double) = AnyR1,
+                                     Result result, const R1Rule& r1Allowed = AnyR1,
                                      Order order = RanksBefore) {
     std::vector<StandardPair> all = AllPairs(wanted, search, r1NotAboveR2, result, r1Allowed);
     const std::size_t count = std::min(search.count, all.size());
@@ -407,8 +411,12 @@ TEST(BestPairs, RegulatorAgreesWithBruteForce) {
         }
 }
 
-// 1.25 V / R1 >= 5 mA: R1 up to 250 ohms, 250 itself included.
-bool DrawsFiveMilliamperes(double r1) { return r1 <= 250; }
+// 1.20 V / (R1 (1 + tolerance)) >= 5 mA: at E24's 5 % R1 up to 228.57 ohms.
+R1Rule DrawsFiveMilliamperes(ESeries series) {
+    const double highest =
+        1.20 / (kRegulatorMinimumLoad * (1 + SeriesTolerancePercent(series) / 100));
+    return [highest](double r1) { return r1 <= highest; };
+}
 
 TEST(BestPairs, RegulatorWithItsMinimumLoadAgreesWithBruteForce) {
     for (const SearchCase& s : kSearches)
@@ -419,15 +427,19 @@ TEST(BestPairs, RegulatorWithItsMinimumLoadAgreesWithBruteForce) {
             const auto order = [onTarget](const StandardPair& a, const StandardPair& b) {
                 return RegulatorRanksBefore(a, b, onTarget);
             };
-            ExpectSamePairs(
-                BestRegulatorPairs(vout, search),
-                BruteForce(vout, search, false, RegulatorVout, DrawsFiveMilliamperes, order),
-                Label("regulator loaded", vout, s));
+            ExpectSamePairs(BestRegulatorPairs(vout, search),
+                            BruteForce(vout, search, false, RegulatorVout,
+                                       DrawsFiveMilliamperes(s.series), order),
+                            Label("regulator loaded", vout, s));
         }
-    // Pairs below a total of 1 kOhm, where a loaded regulator's pairs are, are found again.
+    // Pairs below a total of 1 kOhm, where a loaded regulator's pairs are, are found again;
+    // 240 ohms draws 5.2 mA at 1.25 V, but 4.76 mA at 1.20 V and +5 %.
     PairSearch search{E24, 10, 1e6, 8};
     search.regulatorMinimumLoad = kRegulatorMinimumLoad;
-    for (const auto& [r1, r2] : {std::pair{240.0, 750.0}, std::pair{120.0, 360.0}}) {
+    const auto near240 = BestRegulatorPairs(RegulatorVout(240, 750).value(), search);
+    EXPECT_TRUE(std::none_of(near240.begin(), near240.end(),
+                             [](const StandardPair& pair) { return pair.r1 > 228.57; }));
+    for (const auto& [r1, r2] : {std::pair{220.0, 680.0}, std::pair{120.0, 360.0}}) {
         const auto pairs = BestRegulatorPairs(RegulatorVout(r1, r2).value(), search);
         EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(),
                                 [&](const StandardPair& pair) {
@@ -448,6 +460,98 @@ TEST(PairOrder, LoadedRegulatorOnTargetByLeastCurrent) {
     EXPECT_TRUE(RegulatorRanksBefore(Pair(240, 750, 0.03), Pair(10, 36, 0.04), onTarget));
     EXPECT_TRUE(RegulatorRanksBefore(Pair(120, 360, 0.001), Pair(120, 390, 0.002), onTarget));
     EXPECT_FALSE(RegulatorRanksBefore(Pair(120, 360, 0.001), Pair(120, 360, 0.001), onTarget));
+}
+
+// The technician's order, worked out here from every pair of the series and
+// the device's spread over each (core/WorstCase.h): row by row the nearest
+// pair left and those within a quarter of the smaller half-width of it, of
+// which the one drawing the least current; pairs whose spread is mostly the
+// adjust current's last.
+std::vector<StandardPair> TechnicianBruteForce(double vout, const PairSearch& search) {
+    const double tolerance = SeriesTolerancePercent(search.series) / 100;
+    const R1Rule allowed =
+        search.regulatorMinimumLoad > 0 ? DrawsFiveMilliamperes(search.series) : R1Rule(AnyR1);
+    struct Weighed {
+        StandardPair pair;
+        double halfWidth;
+        bool adjustBound;
+    };
+    std::vector<Weighed> all;
+    RegulatorDevice fixedAdjust;
+    fixedAdjust.adjustCurrentMaximum = fixedAdjust.adjustCurrentMinimum;
+    for (const StandardPair& pair : AllPairs(vout, search, false, RegulatorVout, allowed)) {
+        const TolerancedResistor r1{pair.r1, tolerance}, r2{pair.r2, tolerance};
+        const Spread spread = RegulatorVoutSpread(r1, r2, RegulatorDevice{}).value();
+        const Spread without = RegulatorVoutSpread(r1, r2, fixedAdjust).value();
+        const double width = spread.maximum - spread.minimum;
+        const double widthWithout = without.maximum - without.minimum;
+        all.push_back({pair, width / 2 / vout, width - widthWithout > width / 2});
+    }
+    const auto error = [](const Weighed& w) { return std::abs(w.pair.relativeError); };
+    std::vector<StandardPair> rows;
+    for (const bool adjustBound : {false, true}) {
+        std::vector<Weighed> left;
+        for (const Weighed& w : all)
+            if (w.adjustBound == adjustBound) left.push_back(w);
+        while (rows.size() < search.count && !left.empty()) {
+            const auto nearest = std::min_element(
+                left.begin(), left.end(),
+                [](const Weighed& a, const Weighed& b) { return RanksBefore(a.pair, b.pair); });
+            auto pick = nearest;
+            for (auto w = left.begin(); w != left.end(); ++w) {
+                const bool alike = std::abs(error(*w) - error(*nearest)) <
+                                   std::min(w->halfWidth, nearest->halfWidth) / 4;
+                const bool drawsLess =
+                    w->pair.r1 > pick->pair.r1 ||
+                    (w->pair.r1 == pick->pair.r1 && RanksBefore(w->pair, pick->pair));
+                if (alike && drawsLess) pick = w;
+            }
+            rows.push_back(pick->pair);
+            left.erase(pick);
+        }
+    }
+    return rows;
+}
+
+TEST(TechnicianOrder, RegulatorAgreesWithBruteForce) {
+    for (const SearchCase& s : kSearches)
+        for (const double vout : {5.0, 3.3, 12.0, 1.4, 37.0})
+            for (const double load : {kRegulatorMinimumLoad, 0.0}) {
+                PairSearch search{s.series, load > 0 ? 10 : s.minTotal, s.maxTotal,
+                                  std::min<std::size_t>(s.count, 12), load};
+                ExpectSamePairs(TechnicianRegulatorPairs(vout, search),
+                                TechnicianBruteForce(vout, search),
+                                Label(load > 0 ? "loaded" : "unloaded", vout, s));
+            }
+}
+
+// At E24 within 10 ohms to 1 megohm the first rows for 5 V and 12 V draw
+// no more than 20 mA and no resistor of theirs dissipates more than 1/4 W;
+// with the minimum load off, a pair whose output is mostly the adjust
+// current's (330k / 200k for 12 V) follows every other.
+TEST(TechnicianOrder, RegulatorFirstRowsSpareCurrentAndWatts) {
+    for (const double vout : {5.0, 12.0}) {
+        PairSearch search{E24, 10, 1e6, 8, kRegulatorMinimumLoad};
+        for (const int legs : {1, 2}) {
+            search.partsPerLeg = legs;
+            const auto rows = TechnicianRegulatorPairs(vout, search);
+            ASSERT_EQ(rows.size(), 8u);
+            for (std::size_t i = 0; i < 3; ++i) {
+                const PairLoads loads = RegulatorLoads(rows[i].r1, rows[i].r2).value();
+                EXPECT_LE(loads.r1.amperes, 0.020) << vout << " V #" << i;
+                EXPECT_LE(std::max(loads.r1.watts, loads.r2.watts), 0.25) << vout << " V #" << i;
+                EXPECT_GE(RegulatorWorstR1Current(rows[i].r1, 0.05), kRegulatorMinimumLoad);
+            }
+        }
+    }
+    PairSearch unloaded{E24, 1e3, 1e6, 200};
+    const auto rows = TechnicianRegulatorPairs(12, unloaded);
+    const auto at = [&](double r1, double r2) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const StandardPair& p) { return p.r1 == r1 && p.r2 == r2; }) -
+               rows.begin();
+    };
+    EXPECT_LT(at(390, 3300), at(330e3, 200e3));
 }
 
 // The reach of a search is the lowest and highest result over all its pairs.
@@ -478,9 +582,11 @@ TEST(PairReach, SpansEveryPairOfTheSearch) {
         expectSame(ParallelPairReach(search), extremes(AllPairs(1, search, true, ParallelTotal)),
                    Label("parallel", 0, s));
         search.regulatorMinimumLoad = kRegulatorMinimumLoad;
-        expectSame(RegulatorPairReach(search),
-                   extremes(AllPairs(1, search, false, RegulatorVout, DrawsFiveMilliamperes)),
-                   Label("regulator", 0, s));
+        // No regulator gives more than 37 V, whatever its resistors.
+        auto regulator =
+            extremes(AllPairs(1, search, false, RegulatorVout, DrawsFiveMilliamperes(s.series)));
+        if (regulator) regulator->highest = std::min(regulator->highest, kRegulatorHighestOutput);
+        expectSame(RegulatorPairReach(search), regulator, Label("regulator", 0, s));
     }
     // No parallel pair beats two halves of the largest total; E24's best is 470k || 510k.
     EXPECT_EQ(ParallelPairReach({E24, 1e3, 1e6}).value().highest, 470e3 * 510e3 / 980e3);

@@ -693,7 +693,7 @@ void PartsAtHandTest::pairFinderWithLegsOfTwo() {
 
     ohmira::PairSearch search{ohmira::ESeries::E24};
     search.partsPerLeg = 2;
-    const auto pairs = ohmira::BestDividerPairs(12, 5, search);
+    const auto pairs = ohmira::SimplestDividerPairs(12, 5, search);
     QCOMPARE(table->rowCount(), int(pairs.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const ohmira::StandardPair& pair = pairs[std::size_t(row)];

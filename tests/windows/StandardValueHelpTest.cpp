@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -302,14 +306,14 @@ void StandardValueHelpTest::pairFinder_data() {
     QTest::addColumn<QString>("goal");
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
-    // The second best pair of the finder's first search: E24, 1 kΩ..1 MΩ; for
-    // the regulator from 10 Ω, with R1 drawing the minimum load.
+    // The second pair of the finder's first search in the technician's order:
+    // E24, 1 kΩ..1 MΩ; for the regulator from 10 Ω, with R1 drawing the minimum load.
     QTest::addColumn<QList<double>>("expectedR1R2");
 
     const ohmira::PairSearch e24{ohmira::ESeries::E24};
-    const auto divider = ohmira::BestDividerPairs(12, 5, e24);
-    const auto parallel = ohmira::BestParallelPairs(714.29, e24);
-    const auto regulator = ohmira::BestRegulatorPairs(
+    const auto divider = ohmira::SimplestDividerPairs(12, 5, e24);
+    const auto parallel = ohmira::SimplestParallelPairs(714.29, e24);
+    const auto regulator = ohmira::TechnicianRegulatorPairs(
         5, ohmira::Circuit(ohmira::CircuitKind::Regulator).DefaultPairSearch());
     QTest::newRow("series Vout") << Kind::Series << QStringList{"Edit1=12", "Edit2=5"} << "Edit2"
                                  << "Edit3"
@@ -369,7 +373,8 @@ void StandardValueHelpTest::pairFinderTabsThroughItsControls() {
     QTest::keyClick(finder->windowHandle(), Qt::Key_Down);
     QCOMPARE(table->currentRow(), 1);
 
-    const QStringList order{"Series", "EditDrawer", "MinTotal", "MaxTotal", "LegsOfTwo", "Pairs"};
+    const QStringList order{"Copy",     "Series",    "EditDrawer", "MinTotal",
+                            "MaxTotal", "LegsOfTwo", "Pairs"};
     for (const QString& next : order) {
         QTest::keyClick(finder->windowHandle(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), next);
@@ -383,7 +388,7 @@ void StandardValueHelpTest::pairFinderTabsThroughItsControls() {
 
     QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
     const auto second =
-        ohmira::BestDividerPairs(12, 5, ohmira::PairSearch{ohmira::ESeries::E24}).at(1);
+        ohmira::SimplestDividerPairs(12, 5, ohmira::PairSearch{ohmira::ESeries::E24}).at(1);
     QCOMPARE(FieldTexts(window), QStringList({"12", "5", QString::number(second.r1, 'g', 15),
                                               QString::number(second.r2, 'g', 15)}));
 }
@@ -445,8 +450,10 @@ void StandardValueHelpTest::regulatorPairsDrawTheMinimumLoad() {
         for (int row = 0; row < table->rowCount(); ++row) {
             const ohmira::PairRow& found = answer.rows[std::size_t(row)];
             QCOMPARE(table->item(row, 0)->text(), ResistanceText(found.pair.r1));
+            // At the column's one precision.
             QCOMPARE(table->item(row, 4)->text(),
-                     RangeText(found.spread->minimum, found.spread->maximum, "V"));
+                     RangeText(found.spread->minimum, found.spread->maximum, "V",
+                               ohmira::windows::ShownDecimals(table->item(0, 4)->text())));
         }
     };
     const ohmira::PairAnswer loaded = circuit.FindPairs(search);
@@ -475,6 +482,16 @@ void StandardValueHelpTest::pairFinderSaysWhyItFindsNone_data() {
         << "此 R1+R2 范围内 R总 只能在 9.9 Ω–245 kΩ 之间，请调整目标或范围";
     QTest::newRow("no pair in the range") << Kind::Regulator << QStringList{"Edit1=5"} << "Edit1"
                                           << 10.0 << "此 R1+R2 范围内没有电阻组合，请放宽范围";
+    // R1 of 220 Ω at most and 10 Ω below it give 1.3073 V; no regulator gives above 37 V.
+    QTest::newRow("a Vout below the loaded regulator's reach")
+        << Kind::Regulator << QStringList{"Edit1=1.3"} << "Edit1" << 1e6
+        << "此 R1+R2 范围内 Vout 只能在 1.31–37 V 之间，请调整目标或范围";
+    QTest::newRow("a Vout above what a regulator gives")
+        << Kind::Regulator << QStringList{"Edit1=40"} << "Edit1" << 1e6
+        << "此 R1+R2 范围内 Vout 只能在 1.31–37 V 之间，请调整目标或范围";
+    QTest::newRow("a range whose lower end exceeds its upper")
+        << Kind::Series << QStringList{"Edit1=12", "Edit2=5"} << "Edit2" << 500.0
+        << "R1+R2 范围的下限超过上限，请调整范围";
 }
 
 void StandardValueHelpTest::pairFinderSaysWhyItFindsNone() {
@@ -491,6 +508,149 @@ void StandardValueHelpTest::pairFinderSaysWhyItFindsNone() {
     const QString line = finder->findChild<QLabel*>(QStringLiteral("Goal"))->text();
     QVERIFY2(line.endsWith(QLatin1Char('\n') + why), qPrintable(line));
     QCOMPARE(finder->findChild<QTableWidget*>(QStringLiteral("Pairs"))->rowCount(), 0);
+}
+
+namespace {
+
+// The most digits after the decimal symbol of any figure in a text.
+int DecimalsIn(const QString& text) {
+    int most = 0, run = -1;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.')) {
+            run = 0;
+        } else if (c.isDigit() && run >= 0) {
+            most = std::max(most, ++run);
+        } else {
+            run = -1;
+        }
+    }
+    return most;
+}
+
+QStringList ColumnTexts(const QTableWidget* table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) texts << table->item(row, column)->text();
+    return texts;
+}
+
+}  // namespace
+
+// Each column of figures at one precision ("5.00 V" beside "4.95 V", not
+// "5 V"); each row's power is its larger resistor's, marked where a part
+// above 1/4 W is needed; the goal line writes the field's value as a value;
+// 复制 copies the list as text.
+void StandardValueHelpTest::pairFinderWritesItsColumnsAlike() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    TypeAll(window, {"Edit1=37"});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    QVERIFY(finder && table);
+    QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("功率"));
+    QVERIFY(!table->isColumnHidden(5));
+    QVERIFY(table->toolTip().contains(QStringLiteral("R1 电流小")));
+
+    ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
+    circuit.Read(ohmira::Role::Goal, "37");
+    const ohmira::PairAnswer answer = circuit.FindPairs(circuit.DefaultPairSearch());
+    QCOMPARE(table->rowCount(), int(answer.rows.size()));
+    for (const int column : {2, 4, 5}) {
+        const QStringList texts = ColumnTexts(table, column);
+        for (const QString& text : texts)
+            QVERIFY2(DecimalsIn(text) == DecimalsIn(texts.front()), qPrintable(texts.join(" | ")));
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const ohmira::PairLoads& loads = *answer.rows[std::size_t(row)].loads;
+        QString power = table->item(row, 5)->text();
+        QCOMPARE(power.endsWith(QStringLiteral("▲")), ohmira::NeedsMoreThanQuarterWatt(loads));
+        power.truncate(power.indexOf(QStringLiteral(" W")));
+        const double shown = power.toDouble();
+        QVERIFY2(std::abs(shown - ohmira::LargerWatts(loads)) <=
+                     0.5 * std::pow(10, -DecimalsIn(power)) + 1e-12,
+                 qPrintable(table->item(row, 5)->text()));
+    }
+    // 220 Ω / 6.2k gives 36.79 V and heats R2 with 0.20 W: a 1/2 W part.
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("0.20 W ▲"));
+
+    auto* copy = finder->findChild<QPushButton*>(QStringLiteral("Copy"));
+    QVERIFY(copy);
+    QApplication::clipboard()->clear();
+    copy->click();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), window->windowTitle() + QStringLiteral(" 目标：Vout 37 V"));
+    QCOMPARE(lines.at(1), QStringLiteral("R1  R2  Vout  误差  公差范围  功率"));
+    QStringList first;
+    for (int column = 0; column < 6; ++column) first << table->item(0, column)->text();
+    QCOMPARE(lines.at(2), first.join(QStringLiteral("  ")));
+    QCOMPARE(lines.size(), 2 + table->rowCount() + 1);  // and the closing line break
+
+    // The parallel pair has no power of its own; its goal reads as a value.
+    QMdiSubWindow* parallel = frame_->Open(Kind::Parallel);
+    PasteAll(parallel, {"Edit1=900000000000"});
+    QVERIFY(ChooseFromContextMenu(Field(parallel, "Edit1"), kFindPairs).enabled);
+    auto* parallelFinder = parallel->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    const QString goal = parallelFinder->findChild<QLabel*>(QStringLiteral("Goal"))->text();
+    QVERIFY2(goal.startsWith(QStringLiteral("目标：R总 900 GΩ\n")), qPrintable(goal));
+    QVERIFY(parallelFinder->findChild<QTableWidget*>(QStringLiteral("Pairs"))->isColumnHidden(5));
+}
+
+// Every row in sight; the list stays where it is when the goal line grows
+// to three lines; an empty list keeps its columns as wide as a full one's.
+void StandardValueHelpTest::pairFinderKeepsItsLayout() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    TypeAll(window, {"Edit1=5"});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    QVERIFY(QTest::qWaitForWindowExposed(finder));
+    QCOMPARE(table->rowCount(), 8);
+    const int last = table->rowCount() - 1;
+    QVERIFY2(
+        table->rowViewportPosition(last) + table->rowHeight(last) <= table->viewport()->height(),
+        qPrintable(QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(table->viewport()->height())
+                       .arg(table->rowHeight(last))
+                       .arg(table->horizontalScrollBar()->isVisible())
+                       .arg(finder->width())
+                       .arg(table->horizontalHeader()->length())));
+    const int top = table->geometry().top();
+    QList<int> widths;
+    for (int column = 0; column < 5; ++column) widths << table->columnWidth(column);
+
+    PasteAll(window, {"Edit1=1.3"});  // no pair: the goal line says why on a second line
+    QTRY_COMPARE(table->rowCount(), 0);
+    QVERIFY(finder->findChild<QLabel*>(QStringLiteral("Goal"))->text().contains(QLatin1Char('\n')));
+    QApplication::processEvents();
+    QCOMPARE(table->geometry().top(), top);
+    for (int column = 0; column < 5; ++column)
+        QVERIFY2(table->columnWidth(column) >= widths[column], qPrintable(QString::number(column)));
+}
+
+void StandardValueHelpTest::reachTellsItsEndsFromTheGoal_data() {
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("goal");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("240 / 10 beside 1.3 V") << 1.30258 << 37.0 << 1.3 << "V"
+                                           << "1.303–37 V";
+    QTest::newRow("just above 1.3 V") << 1.300004 << 37.0 << 1.3 << "V"
+                                      << "1.300004–37 V";
+    QTest::newRow("above it at three digits") << 1.30732 << 37.0 << 1.3 << "V"
+                                              << "1.31–37 V";
+    QTest::newRow("a goal just above the reach") << 1.25 << 36.99 << 37.0 << "V"
+                                                 << "1.25–36.99 V";
+    QTest::newRow("ohms with their prefixes") << 9.9 << 245960.0 << 246000.0 << "Ω"
+                                              << "9.9 Ω–245.96 kΩ";
+}
+
+void StandardValueHelpTest::reachTellsItsEndsFromTheGoal() {
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(double, goal);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QCOMPARE(ohmira::windows::ReachText(lowest, highest, goal, unit.toStdString()), text);
 }
 
 OHMIRA_TEST_SUITE(StandardValueHelpTest);

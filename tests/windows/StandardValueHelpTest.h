@@ -32,6 +32,10 @@ private slots:
     void regulatorPairsDrawTheMinimumLoad();
     void pairFinderSaysWhyItFindsNone_data();
     void pairFinderSaysWhyItFindsNone();
+    void pairFinderWritesItsColumnsAlike();
+    void pairFinderKeepsItsLayout();
+    void reachTellsItsEndsFromTheGoal_data();
+    void reachTellsItsEndsFromTheGoal();
 
 private:
     std::unique_ptr<TestFrame> frame_;

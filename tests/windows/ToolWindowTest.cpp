@@ -127,8 +127,8 @@ void ToolWindowTest::keysStayInTheToolWindow_data() {
         << Kind::Series << pairs << none << "Pairs" << int(Qt::Key_O) << "Pairs" << false;
     QTest::newRow("pair finder: Alt+T opens no menu")
         << Kind::Regulator << pairs << none << "Pairs" << int(Qt::Key_T) << "Pairs" << false;
-    QTest::newRow("pair finder: Alt+C resets nothing")
-        << Kind::Parallel << pairs << none << "Series" << int(Qt::Key_C) << "Series" << false;
+    QTest::newRow("pair finder: Alt+C copies its list and resets nothing")
+        << Kind::Parallel << pairs << none << "Series" << int(Qt::Key_C) << "Series" << true;
 }
 
 // Pressed where the window system delivers it, on the tool window with the
@@ -166,8 +166,9 @@ void ToolWindowTest::keysStayInTheToolWindow() {
     QCOMPARE(QApplication::activeWindow(), view);
     QCOMPARE(FocusedName(), focusAfter);
     if (copies) {
-        QTRY_VERIFY(QApplication::clipboard()->text().startsWith(window->windowTitle() +
-                                                                 QStringLiteral(" 元件清单\n")));
+        const QString heading =
+            tool == kPartsView ? QStringLiteral(" 元件清单\n") : QStringLiteral(" 目标：");
+        QTRY_VERIFY(QApplication::clipboard()->text().startsWith(window->windowTitle() + heading));
     } else {
         QVERIFY(!AnyButtonDown(view));
         QVERIFY(QApplication::clipboard()->text().isEmpty());
