@@ -89,7 +89,7 @@ QTableWidgetItem* Cell(const QString& text) {
 // its value in its tooltip.
 QTableWidgetItem* LegCell(const PairLeg& leg, double ohms) {
     if (leg.parts.size() < 2) return Cell(ResistanceText(ohms));
-    QTableWidgetItem* cell = Cell(FromCore(leg.text));
+    QTableWidgetItem* cell = Cell(NetworkText(leg.text));
     cell->setToolTip(ResistanceText(ohms));
     return cell;
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -683,7 +684,17 @@ void PartsAtHandTest::drawerInTooltipAndMenu() {
 
 // Each leg may be a pair: the rows say how it is built, and a row puts each
 // leg's value into its field.
+// A leg's text takes the regional decimal symbol, as the network finder's do.
+void PartsAtHandTest::pairFinderWithLegsOfTwo_data() {
+    QTest::addColumn<char>("decimalMark");
+    QTest::newRow("point") << '.';
+    QTest::newRow("comma") << ',';
+}
+
 void PartsAtHandTest::pairFinderWithLegsOfTwo() {
+    QFETCH(char, decimalMark);
+    ohmira::SetDecimalSeparator(decimalMark);
+    const auto restore = qScopeGuard([] { ohmira::SetDecimalSeparator('.'); });
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     TypeAll(window, {"Edit1=12", "Edit2=5"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
@@ -695,14 +706,19 @@ void PartsAtHandTest::pairFinderWithLegsOfTwo() {
     search.partsPerLeg = 2;
     const auto pairs = ohmira::SimplestDividerPairs(12, 5, search);
     QCOMPARE(table->rowCount(), int(pairs.size()));
+    bool decimalsShown = false;
     for (int row = 0; row < table->rowCount(); ++row) {
         const ohmira::StandardPair& pair = pairs[std::size_t(row)];
         for (const auto& [column, leg, ohms] :
              {std::tuple{0, &pair.leg1, pair.r1}, std::tuple{1, &pair.leg2, pair.r2}}) {
+            QString legText = FromCore(leg->text);
+            decimalsShown |= leg->parts.size() > 1 && legText.contains('.');
+            legText.replace(QLatin1Char('.'), QLatin1Char(decimalMark));
             QCOMPARE(table->item(row, column)->text(),
-                     leg->parts.size() > 1 ? FromCore(leg->text) : ResistanceText(ohms));
+                     leg->parts.size() > 1 ? legText : ResistanceText(ohms));
         }
     }
+    QVERIFY2(decimalsShown, "no leg here has a decimal point");
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(FieldTexts(window), QStringList({"12", "5", ohmira::windows::FieldText(pairs[0].r1),
                                               ohmira::windows::FieldText(pairs[0].r2)}));

@@ -33,6 +33,7 @@ private slots:
     void drawerEditorReadsUnderADecimalComma();
     void drawerEditorReadsAGbkFileAndRefusesOthers();
     void drawerInTooltipAndMenu();
+    void pairFinderWithLegsOfTwo_data();
     void pairFinderWithLegsOfTwo();
     void pairFinderFromTheDrawer();
 
