@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 namespace ohmira::windows {
 
@@ -16,6 +17,7 @@ Drawer& Drawer::Shared() {
 }
 
 void Drawer::Set(const QString& text, DrawerReading reading) {
+    unsaved_ = unsaved_ || text != text_;
     text_ = text;
     reading_ = std::move(reading);
     emit Changed();
@@ -24,6 +26,11 @@ void Drawer::Set(const QString& text, DrawerReading reading) {
 void Drawer::SetText(const QString& text) {
     if (text == text_) return;
     Set(text, ReadDrawerList(text.toStdString()));
+}
+
+void Drawer::MarkSaved() {
+    if (!std::exchange(unsaved_, false)) return;
+    emit Changed();
 }
 
 void Drawer::SetTolerancePercent(double percent) {

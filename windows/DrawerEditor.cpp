@@ -1,19 +1,18 @@
 #include "windows/DrawerEditor.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/ResistanceText.h"
+#include "platform/UserFiles.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
 #include "windows/ToolControls.h"
@@ -151,8 +150,9 @@ void DrawerEditor::BuildControls() {
 }
 
 void DrawerEditor::TakeEditedText() {
-    fileNote_->clear();
+    fileEvent_.clear();
     drawer_.SetText(editor_->toPlainText());
+    ShowFileLine();
 }
 
 // The drawer as it stands, also when another calculator's window changed it.
@@ -169,52 +169,91 @@ void DrawerEditor::ShowDrawer() {
         }
     }
     summary_->setText(Summary(drawer_.Reading()));
+    ShowFileLine();
 }
 
 void DrawerEditor::ChooseFileToLoad() {
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("载入库存"), QString(), kFileFilter);
+    TakeTheKeyboardBack();
     if (!path.isEmpty()) LoadFromFile(path);
 }
 
 void DrawerEditor::ChooseFileToSave() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("库存另存为"),
                                                       QStringLiteral("库存.txt"), kFileFilter);
+    TakeTheKeyboardBack();
     if (!path.isEmpty()) SaveToFile(path);
 }
 
-// A file that cannot be read, or is too large, changes nothing.
+// A file dialog closed leaves the keyboard wherever the window manager
+// puts it, the calculator's field as a rule; it belongs to the editor.
+void DrawerEditor::TakeTheKeyboardBack() {
+    raise();
+    activateWindow();
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// A file that cannot be read, or is too large, changes nothing. Only a
+// regular file is opened: a device or a pipe would never end or never start.
 void DrawerEditor::LoadFromFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileNote_->setText(QStringLiteral("无法读取 %1：%2").arg(name, file.errorString()));
+    const platform::UserFileReading file = platform::ReadUserFile(path, kLargestFile);
+    if (file.outcome == platform::UserFileReading::Outcome::Refused) {
+        ShowFileEvent(QStringLiteral("无法读取 %1：%2").arg(name, file.reason));
         return;
     }
-    if (file.size() > kLargestFile) {
-        fileNote_->setText(QStringLiteral("%1 太大（%2 MiB），库存文件最多 %3 MiB")
-                               .arg(name)
-                               .arg(file.size() >> 20)
-                               .arg(kLargestFile >> 20));
+    if (file.outcome == platform::UserFileReading::Outcome::TooLarge) {
+        ShowFileEvent(
+            file.size < 0
+                ? QStringLiteral("%1 太大，库存文件最多 %2 MiB").arg(name).arg(kLargestFile >> 20)
+                : QStringLiteral("%1 太大（%2 MiB），库存文件最多 %3 MiB")
+                      .arg(name)
+                      .arg(file.size >> 20)
+                      .arg(kLargestFile >> 20));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = file.bytes;
     DrawerReading reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()));
     const QString text =
         bytes.size() <= kShownWholeUpTo ? QString::fromUtf8(bytes) : ValuesAsText(reading, name);
+    fileEvent_ = QStringLiteral("已载入 %1").arg(name);
     drawer_.Set(text, std::move(reading));
-    fileNote_->setText(QStringLiteral("已载入 %1").arg(name));
+    drawer_.MarkSaved();
+    ShowFileLine();
 }
 
+// "已保存" only once the file holds every byte; a failed save leaves the
+// file that was there as it was, and the drawer unsaved.
 void DrawerEditor::SaveToFile(const QString& path) {
+    if (settle_->isActive()) TakeEditedText();
     const QString name = QFileInfo(path).fileName();
-    QSaveFile file(path);
-    const QByteArray bytes = editor_->toPlainText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fileNote_->setText(QStringLiteral("无法保存到 %1：%2").arg(name, file.errorString()));
+    const QString problem = platform::SaveUserFile(path, editor_->toPlainText().toUtf8());
+    if (!problem.isEmpty()) {
+        ShowFileEvent(QStringLiteral("无法保存到 %1：%2").arg(name, problem));
         return;
     }
-    fileNote_->setText(QStringLiteral("已保存到 %1").arg(name));
+    fileEvent_ = QStringLiteral("已保存到 %1").arg(name);
+    drawer_.MarkSaved();
+    ShowFileLine();
+}
+
+void DrawerEditor::ShowFileEvent(const QString& event) {
+    fileEvent_ = event;
+    ShowFileLine();
+}
+
+// What became of the last load or save, and whether the drawer holds values
+// that closing the program would lose.
+void DrawerEditor::ShowFileLine() {
+    const bool unsaved = drawer_.Unsaved();
+    setWindowTitle(unsaved ? QStringLiteral("我的库存（未保存）") : QStringLiteral("我的库存"));
+    if (!unsaved)
+        fileNote_->setText(fileEvent_);
+    else if (fileEvent_.isEmpty())
+        fileNote_->setText(QStringLiteral("未保存"));
+    else
+        fileNote_->setText(fileEvent_ + QStringLiteral("；库存未保存"));
 }
 
 }  // namespace ohmira::windows

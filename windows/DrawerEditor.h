@@ -32,12 +32,16 @@ private:
     void ChooseFileToSave();
     void TakeEditedText();
     void ShowDrawer();
+    void ShowFileEvent(const QString& event);
+    void ShowFileLine();
+    void TakeTheKeyboardBack();
 
     Drawer& drawer_;
     QPlainTextEdit* editor_ = nullptr;
     QComboBox* tolerance_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* fileNote_ = nullptr;
+    QString fileEvent_;         // what became of this window's last load or save
     QTimer* settle_ = nullptr;  // an edit is read once typing pauses
 };
 

@@ -351,12 +351,55 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
     file.close();
     editor->LoadFromFile(huge);
     QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(),
-             QStringLiteral("huge.txt 太大（65 MiB），库存文件最多 64 MiB"));
+             QStringLiteral("huge.txt 太大（65 MiB），库存文件最多 64 MiB；库存未保存"));
     editor->SaveToFile(folder.filePath(QStringLiteral("no/such/folder/saved.txt")));
     QVERIFY(ControlOf<QLabel>(editor, "DrawerFile")
                 ->text()
                 .startsWith(QStringLiteral("无法保存到 saved.txt：")));
     QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
+}
+
+// From the first change after a load or a save until a save succeeds, the
+// title and the file line say that the drawer holds unsaved values; a save
+// refused says why and changes nothing.
+void PartsAtHandTest::drawerSaysWhileItHoldsUnsavedValues() {
+    QTemporaryDir folder;
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    auto* text = ControlOf<QPlainTextEdit>(editor, "DrawerText");
+    auto* fileLine = ControlOf<QLabel>(editor, "DrawerFile");
+    const QString title = QStringLiteral("我的库存");
+    const QString unsavedTitle = QStringLiteral("我的库存（未保存）");
+    QCOMPARE(editor->windowTitle(), title);
+
+    text->insertPlainText(QStringLiteral("470"));
+    QTRY_COMPARE(editor->windowTitle(), unsavedTitle);
+    QCOMPARE(fileLine->text(), QStringLiteral("未保存"));
+#ifdef Q_OS_UNIX
+    editor->SaveToFile(QStringLiteral("/dev/full"));
+    QCOMPARE(fileLine->text(),
+             QStringLiteral("无法保存到 full：那是一个设备，不是普通文件；库存未保存"));
+    QCOMPARE(editor->windowTitle(), unsavedTitle);
+#endif
+    const QString saved = folder.filePath(QStringLiteral("saved.txt"));
+    editor->SaveToFile(saved);
+    QCOMPARE(fileLine->text(), QStringLiteral("已保存到 saved.txt"));
+    QCOMPARE(editor->windowTitle(), title);
+
+    text->insertPlainText(QStringLiteral(" 1k"));  // taken at once by the save that follows
+    QTRY_COMPARE(editor->windowTitle(), unsavedTitle);
+    QCOMPARE(fileLine->text(), QStringLiteral("未保存"));
+    editor->LoadFromFile(saved);
+    QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
+    QCOMPARE(fileLine->text(), QStringLiteral("已载入 saved.txt"));
+    QCOMPARE(editor->windowTitle(), title);
+#ifdef Q_OS_UNIX
+    editor->LoadFromFile(QStringLiteral("/dev/zero"));
+    QCOMPARE(fileLine->text(), QStringLiteral("无法读取 zero：那是一个设备，不是普通文件"));
+    QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
+#endif
 }
 
 // With parts at hand the tooltip names their nearest, and the menu puts the

@@ -24,6 +24,7 @@ private slots:
     void drawerEditorReadsWhatIsTyped();
     void drawerEditorLoadsAndSaves();
     void drawerEditorRefusesAFileItCannotTake();
+    void drawerSaysWhileItHoldsUnsavedValues();
     void drawerInTooltipAndMenu();
     void pairFinderWithLegsOfTwo();
     void pairFinderFromTheDrawer();
