@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,6 +70,26 @@ QString Summary(const DrawerReading& reading) {
     return text;
 }
 
+// A value in the hint ("0.47", "4.7 kΩ") stays whole on its line: Qt breaks
+// a line after the point of "0.47" as it would after a full stop. A word
+// joiner between its characters, and a space that does not break, keep it.
+QString ValuesKeptWhole(const QString& hint) {
+    static const QRegularExpression value(
+        QStringLiteral("[0-9A-Za-z.,]*[0-9][0-9A-Za-z.,]*(?: [kMGmµ]?Ω)?"));
+    QString kept;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : value.globalMatch(hint)) {
+        kept += hint.mid(from, match.capturedStart() - from);
+        const QString whole = match.captured();
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0) kept += QChar(0x2060);
+            kept += whole[i] == u' ' ? QChar(QChar::Nbsp) : whole[i];
+        }
+        from = match.capturedEnd();
+    }
+    return kept + hint.mid(from);
+}
+
 // A large file is kept as the values read from it, one a line.
 QString ValuesAsText(const DrawerReading& reading, const QString& fileName) {
     QStringList lines{QStringLiteral("# 读自 %1 的 %2 个阻值")
@@ -100,6 +121,8 @@ void DrawerEditor::BuildControls() {
                                             "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"
                                             "小数点只用“.”：逗号分隔阻值，4,7k 是 4 Ω 和 7 kΩ。"),
                              this);
+    intro->setObjectName(QStringLiteral("DrawerHint"));
+    intro->setText(ValuesKeptWhole(intro->text()));
     intro->setWordWrap(true);
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("DrawerText"));

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 #include <tuple>
 
@@ -357,6 +359,43 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
                 ->text()
                 .startsWith(QStringLiteral("无法保存到 saved.txt：")));
     QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
+}
+
+// However narrow the window, a value in the drawer's hint ("0.47", "4.7 kΩ")
+// is never broken across two lines.
+void PartsAtHandTest::drawerHintKeepsEachValueWhole() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    auto* hint = ControlOf<QLabel>(editor, "DrawerHint");
+    QVERIFY(hint->wordWrap());
+    const QString text = hint->text();
+    // The values as a reader sees them, by where they stand in the text.
+    QList<std::pair<qsizetype, qsizetype>> values;
+    static const QRegularExpression value(QStringLiteral(
+        "[0-9A-Za-z.,](?:\\x{2060}?[0-9A-Za-z.,])*(?:\\x{2060}?[ \\x{a0}](?:\\x{2060}?[kMGmµ])?"
+        "\\x{2060}?Ω)?"));
+    for (const QRegularExpressionMatch& match : value.globalMatch(text))
+        if (match.captured().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            values.append({match.capturedStart(), match.capturedEnd()});
+    QVERIFY2(values.size() >= 8, qPrintable(text));
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    for (int width = 60; width <= 600; width += 2) {
+        QTextLayout layout(text, hint->font());
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            for (const auto& [start, end] : values)
+                QVERIFY2(line.textStart() <= start || line.textStart() >= end,
+                         qPrintable(QStringLiteral("%1 px: %2")
+                                        .arg(width)
+                                        .arg(text.mid(start, end - start).remove(QChar(0x2060)))));
+        }
+        layout.endLayout();
+    }
 }
 
 // From the first change after a load or a save until a save succeeds, the

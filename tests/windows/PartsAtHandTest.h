@@ -25,6 +25,7 @@ private slots:
     void drawerEditorLoadsAndSaves();
     void drawerEditorRefusesAFileItCannotTake();
     void drawerSaysWhileItHoldsUnsavedValues();
+    void drawerHintKeepsEachValueWhole();
     void drawerInTooltipAndMenu();
     void pairFinderWithLegsOfTwo();
     void pairFinderFromTheDrawer();
