@@ -5,12 +5,17 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include "core/ResistanceText.h"
 #include "platform/UserFiles.h"
@@ -90,14 +95,39 @@ QString ValuesKeptWhole(const QString& hint) {
     return kept + hint.mid(from);
 }
 
-// A large file is kept as the values read from it, one a line.
-QString ValuesAsText(const DrawerReading& reading, const QString& fileName) {
-    QStringList lines{QStringLiteral("# 读自 %1 的 %2 个阻值")
-                          .arg(platform::UserTextForDisplay(fileName, kItemEnds))
-                          .arg(reading.values.size())};
+// A large file or paste is kept as the values read from it, one a line,
+// under a heading that says where they came from.
+QString ValuesAsText(const DrawerReading& reading, const QString& heading) {
+    QStringList lines{heading};
     for (const double ohms : reading.values) lines << FromCore(CompactResistanceText(ohms));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+QString FileHeading(const QString& fileName, const DrawerReading& reading) {
+    return QStringLiteral("# 读自 %1 的 %2 个阻值")
+        .arg(platform::UserTextForDisplay(fileName, kItemEnds))
+        .arg(reading.values.size());
+}
+
+// The editor, but a paste too large to lay out goes to the window, which
+// reads it off the GUI thread; typing and small pastes are the editor's.
+class DrawerTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void(const QString& whole)> largePaste;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (largePaste && source->hasText() && source->text().size() > kShownWholeUpTo) {
+            const QTextCursor cursor = textCursor();
+            const QString before = toPlainText();
+            largePaste(before.left(cursor.selectionStart()) + source->text() +
+                       before.mid(cursor.selectionEnd()));
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
 
 }  // namespace
 
@@ -116,6 +146,14 @@ DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
     resize(390, 420);
 }
 
+// A paste still being read is waited for: it takes a fraction of a second.
+DrawerEditor::~DrawerEditor() {
+    if (reader_) {
+        reader_->wait();
+        delete reader_;
+    }
+}
+
 void DrawerEditor::BuildControls() {
     auto* intro = new QLabel(QStringLiteral("每行一个阻值，或用空格、逗号分隔；# 之后是注释。"
                                             "可写 470、0.47、4.7k、4.7 kΩ、470R、4k7、R47、2M2。"
@@ -124,7 +162,9 @@ void DrawerEditor::BuildControls() {
     intro->setObjectName(QStringLiteral("DrawerHint"));
     intro->setText(ValuesKeptWhole(intro->text()));
     intro->setWordWrap(true);
-    editor_ = new QPlainTextEdit(this);
+    auto* editor = new DrawerTextEdit(this);
+    editor->largePaste = [this](const QString& whole) { ReadLargePaste(whole); };
+    editor_ = editor;
     editor_->setObjectName(QStringLiteral("DrawerText"));
     editor_->setAccessibleName(QStringLiteral("库存阻值"));
     editor_->setTabChangesFocus(true);
@@ -238,12 +278,39 @@ void DrawerEditor::LoadFromFile(const QString& path) {
     }
     const QByteArray& bytes = file.bytes;
     DrawerReading reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()));
-    const QString text =
-        bytes.size() <= kShownWholeUpTo ? QString::fromUtf8(bytes) : ValuesAsText(reading, name);
+    const QString text = bytes.size() <= kShownWholeUpTo
+                             ? QString::fromUtf8(bytes)
+                             : ValuesAsText(reading, FileHeading(name, reading));
     fileEvent_ = QStringLiteral("已载入 %1").arg(name);
     drawer_.Set(text, std::move(reading));
     drawer_.MarkSaved();
     ShowFileLine();
+}
+
+// Megabytes pasted are read on a thread of their own while the window stays
+// free, then kept as the values read, as a large file is; meanwhile the
+// editor takes no typing that the reading would overwrite.
+void DrawerEditor::ReadLargePaste(const QString& whole) {
+    if (reader_) return;
+    settle_->stop();
+    editor_->setReadOnly(true);
+    summary_->setText(QStringLiteral("正在读取粘贴的文本……"));
+    auto reading = std::make_shared<DrawerReading>();
+    reader_ = QThread::create([whole, reading] {
+        const QByteArray bytes = whole.toUtf8();
+        *reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()));
+    });
+    connect(reader_, &QThread::finished, this, [this, reading] {
+        reader_->deleteLater();
+        reader_ = nullptr;
+        editor_->setReadOnly(false);
+        fileEvent_.clear();
+        const QString text = ValuesAsText(
+            *reading, QStringLiteral("# 粘贴的文本中的 %1 个阻值").arg(reading->values.size()));
+        drawer_.Set(text, std::move(*reading));
+        emit LargePasteRead();
+    });
+    reader_->start();
 }
 
 // "已保存" only once the file holds every byte; a failed save leaves the

@@ -12,9 +12,11 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QToolTip>
 #include <tuple>
@@ -359,6 +361,40 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
                 ->text()
                 .startsWith(QStringLiteral("无法保存到 saved.txt：")));
     QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470"));
+}
+
+// Megabytes pasted are read off the GUI thread, the editor taking no typing
+// meanwhile, and kept as the values read, with what stood around the paste.
+void PartsAtHandTest::drawerReadsALargePasteAside() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    auto* text = ControlOf<QPlainTextEdit>(editor, "DrawerText");
+    text->setFocus(Qt::OtherFocusReason);
+    text->setPlainText(QStringLiteral("470\n2k2"));
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // the paste replaces "2k2"
+    text->setTextCursor(cursor);
+    QString pasted = QStringLiteral("4k7 # 电阻\n");
+    while (pasted.size() < (10 << 20)) pasted += QStringLiteral("1N4148 junk, 12.5.0 Ω\n");
+    pasted += QStringLiteral("1M\n");
+    QApplication::clipboard()->setText(pasted);
+    QSignalSpy read(editor, &DrawerEditor::LargePasteRead);
+    QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+    if (read.isEmpty()) {
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(ControlOf<QLabel>(editor, "DrawerSummary")->text(),
+                 QStringLiteral("正在读取粘贴的文本……"));
+    }
+    QVERIFY(read.wait(10000) || !read.isEmpty());
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(Drawer::Shared().Reading().values, (std::vector<double>{470, 4700, 1e6}));
+    QCOMPARE(text->toPlainText(), QStringLiteral("# 粘贴的文本中的 3 个阻值\n470\n4.7k\n1M\n"));
+    QVERIFY(Drawer::Shared().Reading().problemCount > 100'000);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("我的库存（未保存）"));
+    QApplication::clipboard()->clear();
 }
 
 // However narrow the window, a value in the drawer's hint ("0.47", "4.7 kΩ")

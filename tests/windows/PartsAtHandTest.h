@@ -26,6 +26,7 @@ private slots:
     void drawerEditorRefusesAFileItCannotTake();
     void drawerSaysWhileItHoldsUnsavedValues();
     void drawerHintKeepsEachValueWhole();
+    void drawerReadsALargePasteAside();
     void drawerInTooltipAndMenu();
     void pairFinderWithLegsOfTwo();
     void pairFinderFromTheDrawer();
