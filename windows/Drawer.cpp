@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 namespace ohmira::windows {
 
@@ -16,6 +17,7 @@ Drawer& Drawer::Shared() {
 }
 
 void Drawer::Set(const QString& text, DrawerReading reading, char decimalMark) {
+    unsaved_ = unsaved_ || text != text_;
     text_ = text;
     reading_ = std::move(reading);
     decimalMark_ = decimalMark;
@@ -25,6 +27,11 @@ void Drawer::Set(const QString& text, DrawerReading reading, char decimalMark) {
 void Drawer::SetText(const QString& text, char decimalMark) {
     if (text == text_ && decimalMark == decimalMark_) return;
     Set(text, ReadDrawerList(text.toStdString(), decimalMark), decimalMark);
+}
+
+void Drawer::MarkSaved() {
+    if (!std::exchange(unsaved_, false)) return;
+    emit Changed();
 }
 
 void Drawer::SetTolerancePercent(double percent) {

@@ -31,6 +31,13 @@ public:
     double TolerancePercent() const { return tolerancePercent_; }
     void SetTolerancePercent(double percent);
 
+    // Whether it holds values not in the file last loaded or saved: from
+    // the first change of its text after a load or a save until a save
+    // succeeds. An empty drawer holds nothing to lose.
+    bool Unsaved() const { return unsaved_ && !text_.isEmpty(); }
+    // Its text is now what a file holds, just loaded or saved.
+    void MarkSaved();
+
 signals:
     void Changed();
 
@@ -41,6 +48,7 @@ private:
     DrawerReading reading_;
     char decimalMark_ = '.';
     double tolerancePercent_ = 5;
+    bool unsaved_ = false;
 };
 
 }  // namespace ohmira::windows

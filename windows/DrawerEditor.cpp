@@ -1,21 +1,26 @@
 #include "windows/DrawerEditor.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include "core/FileText.h"
 #include "core/NumberRules.h"
 #include "core/ResistanceText.h"
+#include "platform/UserFiles.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
 #include "windows/ToolControls.h"
@@ -109,11 +114,24 @@ QString HintText(char decimalMark) {
 
 // The file holds the values alone, one a line with the point, so that it
 // reads the same in every locale.
-QByteArray FileBytesOf(const QString& editedText) {
+QByteArray FileBytesOf(const DrawerReading& reading) {
     QByteArray bytes;
-    for (const double ohms : ReadDrawerList(editedText.toStdString(), DecimalSeparator()).values)
+    for (const double ohms : reading.values)
         bytes.append(QByteArray::fromStdString(CompactResistanceText(ohms))).append('\n');
     return bytes;
+}
+
+// What the file does not keep of the text, said with the save: comments
+// and items that were not read stay in the editor only.
+QString LeftOutOfFileText(const QString& editedText, const DrawerReading& reading) {
+    const bool comments = editedText.contains(QLatin1Char('#'));
+    if (reading.problemCount == 0 && !comments) return {};
+    QString left = reading.problemCount == 0
+                       ? QStringLiteral("注释")
+                       : QStringLiteral("%1未读入的 %2 处")
+                             .arg(comments ? QStringLiteral("注释和") : QString())
+                             .arg(reading.problemCount);
+    return QStringLiteral("（文件每行存一个阻值，%1未存入）").arg(left);
 }
 
 // Why a file's bytes are no text of a drawer.
@@ -125,14 +143,59 @@ QString RefusalText(const FileText& text) {
         .arg(int(text.byte), 2, 16, QLatin1Char('0'));
 }
 
-// A large file is kept as the values read from it, one a line.
-QString ValuesAsText(const DrawerReading& reading, const QString& fileName) {
-    QStringList lines{QStringLiteral("# 读自 %1 的 %2 个阻值")
-                          .arg(platform::UserTextForDisplay(fileName, kItemEnds))
-                          .arg(reading.values.size())};
+// A value in the hint ("0.47", "4.7 kΩ") stays whole on its line: Qt breaks
+// a line after the point of "0.47" as it would after a full stop. A word
+// joiner between its characters, and a space that does not break, keep it.
+QString ValuesKeptWhole(const QString& hint) {
+    static const QRegularExpression value(
+        QStringLiteral("[0-9A-Za-z.,]*[0-9][0-9A-Za-z.,]*(?: (?:[kMGmµ]?Ω|千欧))?"));
+    QString kept;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : value.globalMatch(hint)) {
+        kept += hint.mid(from, match.capturedStart() - from);
+        const QString whole = match.captured();
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0) kept += QChar(0x2060);
+            kept += whole[i] == u' ' ? QChar(QChar::Nbsp) : whole[i];
+        }
+        from = match.capturedEnd();
+    }
+    return kept + hint.mid(from);
+}
+
+// A large file or paste is kept as the values read from it, one a line,
+// under a heading that says where they came from.
+QString ValuesAsText(const DrawerReading& reading, const QString& heading) {
+    QStringList lines{heading};
     for (const double ohms : reading.values) lines << FromCore(CompactResistanceText(ohms));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+QString FileHeading(const QString& fileName, const DrawerReading& reading) {
+    return QStringLiteral("# 读自 %1 的 %2 个阻值")
+        .arg(platform::UserTextForDisplay(fileName, kItemEnds))
+        .arg(reading.values.size());
+}
+
+// The editor, but a paste too large to lay out goes to the window, which
+// reads it off the GUI thread; typing and small pastes are the editor's.
+class DrawerTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void(const QString& whole)> largePaste;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (largePaste && source->hasText() && source->text().size() > kShownWholeUpTo) {
+            const QTextCursor cursor = textCursor();
+            const QString before = toPlainText();
+            largePaste(before.left(cursor.selectionStart()) + source->text() +
+                       before.mid(cursor.selectionEnd()));
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
 
 }  // namespace
 
@@ -151,10 +214,22 @@ DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
     resize(390, 420);
 }
 
+// A paste still being read is waited for: it takes a fraction of a second.
+DrawerEditor::~DrawerEditor() {
+    if (reader_) {
+        reader_->wait();
+        delete reader_;
+    }
+}
+
 void DrawerEditor::BuildControls() {
-    auto* intro = new QLabel(HintText(DecimalSeparator()), this);
+    auto* intro = new QLabel(this);
+    intro->setObjectName(QStringLiteral("DrawerHint"));
+    intro->setText(ValuesKeptWhole(HintText(DecimalSeparator())));
     intro->setWordWrap(true);
-    editor_ = new QPlainTextEdit(this);
+    auto* editor = new DrawerTextEdit(this);
+    editor->largePaste = [this](const QString& whole) { ReadLargePaste(whole); };
+    editor_ = editor;
     editor_->setObjectName(QStringLiteral("DrawerText"));
     editor_->setAccessibleName(QStringLiteral("库存阻值"));
     editor_->setTabChangesFocus(true);
@@ -203,8 +278,9 @@ void DrawerEditor::BuildControls() {
 }
 
 void DrawerEditor::TakeEditedText() {
-    fileNote_->clear();
+    fileEvent_.clear();
     drawer_.SetText(editor_->toPlainText(), DecimalSeparator());
+    ShowFileLine();
 }
 
 // The drawer as it stands, also when another calculator's window changed it.
@@ -221,59 +297,127 @@ void DrawerEditor::ShowDrawer() {
         }
     }
     summary_->setText(Summary(drawer_.Reading(), drawer_.TolerancePercent()));
+    ShowFileLine();
 }
 
 void DrawerEditor::ChooseFileToLoad() {
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("载入库存"), QString(), kFileFilter);
+    TakeTheKeyboardBack();
     if (!path.isEmpty()) LoadFromFile(path);
 }
 
 void DrawerEditor::ChooseFileToSave() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("库存另存为"),
                                                       QStringLiteral("库存.txt"), kFileFilter);
+    TakeTheKeyboardBack();
     if (!path.isEmpty()) SaveToFile(path);
 }
 
-// A file that cannot be read, or is too large, changes nothing.
+// A file dialog closed leaves the keyboard wherever the window manager
+// puts it, the calculator's field as a rule; it belongs to the editor.
+void DrawerEditor::TakeTheKeyboardBack() {
+    raise();
+    activateWindow();
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// A file that cannot be read, or is too large, changes nothing. Only a
+// regular file is opened: a device or a pipe would never end or never start.
 void DrawerEditor::LoadFromFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileNote_->setText(QStringLiteral("无法读取 %1：%2").arg(name, file.errorString()));
+    const platform::UserFileReading file = platform::ReadUserFile(path, kLargestFile);
+    if (file.outcome == platform::UserFileReading::Outcome::Refused) {
+        ShowFileEvent(QStringLiteral("无法读取 %1：%2").arg(name, file.reason));
         return;
     }
-    if (file.size() > kLargestFile) {
-        fileNote_->setText(QStringLiteral("%1 太大（%2 MiB），库存文件最多 %3 MiB")
-                               .arg(name)
-                               .arg(file.size() >> 20)
-                               .arg(kLargestFile >> 20));
+    if (file.outcome == platform::UserFileReading::Outcome::TooLarge) {
+        ShowFileEvent(
+            file.size < 0
+                ? QStringLiteral("%1 太大，库存文件最多 %2 MiB").arg(name).arg(kLargestFile >> 20)
+                : QStringLiteral("%1 太大（%2 MiB），库存文件最多 %3 MiB")
+                      .arg(name)
+                      .arg(file.size >> 20)
+                      .arg(kLargestFile >> 20));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = file.bytes;
     const FileText decoded = DecodeFileText(std::string_view(bytes.constData(), bytes.size()));
     if (!decoded.IsRead()) {
-        fileNote_->setText(QStringLiteral("无法读取 %1：%2").arg(name, RefusalText(decoded)));
+        ShowFileEvent(QStringLiteral("无法读取 %1：%2").arg(name, RefusalText(decoded)));
         return;
     }
     DrawerReading reading = ReadDrawerList(decoded.utf8);
-    const QString text = bytes.size() <= kShownWholeUpTo ? QString::fromStdString(decoded.utf8)
-                                                         : ValuesAsText(reading, name);
+    const QString text = bytes.size() <= kShownWholeUpTo
+                             ? QString::fromStdString(decoded.utf8)
+                             : ValuesAsText(reading, FileHeading(name, reading));
+    fileEvent_ = decoded.encoding == FileEncoding::Gbk
+                     ? QStringLiteral("已载入 %1（按 GBK 编码读入）").arg(name)
+                     : QStringLiteral("已载入 %1").arg(name);
     drawer_.Set(text, std::move(reading));
-    fileNote_->setText(decoded.encoding == FileEncoding::Gbk
-                           ? QStringLiteral("已载入 %1（按 GBK 编码读入）").arg(name)
-                           : QStringLiteral("已载入 %1").arg(name));
+    drawer_.MarkSaved();
+    ShowFileLine();
 }
 
+// Megabytes pasted are read on a thread of their own while the window stays
+// free, then kept as the values read, as a large file is; meanwhile the
+// editor takes no typing that the reading would overwrite.
+void DrawerEditor::ReadLargePaste(const QString& whole) {
+    if (reader_) return;
+    settle_->stop();
+    editor_->setReadOnly(true);
+    summary_->setText(QStringLiteral("正在读取粘贴的文本……"));
+    auto reading = std::make_shared<DrawerReading>();
+    reader_ = QThread::create([whole, reading, mark = DecimalSeparator()] {
+        const QByteArray bytes = whole.toUtf8();
+        *reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()), mark);
+    });
+    connect(reader_, &QThread::finished, this, [this, reading] {
+        reader_->deleteLater();
+        reader_ = nullptr;
+        editor_->setReadOnly(false);
+        fileEvent_.clear();
+        const QString text = ValuesAsText(
+            *reading, QStringLiteral("# 粘贴的文本中的 %1 个阻值").arg(reading->values.size()));
+        drawer_.Set(text, std::move(*reading));
+        emit LargePasteRead();
+    });
+    reader_->start();
+}
+
+// "已保存" only once the file holds every byte; a failed save leaves the
+// file that was there as it was, and the drawer unsaved.
 void DrawerEditor::SaveToFile(const QString& path) {
+    if (settle_->isActive()) TakeEditedText();
     const QString name = QFileInfo(path).fileName();
-    QSaveFile file(path);
-    const QByteArray bytes = FileBytesOf(editor_->toPlainText());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fileNote_->setText(QStringLiteral("无法保存到 %1：%2").arg(name, file.errorString()));
+    const DrawerReading& reading = drawer_.Reading();
+    const QString problem = platform::SaveUserFile(path, FileBytesOf(reading));
+    if (!problem.isEmpty()) {
+        ShowFileEvent(QStringLiteral("无法保存到 %1：%2").arg(name, problem));
         return;
     }
-    fileNote_->setText(QStringLiteral("已保存到 %1").arg(name));
+    fileEvent_ = QStringLiteral("已保存到 %1").arg(name) +
+                 LeftOutOfFileText(editor_->toPlainText(), reading);
+    drawer_.MarkSaved();
+    ShowFileLine();
+}
+
+void DrawerEditor::ShowFileEvent(const QString& event) {
+    fileEvent_ = event;
+    ShowFileLine();
+}
+
+// What became of the last load or save, and whether the drawer holds values
+// that closing the program would lose.
+void DrawerEditor::ShowFileLine() {
+    const bool unsaved = drawer_.Unsaved();
+    setWindowTitle(unsaved ? QStringLiteral("我的库存（未保存）") : QStringLiteral("我的库存"));
+    if (!unsaved)
+        fileNote_->setText(fileEvent_);
+    else if (fileEvent_.isEmpty())
+        fileNote_->setText(QStringLiteral("未保存"));
+    else
+        fileNote_->setText(fileEvent_ + QStringLiteral("；库存未保存"));
 }
 
 }  // namespace ohmira::windows

@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QThread;
 class QTimer;
 
 namespace ohmira::windows {
@@ -20,11 +21,16 @@ class DrawerEditor : public ToolWindow {
     Q_OBJECT
 public:
     DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer);
+    ~DrawerEditor() override;
 
     // Each replaces what the window shows and tells how it went; the file
     // dialogs lead to them.
     void LoadFromFile(const QString& path);
     void SaveToFile(const QString& path);
+
+signals:
+    // Megabytes pasted have been read, off the GUI thread, into the drawer.
+    void LargePasteRead();
 
 private:
     void BuildControls();
@@ -32,13 +38,19 @@ private:
     void ChooseFileToSave();
     void TakeEditedText();
     void ShowDrawer();
+    void ShowFileEvent(const QString& event);
+    void ShowFileLine();
+    void TakeTheKeyboardBack();
+    void ReadLargePaste(const QString& whole);
 
     Drawer& drawer_;
     QPlainTextEdit* editor_ = nullptr;
     QComboBox* tolerance_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* fileNote_ = nullptr;
-    QTimer* settle_ = nullptr;  // an edit is read once typing pauses
+    QString fileEvent_;          // what became of this window's last load or save
+    QTimer* settle_ = nullptr;   // an edit is read once typing pauses
+    QThread* reader_ = nullptr;  // reads a large paste
 };
 
 }  // namespace ohmira::windows

@@ -13,10 +13,13 @@
 //    hold readable 10 MiB texts, which the view must not read again at
 //    every keystroke or choice;
 //  - a drawer file of 5,000 lines and one of 10 MiB of junk, loaded into
-//    the drawer's window and shown.
+//    the drawer's window and shown;
+//  - 10 MiB pasted into the drawer's editor: the key, the window's longest
+//    stall while the paste is read, and the time until its values are in.
 // Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
 // parts view's recomputation on a field change under 1 ms, and under 5 ms
-// beside the 10 MiB texts; a drawer file loaded under 1 s.
+// beside the 10 MiB texts; a drawer file loaded under 1 s; the 10 MiB
+// paste's key and the longest stall after it each under 50 ms.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -25,16 +28,21 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/gui/ResidentMemory.h"
@@ -354,6 +362,57 @@ void BM_DrawerLoad5000Lines(benchmark::State& state) { LoadDrawerFile<false>(sta
 BENCHMARK(BM_DrawerLoad5000Lines)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_DrawerLoad10MiBJunk(benchmark::State& state) { LoadDrawerFile<true>(state); }
 BENCHMARK(BM_DrawerLoad10MiBJunk)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 10 MiB pasted into the drawer's editor (Shift+Insert), then read once
+// typing pauses. A heartbeat timer of 1 ms measures the window's longest
+// stall from the key to the drawer's new values: the paste itself, which
+// the editor lays out, and the reading, which must not block the window.
+void BM_DrawerPaste10MiB(benchmark::State& state) {
+    QMdiSubWindow* calculator = g_frame->Documents()->activeSubWindow();
+    auto* editor = new ohmira::windows::DrawerEditor(calculator, ohmira::windows::Drawer::Shared());
+    editor->show();
+    auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("DrawerText"));
+    QString pasted;
+    for (int line = 0; pasted.size() < (10 << 20); ++line)
+        pasted += line % 1000 == 0 ? QStringLiteral("4k7 # 电阻\n")
+                                   : QStringLiteral("xyz 1N4148 junk, more junk 12.5.0 Ω;\n");
+    QApplication::clipboard()->setText(pasted);
+    double pasteMs = 0, longestStallMs = 0, readMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ohmira::windows::Drawer::Shared().SetText(QString());
+        QApplication::processEvents();
+        text->setFocus(Qt::OtherFocusReason);
+        state.ResumeTiming();
+        QElapsedTimer since;
+        since.start();
+        QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+        pasteMs = since.nsecsElapsed() / 1e6;
+        QElapsedTimer beat;
+        beat.start();
+        double longest = 0;
+        QTimer heart;
+        heart.setInterval(1);
+        QObject::connect(&heart, &QTimer::timeout, [&] {
+            longest = std::max(longest, beat.nsecsElapsed() / 1e6);
+            beat.restart();
+        });
+        heart.start();
+        while (ohmira::windows::Drawer::Shared().Reading().values.empty() &&
+               since.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        readMs = since.nsecsElapsed() / 1e6;
+        longestStallMs = longest;
+    }
+    if (ohmira::windows::Drawer::Shared().Reading().values != std::vector<double>{4700})
+        state.SkipWithError("the pasted text was not read");
+    state.counters["paste_ms"] = pasteMs;
+    state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["until_read_ms"] = readMs;
+    delete editor;
+    ohmira::windows::Drawer::Shared().SetText(QString());
+}
+BENCHMARK(BM_DrawerPaste10MiB)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: the core's command alone on the same texts.
 void BM_CoreSolveVout(benchmark::State& state) {

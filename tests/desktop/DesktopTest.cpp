@@ -9,13 +9,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "about/About.h"
@@ -257,6 +261,62 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), finder);
         QTest::keyClick(finder->windowHandle(), Qt::Key_P, Qt::AltModifier);  // 最多电阻数(&P)
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MaxParts"));
+    }
+
+    // The drawer's file dialogs, closed by Escape or with a file chosen, give
+    // the keyboard back to the drawer's editor, not to the calculator's field.
+    void drawerTakesTheKeyboardBackFromItsFileDialogs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("chooseAFile");
+        QTest::newRow("载入, Escape") << QStringLiteral("Load") << false;
+        QTest::newRow("另存为, Escape") << QStringLiteral("Save") << false;
+        QTest::newRow("载入 a file") << QStringLiteral("Load") << true;
+        QTest::newRow("另存为 a file") << QStringLiteral("Save") << true;
+    }
+    void drawerTakesTheKeyboardBackFromItsFileDialogs() {
+        QFETCH(QString, button);
+        QFETCH(bool, chooseAFile);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("drawer.txt"));
+        QFile list(file);
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write("470\n") == 4);
+        list.close();
+        choose("K1");
+        QMdiSubWindow* series = active();
+        FillSeries(series);
+        QWidget* finder = OpenFromFieldMenu(
+            series, "Edit3", QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+        QVERIFY(finder);
+        QTest::keyClick(finder->windowHandle(), Qt::Key_K, Qt::AltModifier);  // 库存(&K)
+        QPointer<QWidget> drawer;
+        QTRY_VERIFY((drawer = series->findChild<QWidget*>(QStringLiteral("DrawerEditor"))));
+        QTRY_COMPARE(QApplication::activeWindow(), drawer.data());
+
+        // The dialog runs its own loop: it is answered from a timer of that loop.
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || QApplication::activeWindow() != dialog) return;
+            answer.stop();
+            answered = true;
+            if (!chooseAFile) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // A new file for the save: one there would be asked about first.
+            name->setText(button == QLatin1String("Save")
+                              ? folder.filePath(QStringLiteral("saved.txt"))
+                              : file);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        answer.start();
+        drawer->findChild<QAbstractButton*>(button)->click();
+        QVERIFY(answered);
+        QTRY_COMPARE(QApplication::activeWindow(), drawer.data());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("DrawerText"));
     }
 
     // The divider, maximised and minimised from the menu bar's button, takes

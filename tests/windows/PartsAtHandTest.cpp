@@ -13,11 +13,15 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QToolTip>
 #include <tuple>
 
@@ -497,7 +501,8 @@ void PartsAtHandTest::drawerEditorLoadsAndSaves() {
 
     const QString saved = folder.filePath(QStringLiteral("saved.txt"));
     editor->SaveToFile(saved);
-    QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(), QStringLiteral("已保存到 saved.txt"));
+    QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(),
+             QStringLiteral("已保存到 saved.txt（文件每行存一个阻值，注释和未读入的 1 处未存入）"));
     QFile written(saved);
     QVERIFY(written.open(QIODevice::ReadOnly));
     // The values alone, one a line with the point, whatever the locale.
@@ -541,7 +546,7 @@ void PartsAtHandTest::drawerEditorRefusesAFileItCannotTake() {
     file.close();
     editor->LoadFromFile(huge);
     QCOMPARE(ControlOf<QLabel>(editor, "DrawerFile")->text(),
-             QStringLiteral("huge.txt 太大（65 MiB），库存文件最多 64 MiB"));
+             QStringLiteral("huge.txt 太大（65 MiB），库存文件最多 64 MiB；库存未保存"));
     editor->SaveToFile(folder.filePath(QStringLiteral("no/such/folder/saved.txt")));
     QVERIFY(ControlOf<QLabel>(editor, "DrawerFile")
                 ->text()
@@ -559,7 +564,8 @@ struct DecimalCommaForATest {
 
 QString HintOf(DrawerEditor* editor) {
     for (const QLabel* label : editor->findChildren<QLabel*>())
-        if (label->text().startsWith(QStringLiteral("每行一个阻值"))) return label->text();
+        if (label->text().startsWith(QStringLiteral("每行一个阻值")))  // as a reader reads it
+            return label->text().remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), u' ');
     return {};
 }
 
@@ -660,6 +666,120 @@ void PartsAtHandTest::drawerEditorReadsAGbkFileAndRefusesOthers() {
     QTRY_COMPARE(ControlOf<QLabel>(editor, "DrawerSummary")->text(),
                  QStringLiteral("读入 1 个阻值（2.2 MΩ 至 2.2 MΩ）；1 处未读入："
                                 "第 2 行“4.7 kx”不是阻值写法"));
+}
+
+// Megabytes pasted are read off the GUI thread, the editor taking no typing
+// meanwhile, and kept as the values read, with what stood around the paste.
+void PartsAtHandTest::drawerReadsALargePasteAside() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    auto* text = ControlOf<QPlainTextEdit>(editor, "DrawerText");
+    text->setFocus(Qt::OtherFocusReason);
+    text->setPlainText(QStringLiteral("470\n2k2"));
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // the paste replaces "2k2"
+    text->setTextCursor(cursor);
+    QString pasted = QStringLiteral("4k7 # 电阻\n");
+    while (pasted.size() < (10 << 20)) pasted += QStringLiteral("1N4148 junk, 12.5.0 Ω\n");
+    pasted += QStringLiteral("1M\n");
+    QApplication::clipboard()->setText(pasted);
+    QSignalSpy read(editor, &DrawerEditor::LargePasteRead);
+    QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+    if (read.isEmpty()) {
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(ControlOf<QLabel>(editor, "DrawerSummary")->text(),
+                 QStringLiteral("正在读取粘贴的文本……"));
+    }
+    QVERIFY(read.wait(10000) || !read.isEmpty());
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(Drawer::Shared().Reading().values, (std::vector<double>{470, 4700, 1e6}));
+    QCOMPARE(text->toPlainText(), QStringLiteral("# 粘贴的文本中的 3 个阻值\n470\n4.7k\n1M\n"));
+    QVERIFY(Drawer::Shared().Reading().problemCount > 100'000);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("我的库存（未保存）"));
+    QApplication::clipboard()->clear();
+}
+
+// However narrow the window, a value in the drawer's hint ("0.47", "4.7 kΩ")
+// is never broken across two lines.
+void PartsAtHandTest::drawerHintKeepsEachValueWhole() {
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    auto* hint = ControlOf<QLabel>(editor, "DrawerHint");
+    QVERIFY(hint->wordWrap());
+    const QString text = hint->text();
+    // The values as a reader sees them, by where they stand in the text.
+    QList<std::pair<qsizetype, qsizetype>> values;
+    static const QRegularExpression value(QStringLiteral(
+        "[0-9A-Za-z.,](?:\\x{2060}?[0-9A-Za-z.,])*(?:\\x{2060}?[ \\x{a0}](?:(?:\\x{2060}?[kMGmµ])?"
+        "\\x{2060}?Ω|\\x{2060}?千\\x{2060}?欧))?"));
+    for (const QRegularExpressionMatch& match : value.globalMatch(text))
+        if (match.captured().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            values.append({match.capturedStart(), match.capturedEnd()});
+    QVERIFY2(values.size() >= 8, qPrintable(text));
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    for (int width = 60; width <= 600; width += 2) {
+        QTextLayout layout(text, hint->font());
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            for (const auto& [start, end] : values)
+                QVERIFY2(line.textStart() <= start || line.textStart() >= end,
+                         qPrintable(QStringLiteral("%1 px: %2")
+                                        .arg(width)
+                                        .arg(text.mid(start, end - start).remove(QChar(0x2060)))));
+        }
+        layout.endLayout();
+    }
+}
+
+// From the first change after a load or a save until a save succeeds, the
+// title and the file line say that the drawer holds unsaved values; a save
+// refused says why and changes nothing.
+void PartsAtHandTest::drawerSaysWhileItHoldsUnsavedValues() {
+    QTemporaryDir folder;
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit3=1000"});
+    DrawerEditor* editor = OpenDrawerEditor(window, OpenNetworkFinder(window, "Edit3"));
+    QVERIFY(editor);
+    auto* text = ControlOf<QPlainTextEdit>(editor, "DrawerText");
+    auto* fileLine = ControlOf<QLabel>(editor, "DrawerFile");
+    const QString title = QStringLiteral("我的库存");
+    const QString unsavedTitle = QStringLiteral("我的库存（未保存）");
+    QCOMPARE(editor->windowTitle(), title);
+
+    text->insertPlainText(QStringLiteral("470"));
+    QTRY_COMPARE(editor->windowTitle(), unsavedTitle);
+    QCOMPARE(fileLine->text(), QStringLiteral("未保存"));
+#ifdef Q_OS_UNIX
+    editor->SaveToFile(QStringLiteral("/dev/full"));
+    QCOMPARE(fileLine->text(),
+             QStringLiteral("无法保存到 full：那是一个设备，不是普通文件；库存未保存"));
+    QCOMPARE(editor->windowTitle(), unsavedTitle);
+#endif
+    const QString saved = folder.filePath(QStringLiteral("saved.txt"));
+    editor->SaveToFile(saved);
+    QCOMPARE(fileLine->text(), QStringLiteral("已保存到 saved.txt"));
+    QCOMPARE(editor->windowTitle(), title);
+
+    text->insertPlainText(QStringLiteral(" 1k"));  // taken at once by the save that follows
+    QTRY_COMPARE(editor->windowTitle(), unsavedTitle);
+    QCOMPARE(fileLine->text(), QStringLiteral("未保存"));
+    editor->LoadFromFile(saved);
+    QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470\n"));
+    QCOMPARE(fileLine->text(), QStringLiteral("已载入 saved.txt"));
+    QCOMPARE(editor->windowTitle(), title);
+#ifdef Q_OS_UNIX
+    editor->LoadFromFile(QStringLiteral("/dev/zero"));
+    QCOMPARE(fileLine->text(), QStringLiteral("无法读取 zero：那是一个设备，不是普通文件"));
+    QCOMPARE(Drawer::Shared().Text(), QStringLiteral("470\n"));
+#endif
 }
 
 // With parts at hand the tooltip names their nearest, and the menu puts the

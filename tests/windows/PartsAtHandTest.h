@@ -32,6 +32,9 @@ private slots:
     void drawerEditorRefusesAFileItCannotTake();
     void drawerEditorReadsUnderADecimalComma();
     void drawerEditorReadsAGbkFileAndRefusesOthers();
+    void drawerSaysWhileItHoldsUnsavedValues();
+    void drawerHintKeepsEachValueWhole();
+    void drawerReadsALargePasteAside();
     void drawerInTooltipAndMenu();
     void pairFinderWithLegsOfTwo_data();
     void pairFinderWithLegsOfTwo();
