@@ -12,6 +12,21 @@
 namespace ohmira::platform {
 namespace {
 
+// The picture is decoded straight into the format the screen is painted in,
+// so that painting it is a copy: a picture in another format is converted at
+// every paint, and a large one on threads started for it. libjpeg-turbo
+// writes the samples in that order itself, with the alpha byte set to 0xFF
+// as Format_RGB32 needs; a libjpeg without its colour-space extensions gives
+// RGB, converted once.
+#if defined(JCS_EXTENSIONS)
+constexpr J_COLOR_SPACE kDecodedSpace =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr QImage::Format kDecodedFormat = QImage::Format_RGB32;
+#else
+constexpr J_COLOR_SPACE kDecodedSpace = JCS_RGB;
+constexpr QImage::Format kDecodedFormat = QImage::Format_RGB888;
+#endif
+
 // libjpeg reports errors by calling error_exit, whose default ends the
 // process; ours jumps back to the decoder with the message instead.
 struct JpegErrorManager {
@@ -43,9 +58,9 @@ bool DecodeInto(jpeg_decompress_struct* info, JpegErrorManager* errors, const un
     }
     jpeg_mem_src(info, data, size);
     jpeg_read_header(info, TRUE);
-    info->out_color_space = JCS_RGB;  // libjpeg refuses what it cannot convert
+    info->out_color_space = kDecodedSpace;  // libjpeg refuses what it cannot convert
     jpeg_start_decompress(info);
-    *image = QImage(int(info->output_width), int(info->output_height), QImage::Format_RGB888);
+    *image = QImage(int(info->output_width), int(info->output_height), kDecodedFormat);
     if (image->isNull()) {
         std::snprintf(errors->message, sizeof errors->message, "%s", "image too large");
         return false;
@@ -88,6 +103,9 @@ QImage DecodeJpeg(const QByteArray& data, QString* error) {
             error,
             QStringLiteral("JPEG decoding failed: %1").arg(QString::fromLocal8Bit(errors.message)));
         return {};
+    }
+    if (image.format() != QImage::Format_RGB32) {
+        image.convertTo(QImage::Format_RGB32);
     }
     return image;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -108,7 +109,13 @@ void JpegImageTest::roundTrip() {
 
     QVERIFY2(!decoded.isNull(), qPrintable(error));
     QCOMPARE(decoded.size(), original.size());
-    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    // The screen's own format, so that painting the picture converts nothing.
+    QCOMPARE(decoded.format(), QImage::Format_RGB32);
+    for (int y = 0; y < decoded.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
+        QVERIFY2(std::all_of(row, row + decoded.width(), [](QRgb p) { return qAlpha(p) == 0xFF; }),
+                 qPrintable(QStringLiteral("row %1 not opaque").arg(y)));
+    }
     for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
         QVERIFY2(CloseTo(decoded.pixelColor(centre), original.pixelColor(centre)),
                  qPrintable(QStringLiteral("at %1,%2").arg(centre.x()).arg(centre.y())));
