@@ -50,8 +50,15 @@ void InstallFontSubstitutions() {
                                InstalledFamilies(kSerifFamilies) + substitutes);
 }
 
+// A family that is not installed is looked up through its substitutes
+// straight away: the toolkit would first ask the system for a fallback to the
+// missing name, for every script it meets (about half a millisecond each),
+// and then take the substitute all the same.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic, bool underline) {
     QFont font(family);
+    if (!QFontDatabase::hasFamily(family)) {
+        font.setFamilies(QFont::substitutes(family) << family);
+    }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);
