@@ -19,7 +19,7 @@ inline const QString kSongti = QStringLiteral("宋体");
 // serif of the same metrics.
 void InstallFontSubstitutions();
 // A font of the family with the given character height in pixels; a family
-// that is not installed comes with its substitutes in front of it.
+// that is not installed is replaced by its first substitute.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false,
                 bool underline = false);
 

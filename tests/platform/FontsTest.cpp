@@ -83,8 +83,10 @@ void FontsTest::missingFamilyGoesStraightToItsSubstitutes() {
     QFont lookedUp(family);
     lookedUp.setPixelSize(13);
 
-    QVERIFY2(QFontDatabase::hasFamily(font.families().constFirst()),
-             qPrintable(font.families().join(QStringLiteral(", "))));
+    // One installed family: more would make the toolkit ask for the
+    // fallbacks of the first at once.
+    QCOMPARE(font.families().size(), 1);
+    QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
     const QString text = QStringLiteral("Ohmira 程序技术支持 QQ:4.7kΩ 电阻");
     QCOMPARE(GlyphsAsDrawn(font, text), GlyphsAsDrawn(lookedUp, text));
 }
