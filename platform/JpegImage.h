@@ -3,9 +3,11 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
+
+class QPainter;
 
 namespace ohmira::platform {
 
