@@ -18,7 +18,8 @@ inline const QString kSongti = QStringLiteral("宋体");
 // Chinese characters and the omega sign, and "Times New Roman" to an installed
 // serif of the same metrics.
 void InstallFontSubstitutions();
-// A font of the family with the given character height in pixels.
+// A font of the family with the given character height in pixels; a family
+// that is not installed is replaced by its first substitute.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false,
                 bool underline = false);
 

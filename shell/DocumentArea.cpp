@@ -22,8 +22,7 @@ constexpr QRect kBackdropBox(-8, -8, 473, 409);
 }  // namespace
 
 DocumentArea::DocumentArea(QWidget* parent)
-    : QMdiArea(parent),
-      backdrop_(platform::LoadJpeg(resources::PictureFile(resources::kBackdropLogo))) {
+    : QMdiArea(parent), backdrop_(resources::PictureFile(resources::kBackdropLogo)) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Qt's own document rule stays in force: while the active document is
     // maximised, the one activated next is shown maximised in its place, so
@@ -164,8 +163,8 @@ void DocumentArea::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().button());
     // The viewport starts inside the sunken edge; the box counts from the area's corner.
-    painter.drawImage(
-        BackdropOrigin(backdrop_.deviceIndependentSize().toSize()) - viewport()->pos(), backdrop_);
+    backdrop_.Paint(painter, BackdropOrigin(backdrop_.deviceIndependentSize()) - viewport()->pos(),
+                    event->rect());
 }
 
 }  // namespace ohmira::shell

@@ -2,10 +2,11 @@
 // The frame's document area: the logo backdrop behind the documents, finding
 // a document by its window class, and the horizontal tiling.
 
-#include <QImage>
 #include <QMdiArea>
 #include <QPointer>
 #include <vector>
+
+#include "platform/JpegImage.h"
 
 class QMetaObject;
 
@@ -49,7 +50,7 @@ private:
     QList<QMdiSubWindow*> RestoredDocuments();
     int MinimisedStripHeight() const;
 
-    QImage backdrop_;
+    platform::JpegPicture backdrop_;
     // The document in front last; it comes back when the frame has the
     // keyboard again, which is no choice of the user's.
     QPointer<QMdiSubWindow> lastActive_;

@@ -1,9 +1,12 @@
-// Starts Ohmira and the floor program (bare, and with a Chinese menu
-// caption) in turn, several times each, and compares the median time from
+// Starts Ohmira and the floor program (bare, and showing Ohmira's Chinese
+// menu) in turn, several times each, and compares the median wall time from
 // process start to the first painted frame and the median peak resident
-// memory.
+// memory. The targets hold against the floor with the same Chinese menu: the
+// fonts and glyphs that menu needs are a cost of showing it, not of Ohmira.
 //
 //   ohmira_startup_bench [runs]      (default 15; QT_QPA_PLATFORM is passed on)
+//
+// Exits with 1 when a target is missed.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,6 +23,11 @@
 extern char** environ;
 
 namespace {
+
+// First paint (wall time) and peak resident memory, as ratios to the floor
+// that shows the same Chinese menu.
+constexpr double kTimeTarget = 1.10;
+constexpr double kMemoryTarget = 1.05;
 
 struct Sample {
     double firstPaintMs;
@@ -91,7 +99,7 @@ int main(int argc, char** argv) {
     const Program programs[] = {
         {"Ohmira", OHMIRA_PROGRAM, nullptr},
         {"floor", OHMIRA_FLOOR_PROGRAM, nullptr},
-        {"floor, Chinese menu", OHMIRA_FLOOR_PROGRAM, "--chinese-menu"},
+        {"floor, same menu", OHMIRA_FLOOR_PROGRAM, "--chinese-menu"},
     };
     constexpr int kPrograms = 3;
     std::vector<double> time[kPrograms];
@@ -119,6 +127,11 @@ int main(int argc, char** argv) {
                     Median(time[0]) / Median(time[floor]),
                     Median(memory[0]) / Median(memory[floor]));
     }
-    std::printf("targets against the bare floor: time <= 1.25, memory <= 1.15\n");
-    return 0;
+    constexpr int kSameMenu = 2;
+    const double timeRatio = Median(time[0]) / Median(time[kSameMenu]);
+    const double memoryRatio = Median(memory[0]) / Median(memory[kSameMenu]);
+    const bool met = timeRatio <= kTimeTarget && memoryRatio <= kMemoryTarget;
+    std::printf("targets against the floor with the same menu: time <= %.2f, memory <= %.2f: %s\n",
+                kTimeTarget, kMemoryTarget, met ? "met" : "MISSED");
+    return met ? 0 : 1;
 }

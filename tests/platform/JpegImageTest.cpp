@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <jpeglib.h>
@@ -11,6 +13,7 @@
 #include "tests/support/TestSuites.h"
 
 using ohmira::platform::DecodeJpeg;
+using ohmira::platform::JpegPicture;
 using ohmira::platform::LoadJpeg;
 
 namespace {
@@ -90,7 +93,28 @@ private slots:
     void damagedInput_data();
     void damagedInput();
     void missingFile();
+    void pictureDecodedWherePainted_data();
+    void pictureDecodedWherePainted();
+    void pictureRefusesWhatItCannotRead();
 };
+
+// A picture with something different in every row and column, wider and
+// taller than several bands.
+QImage Stripes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x * 5 % 256, y * 7 % 256, (x + y) * 3 % 256));
+        }
+    }
+    return image;
+}
+
+QImage Canvas(QSize size) {
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    return canvas;
+}
 
 void JpegImageTest::roundTrip_data() {
     QTest::addColumn<QImage>("original");
@@ -108,7 +132,13 @@ void JpegImageTest::roundTrip() {
 
     QVERIFY2(!decoded.isNull(), qPrintable(error));
     QCOMPARE(decoded.size(), original.size());
-    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    // The screen's own format, so that painting the picture converts nothing.
+    QCOMPARE(decoded.format(), QImage::Format_RGB32);
+    for (int y = 0; y < decoded.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
+        QVERIFY2(std::all_of(row, row + decoded.width(), [](QRgb p) { return qAlpha(p) == 0xFF; }),
+                 qPrintable(QStringLiteral("row %1 not opaque").arg(y)));
+    }
     for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
         QVERIFY2(CloseTo(decoded.pixelColor(centre), original.pixelColor(centre)),
                  qPrintable(QStringLiteral("at %1,%2").arg(centre.x()).arg(centre.y())));
@@ -143,6 +173,79 @@ void JpegImageTest::missingFile() {
 
     QVERIFY(decoded.isNull());
     QVERIFY(error.contains(QStringLiteral("/nonexistent/logo.jpg")));
+}
+
+void JpegImageTest::pictureDecodedWherePainted_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<QRect>("exposed");
+    QTest::newRow("whole") << "logo.jpg" << QPoint(5, 7) << QRect(0, 0, 120, 120);
+    QTest::newRow("rows across bands") << "logo.jpg" << QPoint(5, 7) << QRect(10, 30, 40, 21);
+    QTest::newRow("one row") << "logo.jpg" << QPoint(0, 0) << QRect(0, 47, 100, 1);
+    QTest::newRow("last rows") << "logo.jpg" << QPoint(-4, -4) << QRect(0, 80, 120, 40);
+    QTest::newRow("beside it") << "logo.jpg" << QPoint(0, 0) << QRect(100, 0, 20, 20);
+    QTest::newRow("double resolution") << "logo@2x.jpg" << QPoint(3, 2) << QRect(0, 0, 60, 60);
+    QTest::newRow("double resolution, rows")
+        << "logo@2x.jpg" << QPoint(3, 2) << QRect(4, 9, 30, 13);
+}
+
+// Painted band by band, the picture shows exactly what the whole decoded
+// image shows, within what was exposed and nothing outside it.
+void JpegImageTest::pictureDecodedWherePainted() {
+    QFETCH(QString, fileName);
+    QFETCH(QPoint, origin);
+    QFETCH(QRect, exposed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeImage(Stripes(90, 70)));
+    }
+    const QImage whole = LoadJpeg(path);
+    QString error;
+    const JpegPicture picture(path, &error);
+    QVERIFY2(!picture.isNull(), qPrintable(error));
+    QCOMPARE(picture.deviceIndependentSize(), whole.deviceIndependentSize().toSize());
+
+    const qreal ratio = whole.devicePixelRatio();
+    QImage painted = Canvas(QSize(120, 120) * ratio);
+    QImage expected = painted.copy();
+    painted.setDevicePixelRatio(ratio);
+    expected.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&painted);
+        painter.setClipRect(exposed);
+        picture.Paint(painter, origin, exposed);
+    }
+    {
+        QPainter painter(&expected);
+        painter.setClipRect(exposed);
+        painter.drawImage(origin, whole);
+    }
+    QCOMPARE(painted, expected);
+}
+
+void JpegImageTest::pictureRefusesWhatItCannotRead() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("junk.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a, certainly not a JPEG");
+    }
+    for (const QString& unreadable : {path, QStringLiteral("/nonexistent/logo.jpg")}) {
+        QString error;
+        const JpegPicture picture(unreadable, &error);
+        QVERIFY(picture.isNull());
+        QVERIFY2(!error.isEmpty(), qPrintable(unreadable));
+        QImage canvas = Canvas(QSize(20, 20));
+        const QImage before = canvas.copy();
+        QPainter painter(&canvas);
+        picture.Paint(painter, QPoint(0, 0), canvas.rect());
+        painter.end();
+        QCOMPARE(canvas, before);
+    }
 }
 
 }  // namespace
