@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -339,6 +340,17 @@ public:
         PartInParallelWithSeries(pairs);
     }
 
+    // The networks of exactly this many parts, and no others.
+    void OnlyOf(int parts, const SmallNetworkList* pairs) {
+        switch (parts) {
+            case 1: OnePart(); break;
+            case 2: TwoParts(); break;
+            case 3: ThreeParts(*pairs); break;
+            case 4: FourParts(*pairs); break;
+            default: break;
+        }
+    }
+
     // Whether networks of this many parts may still enter, even at no error.
     bool Wanted(std::size_t parts) {
         best_.Settle();
@@ -483,12 +495,13 @@ std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const doubl
     if (!std::all_of(values.begin(), values.end(), HasStandardValues))
         return NetworkRefusal::ValueOutOfRange;
     if (maxParts < 1 || maxParts > kMostNetworkParts) return NetworkRefusal::PartsOutOfRange;
-    if (DistinctValues(values).size() > kMostNetworkValues) return NetworkRefusal::TooManyValues;
+    if (DistinctValues(values).size() > MostNetworkValues(maxParts))
+        return NetworkRefusal::TooManyValues;
     return std::nullopt;
 }
 
 std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
-                                  std::size_t count) {
+                                  std::size_t count, TablePlace place) {
     if (WhyNoNetworks(target, values, maxParts) || count == 0) return {};
     const std::vector<double> distinct = DistinctValues(values);
     Search search(target, distinct, count);
@@ -496,11 +509,96 @@ std::vector<Network> BestNetworks(double target, std::span<const double> values,
     if (maxParts >= 2) search.TwoParts();
     // Exact networks of fewer parts, enough of them, make the rest needless.
     if (maxParts >= 3 && search.Wanted(3)) {
-        const SmallNetworkList pairs(distinct, 2, 2);
-        search.ThreeParts(pairs);
-        if (maxParts >= 4 && search.Wanted(4)) search.FourParts(pairs);
+        const auto table = KeptTwoPartTable(place, distinct);
+        search.ThreeParts(table->networks);
+        if (maxParts >= 4 && search.Wanted(4)) search.FourParts(table->networks);
     }
     return search.Take();
+}
+
+namespace {
+
+// A network of the technician's list, with what its order looks at.
+struct Row {
+    Network network;
+    bool onTarget;
+    bool bestOfItsParts;  // the first network of its number of parts
+    std::size_t tier = 0;
+    double total = 0;
+};
+
+bool TechnicianFirst(const Row& a, const Row& b) {
+    const std::size_t aParts = a.network.parts.size(), bParts = b.network.parts.size();
+    if (a.onTarget != b.onTarget) return a.onTarget;
+    if (a.onTarget && aParts != bParts) return aParts < bParts;
+    if (a.tier != b.tier) return a.tier < b.tier;
+    if (aParts != bParts) return aParts < bParts;
+    if (a.total != b.total) return a.total < b.total;
+    return a.network.text < b.network.text;
+}
+
+// Errors in tiers as BestList::Take has them, over all the rows at once.
+void PlaceInTiers(std::vector<Row>& rows, double target) {
+    std::vector<Row*> byError;
+    for (Row& row : rows) byError.push_back(&row);
+    std::stable_sort(byError.begin(), byError.end(), [](const Row* a, const Row* b) {
+        return std::abs(a->network.relativeError) < std::abs(b->network.relativeError);
+    });
+    std::size_t tier = 0;
+    for (std::size_t first = 0; first < byError.size(); ++tier) {
+        const double opener = std::abs(byError[first]->network.relativeError);
+        const double width = kEqualErrorsWithin * byError[first]->network.ohms / target;
+        std::size_t end = first;
+        while (end < byError.size() &&
+               std::abs(byError[end]->network.relativeError) - opener < width)
+            byError[end++]->tier = tier;
+        first = end;
+    }
+}
+
+}  // namespace
+
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        TablePlace place) {
+    if (WhyNoNetworks(target, values, maxParts) || count == 0) return {};
+    const std::vector<double> distinct = DistinctValues(values);
+    std::shared_ptr<const TwoPartTable> table;
+    if (maxParts >= 3) table = KeptTwoPartTable(place, distinct);
+    const double onTargetError = tolerancePercent / 1000;  // a tenth, as a fraction
+    // Each number of parts searched alone, by error. Networks on target of
+    // fewer parts come before every network of more, so of these only as
+    // many can still enter as those leave room for, and at least their best.
+    std::vector<Row> rows;
+    std::size_t onTargetFewer = 0;
+    for (int parts = 1; parts <= maxParts; ++parts) {
+        Search search(target, distinct, count - std::min(count - 1, onTargetFewer));
+        search.OnlyOf(parts, table ? &table->networks : nullptr);
+        std::vector<Network> found = search.Take();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            Network& network = found[i];
+            if (IsExactNetwork(network.relativeError)) network.relativeError = 0;
+            const bool onTarget = std::abs(network.relativeError) <= onTargetError;
+            onTargetFewer += onTarget ? 1 : 0;
+            rows.push_back({std::move(network), onTarget, i == 0});
+            rows.back().total = TotalOf(rows.back().network.parts);
+        }
+    }
+    PlaceInTiers(rows, target);
+    std::sort(rows.begin(), rows.end(), TechnicianFirst);
+    std::size_t bests = 0;
+    for (const Row& row : rows) bests += row.bestOfItsParts ? 1 : 0;
+    const std::size_t others = count > bests ? count - bests : 0;
+    std::vector<Network> networks;
+    std::size_t othersTaken = 0;
+    for (Row& row : rows) {
+        if (!row.bestOfItsParts) {
+            if (othersTaken == others) continue;
+            ++othersTaken;
+        }
+        networks.push_back(std::move(row.network));
+    }
+    return networks;
 }
 
 }  // namespace ohmira

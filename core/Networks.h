@@ -39,6 +39,7 @@
 //   values (E192 from 10 ohms to 1 megohm: 961 values, about 925,000
 //   two-part networks).
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -46,6 +47,7 @@
 #include <vector>
 
 #include "core/NetworkJoin.h"
+#include "core/SmallNetworks.h"
 
 namespace ohmira {
 
@@ -62,12 +64,21 @@ inline constexpr int kMostNetworkParts = 4;
 // E192 over the whole range of 1 milliohm to 1 teraohm has 2,881.
 inline constexpr std::size_t kMostNetworkValues = 3000;
 
+// Networks of three or four parts need every two-part network of the
+// values at once, 17 bytes each with its share of the index: this many
+// values keep a search under 64 MiB of memory (and under a second).
+inline constexpr std::size_t kMostNetworkValuesBeyondTwoParts = 1900;
+// The most distinct values a search of up to maxParts parts takes.
+inline constexpr std::size_t MostNetworkValues(int maxParts) {
+    return maxParts >= 3 ? kMostNetworkValuesBeyondTwoParts : kMostNetworkValues;
+}
+
 // Why a search gives nothing.
 enum class NetworkRefusal {
     TargetOutOfRange,  // not finite, not positive, or outside 1 milliohm .. 1 teraohm
     NoValues,          // an empty value list
     ValueOutOfRange,   // some value is, as for the target
-    TooManyValues,     // more than kMostNetworkValues distinct values
+    TooManyValues,     // more than MostNetworkValues(maxParts) distinct values
     PartsOutOfRange,   // maxParts outside 1 .. kMostNetworkParts
 };
 std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const double> values,
@@ -90,7 +101,30 @@ std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const doubl
 // ranked by |relativeError|, then by fewer parts, then by lower total of the
 // parts, in tiers as above; at most `count`, each network once. Nothing when WhyNoNetworks
 // names a reason. maxParts is not clamped: outside 1 .. 4 gives nothing.
+// The two-part networks a search of three or four parts needs are kept at
+// `place` for the next search of the same values (SmallNetworks.h).
 std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
-                                  std::size_t count);
+                                  std::size_t count, TablePlace place = TablePlace::Other);
+
+// A network whose value lies within a part in 10^12 of the target is the
+// target, written as decimal parts add up: "1.13m + 8.87m" for 10 milliohms
+// is off only by the roundings of binary fractions.
+inline constexpr double kExactNetworkWithin = 1e-12;
+inline bool IsExactNetwork(double relativeError) {
+    return std::abs(relativeError) < kExactNetworkWithin;
+}
+
+// The technician's order: a network whose error lies within a tenth of the
+// parts' tolerance is as good as on target (the parts' own spread dwarfs
+// it), and then fewer parts are worth more than a smaller error. Those on
+// target come first, by fewer parts, then by error, then the lower total;
+// the others follow by error, then fewer parts, then the lower total, with
+// errors in tiers as above. The list holds, besides, the best network of
+// each number of parts up to maxParts, placed by the same order, even where
+// that makes it longer than `count`. An exact network (IsExactNetwork) has a
+// relativeError of exactly 0 here. Nothing where BestNetworks gives nothing.
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        TablePlace place = TablePlace::Other);
 
 }  // namespace ohmira

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "core/ResistanceText.h"
 
@@ -115,6 +116,31 @@ std::string SmallNetworkList::Text(std::size_t i) const {
         text += CompactResistanceText(values_[s.second]);
     }
     return text;
+}
+
+std::shared_ptr<const TwoPartTable> KeptTwoPartTable(TablePlace place,
+                                                     std::span<const double> distinct) {
+    static std::mutex guard;
+    static std::shared_ptr<const TwoPartTable> kept[kTablePlaces];
+    std::shared_ptr<const TwoPartTable>& slot = kept[std::size_t(place)];
+    const auto same = [&](const std::shared_ptr<const TwoPartTable>& table) {
+        return table && std::equal(table->values.begin(), table->values.end(), distinct.begin(),
+                                   distinct.end());
+    };
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (same(slot)) return slot;
+        // The old table goes now, not after the new one is built: only
+        // searches still running hold it.
+        slot.reset();
+    }
+    // Built outside the lock, so that a search from another place need not
+    // wait; two searches of the same new values may both build it.
+    auto table =
+        std::make_shared<const TwoPartTable>(std::vector<double>(distinct.begin(), distinct.end()));
+    const std::lock_guard<std::mutex> lock(guard);
+    slot = table;
+    return table;
 }
 
 }  // namespace ohmira

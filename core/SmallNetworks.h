@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/NetworkJoin.h"
@@ -77,5 +79,27 @@ private:
     std::uint64_t lowestBits_ = 0;
     int shift_ = 0;
 };
+
+// Every two-part network of a set of values, with the values it indexes.
+struct TwoPartTable {
+    explicit TwoPartTable(std::vector<double> distinct)
+        : values(std::move(distinct)), networks(values, 2, 2) {}
+    TwoPartTable(const TwoPartTable&) = delete;
+    TwoPartTable& operator=(const TwoPartTable&) = delete;
+
+    const std::vector<double> values;  // distinct, ascending
+    const SmallNetworkList networks;   // refers to values
+};
+
+// Where the tables are kept between searches: each place holds the table of
+// the last values asked for there, for the life of the program, so that a
+// series searched again finds its table built, and the drawer's place holds
+// only the table of its current contents. Any thread may ask; a search
+// keeps the table it was given while a newer one replaces it.
+enum class TablePlace { Other, E6, E12, E24, E48, E96, E192, Drawer };
+inline constexpr std::size_t kTablePlaces = 8;
+
+std::shared_ptr<const TwoPartTable> KeptTwoPartTable(TablePlace place,
+                                                     std::span<const double> distinct);
 
 }  // namespace ohmira

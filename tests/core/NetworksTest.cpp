@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NetworkSearch.h"
 #include "core/Networks.h"
 #include "core/StandardValues.h"
 
@@ -424,6 +425,142 @@ TEST(BestNetworksBruteForce, DrawerOfEightValues) {
 TEST(BestNetworksBruteForce, EveryNetworkOfThreeValues) {
     const std::vector<double> drawer = {1000, 2200, 4700};
     ExpectAgreesWithBruteForce(drawer, {1, 1500, 2200, 3333, 1e12}, "three values", 100000);
+}
+
+// ------------------------------------------------------------ the technician's order
+
+// Every network of up to maxParts parts in the technician's order, from the
+// brute force: exact errors as 0, tiers over all of them, those within a
+// tenth of the tolerance first by parts, the others by error; then the list
+// as the header has it, the best of each number of parts kept.
+struct Ranked {
+    double error;
+    double ohms;
+    std::size_t parts;
+    double total;
+    bool onTarget;
+    std::size_t tier = 0;
+};
+
+std::vector<Ranked> TechnicianList(const std::vector<double>& values, double target, int maxParts,
+                                   double tolerancePercent, std::size_t count) {
+    std::vector<Ranked> all;
+    ForEachNetwork(values, [&](const Met& network) {
+        if (network.parts > std::size_t(maxParts)) return;
+        double error = Error(network.ohms, target);
+        if (error < 1e-12) error = 0;
+        all.push_back(
+            {error, network.ohms, network.parts, network.total, error <= tolerancePercent / 1000});
+    });
+    std::sort(all.begin(), all.end(),
+              [](const Ranked& a, const Ranked& b) { return a.error < b.error; });
+    for (std::size_t first = 0, tier = 0; first < all.size(); ++tier) {
+        std::size_t end = first;
+        while (end < all.size() &&
+               all[end].error - all[first].error < TierWidth(all[first].ohms, target))
+            all[end++].tier = tier;
+        first = end;
+    }
+    std::sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.onTarget != b.onTarget) return a.onTarget;
+        if (a.onTarget && a.parts != b.parts) return a.parts < b.parts;
+        if (a.tier != b.tier) return a.tier < b.tier;
+        if (a.parts != b.parts) return a.parts < b.parts;
+        return a.total < b.total;
+    });
+    std::set<std::size_t> seenParts;
+    std::vector<bool> best(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) best[i] = seenParts.insert(all[i].parts).second;
+    const std::size_t others = count > seenParts.size() ? count - seenParts.size() : 0;
+    std::vector<Ranked> list;
+    for (std::size_t i = 0, taken = 0; i < all.size(); ++i)
+        if (best[i] || taken++ < others) list.push_back(all[i]);
+    return list;
+}
+
+// Place by place, a network of the same standing, number of parts and
+// (within a tier's width) error as the brute force's list has there.
+void ExpectTechnicianAgrees(const std::vector<double>& values, const char* label) {
+    for (const double tolerance : {20.0, 1.0, 0.05})
+        for (const double target : TargetsFor(values))
+            for (int maxParts = 1; maxParts <= 4; ++maxParts) {
+                SCOPED_TRACE(std::string(label) + " target " + std::to_string(target) + " parts " +
+                             std::to_string(maxParts) + " tolerance " + std::to_string(tolerance));
+                const auto found = TechnicianNetworks(target, values, maxParts, 12, tolerance);
+                const auto expected = TechnicianList(values, target, maxParts, tolerance, 12);
+                ASSERT_EQ(found.size(), expected.size());
+                std::set<std::string> texts;
+                for (std::size_t i = 0; i < found.size(); ++i) {
+                    const Network& n = found[i];
+                    EXPECT_TRUE(texts.insert(n.text).second) << "twice: " << n.text;
+                    const Tree tree = TextReader(n.text).Read();
+                    EXPECT_EQ(tree.leaves, n.parts) << n.text;
+                    EXPECT_EQ(tree.ohms, n.ohms) << n.text;
+                    const double raw = (n.ohms - target) / target;
+                    EXPECT_EQ(n.relativeError, std::abs(raw) < 1e-12 ? 0 : raw) << n.text;
+                    const Ranked& e = expected[i];
+                    EXPECT_EQ(n.parts.size(), e.parts) << "#" << i << " " << n.text;
+                    EXPECT_EQ(std::abs(n.relativeError) <= tolerance / 1000, e.onTarget)
+                        << "#" << i << " " << n.text;
+                    EXPECT_NEAR(std::abs(n.relativeError), e.error, 2 * TierWidth(e.ohms, target))
+                        << "#" << i << " " << n.text;
+                }
+            }
+}
+
+TEST(TechnicianNetworks, AgreesWithBruteForce) {
+    ExpectTechnicianAgrees(Decades(ESeries::E6, 100, 10e3), "E6");
+    ExpectTechnicianAgrees({4.7, 22, 100, 330, 1000, 4712.3, 6800, 100e3}, "drawer");
+}
+
+// The cases a technician meets, from the finder's own values: the simpler
+// network on target first, and an exact one exact.
+struct TechnicianCase {
+    const char* label;
+    ESeries series;
+    double target;
+    int maxParts;
+    const char* first;   // the list's first network
+    const char* listed;  // and one it must hold
+    bool listedExact;    // whether that one is exact (an error of 0)
+};
+
+TEST(TechnicianNetworks, SimplerOnTargetFirst) {
+    const TechnicianCase cases[] = {
+        // Twelve three-part networks at 10^-7 lie nearer than 750 ∥ 15k at
+        // -6 * 10^-6, which is on target for parts of 5 %.
+        {"R1 714.29 from E24", ESeries::E24, 714.29, 3, "750 \u2225 15k", "750 \u2225 15k", false},
+        // 1.13m + 8.87m computes to a few parts in 10^15 off 10 milliohms.
+        {"10 milliohms from E96", ESeries::E96, 0.01, 2, "10m", "1.13m + 8.87m", true},
+        {"one part exact", ESeries::E24, 4700, 4, "4.7k", "4.7k", true},
+    };
+    for (const TechnicianCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        NetworkSearch search{c.series, {}, c.maxParts, 12, NetworkOrder::Technician};
+        const auto found = FindNetworks(ReadField(std::to_string(c.target)), search).networks;
+        ASSERT_FALSE(found.empty());
+        const std::string first = c.first, listed = c.listed;
+        EXPECT_EQ(found.front().text, first);
+        const auto at = std::find_if(found.begin(), found.end(),
+                                     [&](const Network& n) { return n.text == listed; });
+        ASSERT_NE(at, found.end()) << listed;
+        EXPECT_EQ(at->relativeError == 0, c.listedExact) << at->relativeError;
+        // Every number of parts up to the most has its best in the list.
+        for (int parts = 1; parts <= c.maxParts; ++parts)
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Network& n) {
+                return n.parts.size() == std::size_t(parts);
+            })) << parts;
+        // BestNetworks keeps its error as computed.
+        if (c.listedExact && at->parts.size() > 1) {
+            const auto byError =
+                FindNetworks(ReadField(std::to_string(c.target)), {c.series, {}, c.maxParts, 12})
+                    .networks;
+            const auto same = std::find_if(byError.begin(), byError.end(),
+                                           [&](const Network& n) { return n.text == listed; });
+            ASSERT_NE(same, byError.end());
+            EXPECT_EQ(same->relativeError, (same->ohms - c.target) / c.target);
+        }
+    }
 }
 
 // ------------------------------------------------------------ texts

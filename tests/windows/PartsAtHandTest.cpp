@@ -58,16 +58,19 @@ QStringList Column(QTableWidget* table, int column) {
     return cells;
 }
 
-// What the finder must list for a field's text: the core's networks, as the
-// window writes them.
+// What the finder must list for a field's text: the core's networks in the
+// technician's order, as the window writes them.
 QStringList ExpectedNetworks(const QString& text, ohmira::NetworkSearch search) {
     search.count = 12;
+    search.order = ohmira::NetworkOrder::Technician;
     QStringList texts;
     for (const ohmira::Network& network :
          ohmira::FindNetworks(ohmira::ReadField(text.toStdString()), search).networks)
         texts << FromCore(network.text);
     return texts;
 }
+
+const ohmira::NetworkSearch kTechnicianE24{.order = ohmira::NetworkOrder::Technician};
 
 void SetComboIndex(QWidget* window, const QString& name, int index) {
     ControlOf<QComboBox>(window, name)->setCurrentIndex(index);
@@ -140,7 +143,7 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QVERIFY(finder);
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
     const ohmira::Network best =
-        ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.front();
+        ohmira::FindNetworks(ohmira::ReadField("714.29"), kTechnicianE24).networks.front();
     QCOMPARE(table->item(0, 1)->text(), ohmira::windows::ShortResistanceText(best.ohms));
     QCOMPARE(table->item(0, 2)->text(), ohmira::windows::FinePercentText(best.relativeError));
     QCOMPARE(table->item(0, 3)->text(), QString::number(best.parts.size()));
@@ -151,7 +154,7 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QCOMPARE(table->currentRow(), 1);
     QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
     const ohmira::Network second =
-        ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.at(1);
+        ohmira::FindNetworks(ohmira::ReadField("714.29"), kTechnicianE24).networks.at(1);
     auto* r2 = qobject_cast<ohmira::windows::EntryField*>(Field(window, "Edit4"));
     QCOMPARE(r2->WholeText(), ohmira::windows::FieldText(second.ohms));
     QCOMPARE(FieldTexts(window).mid(0, 3), QStringList({"12", "", "1000"}));
