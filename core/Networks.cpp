@@ -14,8 +14,8 @@
 
 namespace ohmira {
 
-// A small network indexes its parts in 16 bits.
-static_assert(kMostNetworkValues <= 65536);
+// A small network indexes its parts in 15 bits.
+static_assert(kMostNetworkValues <= 32768);
 
 namespace {
 
@@ -148,6 +148,20 @@ public:
     bool SurelyOut(double ohms) const {
         const double error = Error(ohms);
         return error > bound_ + Slack(error);
+    }
+
+    // Values beyond these surely fall in a tier after as many listed
+    // networks as are wanted (SurelyOut), with room for the roundings of
+    // the search's estimates: the lowest may be 0 or less, the highest
+    // infinite.
+    struct Reach {
+        double lowest, highest;
+    };
+    Reach Within() const {
+        if (!(bound_ < std::numeric_limits<double>::infinity()))
+            return {0, std::numeric_limits<double>::infinity()};
+        const double wide = bound_ + 1e-10 * (1 + bound_);
+        return {target_ * (1 - wide), target_ * (1 + wide)};
     }
 
     // Whether as many listed networks as are wanted lie no further from the
@@ -410,19 +424,56 @@ private:
         }
     }
 
-    // (x ⊗ y) for x, y two-part networks, y not before x in the list. Both
-    // the least and the most an x gives grow with x.
+    using Reach = BestList::Reach;
+
+    // The partners y that joined to x give a value within the reach: each
+    // join grows with y. None where lowest > highest.
+    static Reach SeriesPartners(Reach r, double x) { return {r.lowest - x, r.highest - x}; }
+    static Reach ParallelPartners(Reach r, double x) {
+        constexpr double kNone = std::numeric_limits<double>::infinity();
+        // x ∥ y stays below x, and below the lowest for every y once x is.
+        const double lowest = r.lowest <= 0   ? 0
+                              : r.lowest >= x ? kNone
+                                              : 1 / (1 / r.lowest - 1 / x);
+        const double highest = r.highest >= x ? kNone : 1 / (1 / r.highest - 1 / x);
+        return {lowest, highest};
+    }
+    static Reach Partners(Join join, Reach r, double x) {
+        return join == Join::Series ? SeriesPartners(r, x) : ParallelPartners(r, x);
+    }
+
+    // Offers the networks valueOf(list[j]) for j from `from` (the first
+    // partner at the lowest of the reach or beyond) while the partner lies
+    // within its highest: every partner outside the reach gives a network
+    // surely out. valueOf must not fall as its argument grows.
+    template <class List, class ValueOf, class FormOf>
+    void UpTo(const List& list, std::size_t from, std::size_t last, double highest, Fixed fixed,
+              ValueOf valueOf, FormOf formOf) {
+        const std::size_t parts = fixed.parts + list[0].parts;
+        for (std::size_t j = from; j < last; ++j) {
+            const double y = list.Ohms(j);
+            if (y > highest) break;
+            const double ohms = valueOf(y);
+            if (best_.SurelyOut(ohms) || best_.FewerPartsOutrankNear(ohms, parts)) {
+                if (ohms >= target_) break;
+                continue;
+            }
+            if (!best_.Outranked(ohms, parts, fixed.total + list.Total(j))) best_.Offer(formOf(j));
+        }
+    }
+
+    // (x ⊗ y) for x, y two-part networks, y not before x in the list. The
+    // partners within reach fall as x grows.
     void PairsOfPairs(const SmallNetworkList& pairs, Join join) {
-        std::size_t ideal = pairs.size();  // falls as x grows
+        std::size_t place = pairs.size();
         for (std::size_t k = 0; k < pairs.size(); ++k) {
             const double x = pairs.Ohms(k);
-            const double least = JoinedOhms(join, x, x);
-            if (least > target_ && best_.SurelyOut(least)) break;
-            const double most = JoinedOhms(join, x, pairs.Highest());
-            if (most < target_ && best_.SurelyOut(most)) continue;
-            ideal = pairs.LowerBoundFrom(IdealPartner(join, target_, x), ideal);
-            AroundPlace(
-                pairs, k, pairs.size(), ideal, {2, pairs.Total(k)},
+            const Reach partners = Partners(join, best_.Within(), x);
+            if (partners.highest < x) break;  // x ⊗ x is too much, and more so further on
+            if (partners.lowest > pairs.Highest()) continue;
+            place = pairs.LowerBoundFrom(partners.lowest, place);
+            UpTo(
+                pairs, std::max(place, k), pairs.size(), partners.highest, {2, pairs.Total(k)},
                 [&](double y) { return JoinedOhms(join, x, y); },
                 [&](std::size_t j) {
                     return JoinedForm(join, PairForm(pairs[k]), PairForm(pairs[j]));
@@ -432,18 +483,20 @@ private:
 
     // a + (b ∥ m), m a two-part network.
     void PartWithSeriesOfParallel(const SmallNetworkList& pairs) {
+        const double leastGroup = ParallelOhms(values_.front(), pairs.Lowest());
         for (std::size_t i = 0; i < values_.size(); ++i) {
             const double a = values_[i];
-            const double least = SeriesOhms(a, ParallelOhms(values_.front(), pairs.Lowest()));
-            if (least > target_ && best_.SurelyOut(least)) break;  // larger parts give more
-            const double rest = IdealPartner(Join::Series, target_, a);
+            const Reach groups = SeriesPartners(best_.Within(), a);  // for b ∥ m
+            if (groups.highest < leastGroup) break;                  // larger parts give more
+            std::size_t place = 0;                                   // m grows as b falls
             for (std::size_t k = values_.size(); k-- > 0;) {
                 const double b = values_[k];
-                const double most = SeriesOhms(a, ParallelOhms(b, pairs.Highest()));
-                if (most < target_ && best_.SurelyOut(most)) break;  // smaller b give less
-                const double ideal = rest > 0 ? IdealPartner(Join::Parallel, rest, b) : 0;
-                AroundIdeal(
-                    pairs, 0, pairs.size(), ideal, {2, a + b},
+                const Reach partners = ParallelPartners(groups, b);
+                if (partners.lowest > pairs.Highest()) break;  // smaller b give less
+                if (partners.highest < pairs.Lowest()) continue;
+                place = pairs.LowerBoundFrom(partners.lowest, place);
+                UpTo(
+                    pairs, place, pairs.size(), partners.highest, {2, a + b},
                     [&](double m) { return SeriesOhms(a, ParallelOhms(b, m)); },
                     [&](std::size_t j) {
                         return JoinedForm(Join::Series, Part(i),
@@ -455,17 +508,20 @@ private:
 
     // a ∥ (b + m), m a two-part network.
     void PartInParallelWithSeries(const SmallNetworkList& pairs) {
+        const double mostGroup = SeriesOhms(values_.back(), pairs.Highest());
         for (std::size_t i = values_.size(); i-- > 0;) {
             const double a = values_[i];
-            const double most = ParallelOhms(a, SeriesOhms(values_.back(), pairs.Highest()));
-            if (most < target_ && best_.SurelyOut(most)) break;  // smaller parts give less
-            const double rest = IdealPartner(Join::Parallel, target_, a);
+            const Reach groups = ParallelPartners(best_.Within(), a);  // for b + m
+            if (groups.lowest > mostGroup) break;                      // smaller parts give less
+            std::size_t place = pairs.size();                          // m falls as b grows
             for (std::size_t k = 0; k < values_.size(); ++k) {
                 const double b = values_[k];
-                const double least = ParallelOhms(a, SeriesOhms(b, pairs.Lowest()));
-                if (least > target_ && best_.SurelyOut(least)) break;  // larger b give more
-                AroundIdeal(
-                    pairs, 0, pairs.size(), IdealPartner(Join::Series, rest, b), {2, a + b},
+                const Reach partners = SeriesPartners(groups, b);
+                if (partners.highest < pairs.Lowest()) break;  // larger b give more
+                if (partners.lowest > pairs.Highest()) continue;
+                place = pairs.LowerBoundFrom(partners.lowest, place);
+                UpTo(
+                    pairs, place, pairs.size(), partners.highest, {2, a + b},
                     [&](double m) { return ParallelOhms(a, SeriesOhms(b, m)); },
                     [&](std::size_t j) {
                         return JoinedForm(Join::Parallel, Part(i),

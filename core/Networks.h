@@ -65,9 +65,10 @@ inline constexpr int kMostNetworkParts = 4;
 inline constexpr std::size_t kMostNetworkValues = 3000;
 
 // Networks of three or four parts need every two-part network of the
-// values at once, 17 bytes each with its share of the index: this many
-// values keep a search under 64 MiB of memory (and under a second).
-inline constexpr std::size_t kMostNetworkValuesBeyondTwoParts = 1900;
+// values at once, 14 bytes each with its share of the index while they are
+// sorted: this many values keep a search under 64 MiB of memory (and far
+// under a second).
+inline constexpr std::size_t kMostNetworkValuesBeyondTwoParts = 2100;
 // The most distinct values a search of up to maxParts parts takes.
 inline constexpr std::size_t MostNetworkValues(int maxParts) {
     return maxParts >= 3 ? kMostNetworkValuesBeyondTwoParts : kMostNetworkValues;

@@ -728,6 +728,13 @@ TEST(BestNetworks, RefusesWhatNoResistorIs) {
     std::vector<double> tooMany;
     for (std::size_t i = 0; i <= kMostNetworkValues; ++i) tooMany.push_back(1 + double(i));
     const std::vector<double> atTheLimit(tooMany.begin(), tooMany.end() - 1);
+    // Three or four parts hold every two-part network in memory at once.
+    const std::size_t most = MostNetworkValues(3);
+    ASSERT_LT(most, kMostNetworkValues);
+    const std::vector<double> tooManyForMore(tooMany.begin(),
+                                             tooMany.begin() + std::ptrdiff_t(most + 1));
+    const std::vector<double> atTheLimitForMore(tooMany.begin(),
+                                                tooMany.begin() + std::ptrdiff_t(most));
     using enum NetworkRefusal;
     const RefusalCase cases[] = {
         {"NaN target", kNaN, good, 4, TargetOutOfRange},
@@ -745,6 +752,10 @@ TEST(BestNetworks, RefusesWhatNoResistorIs) {
         {"no parts", 1000, good, 0, PartsOutOfRange},
         {"five parts", 1000, good, 5, PartsOutOfRange},
         {"too many values", 1000, tooMany, 1, TooManyValues},
+        {"too many values for three parts", 1000, tooManyForMore, 3, TooManyValues},
+        {"too many values for four parts", 1000, tooManyForMore, 4, TooManyValues},
+        {"as many values for two parts", 1000, tooManyForMore, 2, std::nullopt},
+        {"values at the limit for four parts", 1000, atTheLimitForMore, 4, std::nullopt},
         // The ends of every range are accepted.
         {"a milliohm", 1e-3, {1e-3, 1e12}, 1, std::nullopt},
         {"a teraohm", 1e12, {1e-3, 1e12}, 4, std::nullopt},
@@ -756,6 +767,20 @@ TEST(BestNetworks, RefusesWhatNoResistorIs) {
             << c.label;
     }
     EXPECT_TRUE(BestNetworks(1000, good, 4, 0).empty());  // none asked for
+}
+
+// What the window says of a drawer too large: how many values it has, and
+// how many the chosen number of parts takes.
+TEST(BestNetworks, TooManyValuesSaysHowMany) {
+    for (int maxParts = 1; maxParts <= kMostNetworkParts; ++maxParts) {
+        const std::string text = TooManyNetworkValuesText(2881, maxParts);
+        EXPECT_NE(text.find("（2881 个）"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::to_string(MostNetworkValues(maxParts)) + " 个中挑选"),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(TooManyNetworkValuesText(3500, 2),
+              "库存中不同阻值太多（3500 个），组合最多从 3000 个中挑选");
 }
 
 }  // namespace
