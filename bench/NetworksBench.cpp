@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/FieldReading.h"
+#include "core/NetworkSearch.h"
 #include "core/Networks.h"
 #include "core/SmallNetworks.h"
 #include "core/StandardValues.h"
@@ -168,6 +170,23 @@ BENCHMARK(BM_DrawerAtTheLimit)
     ->ArgNames({"target"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// What the network finder asks for a field's value: the series from a
+// thousandth to a thousand times the target, in the technician's order,
+// after a first search of the series in another decade. Args: the series,
+// the target's index in kTargets, the most parts.
+void BM_FindNetworks(benchmark::State& state) {
+    const auto series = static_cast<ESeries>(state.range(0));
+    ohmira::NetworkSearch search{
+        series, {}, int(state.range(2)), 12, ohmira::NetworkOrder::Technician};
+    ohmira::FindNetworks(ohmira::ReadField("0.47"), search);
+    const ohmira::FieldValue field = ohmira::ReadField(std::to_string(kTargets[state.range(1)]));
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::FindNetworks(field, search));
+}
+BENCHMARK(BM_FindNetworks)
+    ->ArgsProduct({{int(ESeries::E96), int(ESeries::E192)}, {1, 4}, {3, 4}})
+    ->ArgNames({"series", "target", "parts"})
+    ->Unit(benchmark::kMillisecond);
 
 // The two-part networks of a series built and sorted, beside a radix sort of
 // as many 64-bit keys (the same values, in the order they are made), 11

@@ -139,8 +139,12 @@ double Slack(double x) { return 1e-12 * (1 + x); }
 // every network that surely ranks after as many others as are wanted.
 class BestList {
 public:
-    BestList(double target, const std::vector<double>& values, std::size_t count)
-        : target_(target), values_(values), count_(count) {}
+    // exactOnce: errors below kExactNetworkWithin count as 0, and of
+    // networks alike in error, parts and total only the first found is
+    // kept; many networks of four parts may hit a target, all in series,
+    // with one total.
+    BestList(double target, const std::vector<double>& values, std::size_t count, bool exactOnce)
+        : target_(target), values_(values), count_(count), exactOnce_(exactOnce) {}
 
     // Whether a network of about this value surely falls in a tier after as
     // many listed networks as are wanted: then so does every network further
@@ -157,6 +161,9 @@ public:
     struct Reach {
         double lowest, highest;
     };
+    // Whether as many networks as are wanted are listed: until then every
+    // network may enter.
+    bool Bounded() const { return bound_ < std::numeric_limits<double>::infinity(); }
     Reach Within() const {
         if (!(bound_ < std::numeric_limits<double>::infinity()))
             return {0, std::numeric_limits<double>::infinity()};
@@ -171,8 +178,9 @@ public:
     bool Outranked(double ohms, std::size_t parts, double total) const {
         const Step* step = StepAt(Error(ohms) - Slack(Error(ohms)));
         if (!step) return false;
-        return parts != step->parts ? parts > step->parts
-                                    : total > step->total + Slack(step->total);
+        if (parts != step->parts) return parts > step->parts;
+        return exactOnce_ ? total >= step->total - Slack(step->total)
+                          : total > step->total + Slack(step->total);
     }
 
     // Whether networks of fewer parts outrank every network of this many
@@ -292,7 +300,10 @@ private:
     }
 
     double RelativeError(double ohms) const { return (ohms - target_) / target_; }
-    double Error(double ohms) const { return std::abs(RelativeError(ohms)); }
+    double Error(double ohms) const {
+        const double error = std::abs(RelativeError(ohms));
+        return exactOnce_ && error < kExactNetworkWithin ? 0 : error;
+    }
 
     Network NetworkOf(const Form& form) const {
         Network network{form.ohms, RelativeError(form.ohms), {}, {}};
@@ -307,15 +318,73 @@ private:
     std::vector<Kept> kept_;     // settled: by error, then as within a tier
     std::vector<Kept> offered_;  // since
     std::vector<Step> steps_;
+    bool exactOnce_;
     double bound_ = std::numeric_limits<double>::infinity();
 };
 
 // ------------------------------------------------------------ the search
 
+// The two-part networks of a search's values, read from a table of the
+// same values or of others at a scale (TwoPartSource): the table's networks
+// of parts beyond the search's values are not there.
+class PairView {
+public:
+    PairView(const TwoPartSource& source, const std::vector<double>& values)
+        : list_(source.table->networks),
+          values_(values),
+          offset_(source.offset),
+          scale_(source.scale),
+          whole_(source.offset == 0 && source.table->values.size() == values.size()) {}
+
+    std::size_t size() const { return list_.size(); }
+    // Values at the scale, a rounding or two from those of the search's own
+    // parts: the search allows for that much (Slack, BestList::Within).
+    double Ohms(std::size_t j) const { return list_.Ohms(j) * scale_; }
+    // The table's ends, at or beyond those of the search's networks.
+    double Lowest() const { return list_.Lowest() * scale_; }
+    double Highest() const { return list_.Highest() * scale_; }
+    std::size_t LowerBound(double ohms) const { return list_.LowerBound(ohms / scale_); }
+    std::size_t LowerBoundFrom(double ohms, std::size_t near) const {
+        return list_.LowerBoundFrom(ohms / scale_, near);
+    }
+
+    bool Holds(std::size_t j) const {
+        if (whole_) return true;
+        const SmallNetwork s = list_[j];
+        return s.first >= offset_ && s.second - offset_ < values_.size();
+    }
+    // Its parts as indices into the search's values.
+    SmallNetwork operator[](std::size_t j) const {
+        SmallNetwork s = list_[j];
+        s.ohms *= scale_;
+        s.first = std::uint16_t(s.first - offset_);
+        s.second = std::uint16_t(s.second - offset_);
+        return s;
+    }
+    double Total(std::size_t j) const {
+        const SmallNetwork s = (*this)[j];
+        return values_[s.first] + values_[s.second];
+    }
+
+private:
+    const SmallNetworkList& list_;
+    const std::vector<double>& values_;
+    std::size_t offset_;
+    double scale_;
+    bool whole_;
+};
+
+bool Holds(const SmallNetworkList&, std::size_t) { return true; }
+bool Holds(const PairView& list, std::size_t j) { return list.Holds(j); }
+
 class Search {
 public:
-    Search(double target, const std::vector<double>& values, std::size_t count)
-        : target_(target), values_(values), parts_(values, 1, 1), best_(target, values, count) {}
+    Search(double target, const std::vector<double>& values, std::size_t count,
+           bool exactOnce = false)
+        : target_(target),
+          values_(values),
+          parts_(values, 1, 1),
+          best_(target, values, count, exactOnce) {}
 
     void OnePart() {
         AroundIdeal(
@@ -336,7 +405,7 @@ public:
     }
 
     // a ⊗ N2.
-    void ThreeParts(const SmallNetworkList& pairs) {
+    void ThreeParts(const PairView& pairs) {
         for (std::size_t i = 0; i < values_.size(); ++i)
             for (const Join join : {Join::Series, Join::Parallel}) {
                 const double a = values_[i];
@@ -347,7 +416,7 @@ public:
             }
     }
 
-    void FourParts(const SmallNetworkList& pairs) {
+    void FourParts(const PairView& pairs) {
         PairsOfPairs(pairs, Join::Series);
         PairsOfPairs(pairs, Join::Parallel);
         PartWithSeriesOfParallel(pairs);
@@ -355,7 +424,7 @@ public:
     }
 
     // The networks of exactly this many parts, and no others.
-    void OnlyOf(int parts, const SmallNetworkList* pairs) {
+    void OnlyOf(int parts, const PairView* pairs) {
         switch (parts) {
             case 1: OnePart(); break;
             case 2: TwoParts(); break;
@@ -409,7 +478,7 @@ private:
             --j;
             const double ohms = valueOf(list.Ohms(j));
             if (!out(ohms)) {
-                offer(j, ohms);
+                if (Holds(list, j)) offer(j, ohms);
             } else if (ohms <= target_) {
                 break;
             }
@@ -417,7 +486,7 @@ private:
         for (std::size_t j = start; j < last; ++j) {
             const double ohms = valueOf(list.Ohms(j));
             if (!out(ohms)) {
-                offer(j, ohms);
+                if (Holds(list, j)) offer(j, ohms);
             } else if (ohms >= target_) {
                 break;
             }
@@ -453,6 +522,7 @@ private:
         for (std::size_t j = from; j < last; ++j) {
             const double y = list.Ohms(j);
             if (y > highest) break;
+            if (!Holds(list, j)) continue;
             const double ohms = valueOf(y);
             if (best_.SurelyOut(ohms) || best_.FewerPartsOutrankNear(ohms, parts)) {
                 if (ohms >= target_) break;
@@ -462,18 +532,33 @@ private:
         }
     }
 
+    // UpTo once the list is bounded; before, from the ideal partner outward,
+    // so that the nearest networks come first and bound it at once.
+    template <class IdealOf, class ValueOf, class FormOf>
+    void Partnered(const PairView& list, std::size_t from, double highest, IdealOf idealOf,
+                   Fixed fixed, ValueOf valueOf, FormOf formOf) {
+        if (best_.Bounded()) {
+            UpTo(list, from, list.size(), highest, fixed, valueOf, formOf);
+        } else {
+            AroundPlace(list, from, list.size(), list.LowerBound(idealOf()), fixed, valueOf,
+                        formOf);
+        }
+    }
+
     // (x ⊗ y) for x, y two-part networks, y not before x in the list. The
     // partners within reach fall as x grows.
-    void PairsOfPairs(const SmallNetworkList& pairs, Join join) {
+    void PairsOfPairs(const PairView& pairs, Join join) {
         std::size_t place = pairs.size();
         for (std::size_t k = 0; k < pairs.size(); ++k) {
             const double x = pairs.Ohms(k);
             const Reach partners = Partners(join, best_.Within(), x);
             if (partners.highest < x) break;  // x ⊗ x is too much, and more so further on
+            if (!pairs.Holds(k)) continue;
             if (partners.lowest > pairs.Highest()) continue;
             place = pairs.LowerBoundFrom(partners.lowest, place);
-            UpTo(
-                pairs, std::max(place, k), pairs.size(), partners.highest, {2, pairs.Total(k)},
+            Partnered(
+                pairs, std::max(place, k), partners.highest,
+                [&] { return IdealPartner(join, target_, x); }, {2, pairs.Total(k)},
                 [&](double y) { return JoinedOhms(join, x, y); },
                 [&](std::size_t j) {
                     return JoinedForm(join, PairForm(pairs[k]), PairForm(pairs[j]));
@@ -482,7 +567,7 @@ private:
     }
 
     // a + (b ∥ m), m a two-part network.
-    void PartWithSeriesOfParallel(const SmallNetworkList& pairs) {
+    void PartWithSeriesOfParallel(const PairView& pairs) {
         const double leastGroup = ParallelOhms(values_.front(), pairs.Lowest());
         for (std::size_t i = 0; i < values_.size(); ++i) {
             const double a = values_[i];
@@ -495,9 +580,13 @@ private:
                 if (partners.lowest > pairs.Highest()) break;  // smaller b give less
                 if (partners.highest < pairs.Lowest()) continue;
                 place = pairs.LowerBoundFrom(partners.lowest, place);
-                UpTo(
-                    pairs, place, pairs.size(), partners.highest, {2, a + b},
-                    [&](double m) { return SeriesOhms(a, ParallelOhms(b, m)); },
+                Partnered(
+                    pairs, place, partners.highest,
+                    [&] {
+                        const double rest = IdealPartner(Join::Series, target_, a);
+                        return rest > 0 ? IdealPartner(Join::Parallel, rest, b) : 0;
+                    },
+                    {2, a + b}, [&](double m) { return SeriesOhms(a, ParallelOhms(b, m)); },
                     [&](std::size_t j) {
                         return JoinedForm(Join::Series, Part(i),
                                           JoinedForm(Join::Parallel, Part(k), PairForm(pairs[j])));
@@ -507,7 +596,7 @@ private:
     }
 
     // a ∥ (b + m), m a two-part network.
-    void PartInParallelWithSeries(const SmallNetworkList& pairs) {
+    void PartInParallelWithSeries(const PairView& pairs) {
         const double mostGroup = SeriesOhms(values_.back(), pairs.Highest());
         for (std::size_t i = values_.size(); i-- > 0;) {
             const double a = values_[i];
@@ -520,9 +609,13 @@ private:
                 if (partners.highest < pairs.Lowest()) break;  // larger b give more
                 if (partners.lowest > pairs.Highest()) continue;
                 place = pairs.LowerBoundFrom(partners.lowest, place);
-                UpTo(
-                    pairs, place, pairs.size(), partners.highest, {2, a + b},
-                    [&](double m) { return ParallelOhms(a, SeriesOhms(b, m)); },
+                Partnered(
+                    pairs, place, partners.highest,
+                    [&] {
+                        return IdealPartner(Join::Series, IdealPartner(Join::Parallel, target_, a),
+                                            b);
+                    },
+                    {2, a + b}, [&](double m) { return ParallelOhms(a, SeriesOhms(b, m)); },
                     [&](std::size_t j) {
                         return JoinedForm(Join::Parallel, Part(i),
                                           JoinedForm(Join::Series, Part(k), PairForm(pairs[j])));
@@ -556,8 +649,23 @@ std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const doubl
     return std::nullopt;
 }
 
+namespace {
+
+TwoPartSourceFor KeptAt(TablePlace place) {
+    return [place](const std::vector<double>& distinct) {
+        return TwoPartSource{KeptTwoPartTable(place, distinct)};
+    };
+}
+
+}  // namespace
+
 std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
                                   std::size_t count, TablePlace place) {
+    return BestNetworks(target, values, maxParts, count, KeptAt(place));
+}
+
+std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
+                                  std::size_t count, const TwoPartSourceFor& pairsFor) {
     if (WhyNoNetworks(target, values, maxParts) || count == 0) return {};
     const std::vector<double> distinct = DistinctValues(values);
     Search search(target, distinct, count);
@@ -565,9 +673,10 @@ std::vector<Network> BestNetworks(double target, std::span<const double> values,
     if (maxParts >= 2) search.TwoParts();
     // Exact networks of fewer parts, enough of them, make the rest needless.
     if (maxParts >= 3 && search.Wanted(3)) {
-        const auto table = KeptTwoPartTable(place, distinct);
-        search.ThreeParts(table->networks);
-        if (maxParts >= 4 && search.Wanted(4)) search.FourParts(table->networks);
+        const TwoPartSource source = pairsFor(distinct);
+        const PairView pairs(source, distinct);
+        search.ThreeParts(pairs);
+        if (maxParts >= 4 && search.Wanted(4)) search.FourParts(pairs);
     }
     return search.Take();
 }
@@ -617,10 +726,17 @@ void PlaceInTiers(std::vector<Row>& rows, double target) {
 std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
                                         std::size_t count, double tolerancePercent,
                                         TablePlace place) {
+    return TechnicianNetworks(target, values, maxParts, count, tolerancePercent, KeptAt(place));
+}
+
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        const TwoPartSourceFor& pairsFor) {
     if (WhyNoNetworks(target, values, maxParts) || count == 0) return {};
     const std::vector<double> distinct = DistinctValues(values);
-    std::shared_ptr<const TwoPartTable> table;
-    if (maxParts >= 3) table = KeptTwoPartTable(place, distinct);
+    std::optional<TwoPartSource> source;
+    std::optional<PairView> pairs;
+    if (maxParts >= 3) pairs.emplace(*(source = pairsFor(distinct)), distinct);
     const double onTargetError = tolerancePercent / 1000;  // a tenth, as a fraction
     // Each number of parts searched alone, by error. Networks on target of
     // fewer parts come before every network of more, so of these only as
@@ -628,8 +744,8 @@ std::vector<Network> TechnicianNetworks(double target, std::span<const double> v
     std::vector<Row> rows;
     std::size_t onTargetFewer = 0;
     for (int parts = 1; parts <= maxParts; ++parts) {
-        Search search(target, distinct, count - std::min(count - 1, onTargetFewer));
-        search.OnlyOf(parts, table ? &table->networks : nullptr);
+        Search search(target, distinct, count - std::min(count - 1, onTargetFewer), true);
+        search.OnlyOf(parts, pairs ? &*pairs : nullptr);
         std::vector<Network> found = search.Take();
         for (std::size_t i = 0; i < found.size(); ++i) {
             Network& network = found[i];

@@ -41,6 +41,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -107,6 +109,21 @@ std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const doubl
 std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
                                   std::size_t count, TablePlace place = TablePlace::Other);
 
+// Where a search of three or four parts reads its two-part networks: a
+// table of its own distinct values, or of others, so that one table serves
+// searches of many values: the search's value i is then the table's value
+// i + offset times scale (a power of ten), to a rounding or two, as far as
+// the search's values go. The table's networks of other parts are passed by.
+struct TwoPartSource {
+    std::shared_ptr<const TwoPartTable> table;
+    std::size_t offset = 0;
+    double scale = 1;
+};
+// Asked with the search's distinct values, ascending, only when needed.
+using TwoPartSourceFor = std::function<TwoPartSource(const std::vector<double>& distinct)>;
+std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
+                                  std::size_t count, const TwoPartSourceFor& pairsFor);
+
 // A network whose value lies within a part in 10^12 of the target is the
 // target, written as decimal parts add up: "1.13m + 8.87m" for 10 milliohms
 // is off only by the roundings of binary fractions.
@@ -127,5 +144,8 @@ inline bool IsExactNetwork(double relativeError) {
 std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
                                         std::size_t count, double tolerancePercent,
                                         TablePlace place = TablePlace::Other);
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        const TwoPartSourceFor& pairsFor);
 
 }  // namespace ohmira

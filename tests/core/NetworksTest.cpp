@@ -478,6 +478,15 @@ std::vector<Ranked> TechnicianList(const std::vector<double>& values, double tar
     return list;
 }
 
+// As ExpectConsistent, but for an exact network's error of 0.
+void ExpectTechnicianConsistent(const Network& n, double target) {
+    const Tree tree = TextReader(n.text).Read();
+    EXPECT_EQ(tree.leaves, n.parts) << n.text;
+    EXPECT_EQ(tree.ohms, n.ohms) << n.text;
+    const double raw = (n.ohms - target) / target;
+    EXPECT_EQ(n.relativeError, std::abs(raw) < 1e-12 ? 0 : raw) << n.text;
+}
+
 // Place by place, a network of the same standing, number of parts and
 // (within a tier's width) error as the brute force's list has there.
 void ExpectTechnicianAgrees(const std::vector<double>& values, const char* label) {
@@ -493,11 +502,7 @@ void ExpectTechnicianAgrees(const std::vector<double>& values, const char* label
                 for (std::size_t i = 0; i < found.size(); ++i) {
                     const Network& n = found[i];
                     EXPECT_TRUE(texts.insert(n.text).second) << "twice: " << n.text;
-                    const Tree tree = TextReader(n.text).Read();
-                    EXPECT_EQ(tree.leaves, n.parts) << n.text;
-                    EXPECT_EQ(tree.ohms, n.ohms) << n.text;
-                    const double raw = (n.ohms - target) / target;
-                    EXPECT_EQ(n.relativeError, std::abs(raw) < 1e-12 ? 0 : raw) << n.text;
+                    ExpectTechnicianConsistent(n, target);
                     const Ranked& e = expected[i];
                     EXPECT_EQ(n.parts.size(), e.parts) << "#" << i << " " << n.text;
                     EXPECT_EQ(std::abs(n.relativeError) <= tolerance / 1000, e.onTarget)
@@ -561,6 +566,55 @@ TEST(TechnicianNetworks, SimplerOnTargetFirst) {
             EXPECT_EQ(same->relativeError, (same->ohms - c.target) / c.target);
         }
     }
+}
+
+double TotalOf(const Network& network) {
+    double total = 0;
+    for (const double p : network.parts) total += p;
+    return total;
+}
+
+// A series' one table of two-part networks, read at the scale of each
+// target's values, gives what a table of those values alone gives: in
+// every decade, at the ends of the range, in either order.
+TEST(FindNetworks, OneTableServesEveryDecadeOfASeries) {
+    for (const ESeries series : {ESeries::E12, ESeries::E24, ESeries::E96})
+        for (const double target : {1.2e-3, 0.01, 0.4711, 714.29, 33333.0, 3.3e5, 56400.45, 9.9e11})
+            for (int maxParts = 3; maxParts <= 4; ++maxParts)
+                for (const NetworkOrder order : {NetworkOrder::ByError, NetworkOrder::Technician}) {
+                    SCOPED_TRACE(std::string(SeriesName(series)) + " " + std::to_string(target) +
+                                 " parts " + std::to_string(maxParts) +
+                                 (order == NetworkOrder::ByError ? " by error" : " technician"));
+                    NetworkSearch search{series, {}, maxParts, 12, order};
+                    const auto found = FindNetworks(ReadField(std::to_string(target)), search);
+                    const double t = found.target;
+                    const auto values = SeriesValuesAround(series, t);
+                    // A table of the window's own values, apart from the series'.
+                    const auto alone =
+                        order == NetworkOrder::ByError
+                            ? BestNetworks(t, values, maxParts, 12, TablePlace::Other)
+                            : TechnicianNetworks(t, values, maxParts, 12,
+                                                 SeriesTolerancePercent(series), TablePlace::Other);
+                    ASSERT_EQ(found.networks.size(), alone.size());
+                    for (std::size_t i = 0; i < alone.size(); ++i) {
+                        const Network &a = found.networks[i], &b = alone[i];
+                        if (order == NetworkOrder::ByError) {
+                            EXPECT_EQ(a.text, b.text) << i;
+                            EXPECT_EQ(a.ohms, b.ohms) << i;
+                            EXPECT_EQ(a.relativeError, b.relativeError) << i;
+                            continue;
+                        }
+                        // The technician's order keeps the first found of
+                        // networks alike in error, parts and total: the
+                        // tables may meet them in another order.
+                        ExpectTechnicianConsistent(a, t);
+                        EXPECT_EQ(a.parts.size(), b.parts.size()) << i << " " << a.text;
+                        EXPECT_NEAR(std::abs(a.relativeError), std::abs(b.relativeError),
+                                    2 * TierWidth(b.ohms, t))
+                            << i << " " << a.text << " for " << b.text;
+                        EXPECT_NEAR(TotalOf(a), TotalOf(b), 1e-12 * TotalOf(b)) << i;
+                    }
+                }
 }
 
 // ------------------------------------------------------------ texts
