@@ -1,6 +1,7 @@
 // Networks for any resistance: the best networks of up to four parts from a
-// whole series, 10 ohms to 1 megohm. Each row also reports the peak of the
-// heap during one search (peak_MiB), counted by the allocator below.
+// whole series, 10 ohms to 1 megohm, and what the network finder asks. Rows
+// also report the peak of the heap during a search (peak_MiB), counted by
+// the allocator below.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,29 +22,38 @@
 
 namespace {
 
-// Live heap bytes, and the most seen since the last reset. Each block
-// carries its size in front of it, so that every delete can be counted.
+// Live heap bytes; since the last reset the least seen, and the most seen
+// above the least before it: what a search needs even where it first lets
+// go of a table another search left. Each block carries its size in front
+// of it, so that every delete can be counted. The benchmarks run on one
+// thread.
 std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
+std::atomic<std::size_t> troughBytes{0};
+std::atomic<std::size_t> growthBytes{0};
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 void* Allocate(std::size_t size) {
     auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
     if (!block) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(block) = size;
-    const std::size_t live = liveBytes += size;
-    std::size_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-    }
+    const std::size_t growth = (liveBytes += size) - troughBytes.load();
+    if (growth > growthBytes.load()) growthBytes = growth;
     return block + kHeader;
 }
 
 void Release(void* p) {
     if (!p) return;
     auto* block = static_cast<unsigned char*>(p) - kHeader;
-    liveBytes -= *reinterpret_cast<std::size_t*>(block);
+    const std::size_t live = liveBytes -= *reinterpret_cast<std::size_t*>(block);
+    if (live < troughBytes.load()) troughBytes = live;
     std::free(block);
 }
+
+void ResetPeak() {
+    troughBytes = liveBytes.load();
+    growthBytes = 0;
+}
+double PeakMiB() { return double(growthBytes.load()) / (1 << 20); }
 
 }  // namespace
 
@@ -76,10 +86,9 @@ void BM_BestNetworks(benchmark::State& state) {
     static std::map<std::pair<std::int64_t, std::int64_t>, double> firstPeak;
     const auto run = std::pair(state.range(0), state.range(1));
     if (!firstPeak.contains(run)) {
-        const std::size_t before = liveBytes.load();
-        peakBytes = before;
+        ResetPeak();
         benchmark::DoNotOptimize(ohmira::BestNetworks(target, values, 4, kCount, place));
-        firstPeak[run] = double(peakBytes.load() - before) / (1 << 20);
+        firstPeak[run] = PeakMiB();
     }
     state.counters["peak_MiB"] = firstPeak[run];
     for (auto _ : state)
@@ -148,15 +157,10 @@ void BM_DrawerAtTheLimit(benchmark::State& state) {
     for (std::size_t i = 0; i < wanted; ++i) drawer.push_back(all[i * all.size() / wanted]);
     const std::vector<double> shorter(drawer.begin(), drawer.end() - 1);
     const double target = kTargets[state.range(0)];
-    // The drawer's place first holds a table of one value, so that the peak
-    // is not lessened by a large table let go.
-    const std::vector<double> one = {1000};
-    ohmira::BestNetworks(3000, one, 4, 1, ohmira::TablePlace::Drawer);  // 1k + 1k + 1k
-    const std::size_t before = liveBytes.load();
-    peakBytes = before;
+    ResetPeak();
     benchmark::DoNotOptimize(
         ohmira::BestNetworks(target, drawer, 4, kCount, ohmira::TablePlace::Drawer));
-    state.counters["peak_MiB"] = double(peakBytes.load() - before) / (1 << 20);
+    state.counters["peak_MiB"] = PeakMiB();
     state.counters["values"] = double(drawer.size());
     bool flip = false;
     for (auto _ : state) {
@@ -179,7 +183,14 @@ void BM_FindNetworks(benchmark::State& state) {
     const auto series = static_cast<ESeries>(state.range(0));
     ohmira::NetworkSearch search{
         series, {}, int(state.range(2)), 12, ohmira::NetworkOrder::Technician};
-    ohmira::FindNetworks(ohmira::ReadField("0.47"), search);
+    // The series' first search, its table built: the peak of the first run.
+    static std::map<std::int64_t, double> firstPeak;
+    if (!firstPeak.contains(state.range(0))) {
+        ResetPeak();
+        ohmira::FindNetworks(ohmira::ReadField("0.47"), search);
+        firstPeak[state.range(0)] = PeakMiB();
+    }
+    state.counters["first_peak_MiB"] = firstPeak[state.range(0)];
     const ohmira::FieldValue field = ohmira::ReadField(std::to_string(kTargets[state.range(1)]));
     for (auto _ : state) benchmark::DoNotOptimize(ohmira::FindNetworks(field, search));
 }

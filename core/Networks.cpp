@@ -549,11 +549,17 @@ private:
     // partners within reach fall as x grows.
     void PairsOfPairs(const PairView& pairs, Join join) {
         std::size_t place = pairs.size();
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
+        // x ∥ y lies below x: an x below the reach gives nothing.
+        const double lowest = best_.Within().lowest;
+        const std::size_t first =
+            join == Join::Parallel && lowest > 0 ? pairs.LowerBound(lowest) : 0;
+        for (std::size_t k = first; k < pairs.size(); ++k) {
+            // A network beyond the search's values is passed by; the next
+            // within them ends the search as well as it would.
+            if (!pairs.Holds(k)) continue;
             const double x = pairs.Ohms(k);
             const Reach partners = Partners(join, best_.Within(), x);
             if (partners.highest < x) break;  // x ⊗ x is too much, and more so further on
-            if (!pairs.Holds(k)) continue;
             if (partners.lowest > pairs.Highest()) continue;
             place = pairs.LowerBoundFrom(partners.lowest, place);
             Partnered(
@@ -573,13 +579,12 @@ private:
             const double a = values_[i];
             const Reach groups = SeriesPartners(best_.Within(), a);  // for b ∥ m
             if (groups.highest < leastGroup) break;                  // larger parts give more
-            std::size_t place = 0;                                   // m grows as b falls
             for (std::size_t k = values_.size(); k-- > 0;) {
                 const double b = values_[k];
                 const Reach partners = ParallelPartners(groups, b);
                 if (partners.lowest > pairs.Highest()) break;  // smaller b give less
                 if (partners.highest < pairs.Lowest()) continue;
-                place = pairs.LowerBoundFrom(partners.lowest, place);
+                const std::size_t place = pairs.LowerBound(partners.lowest);
                 Partnered(
                     pairs, place, partners.highest,
                     [&] {
@@ -602,13 +607,12 @@ private:
             const double a = values_[i];
             const Reach groups = ParallelPartners(best_.Within(), a);  // for b + m
             if (groups.lowest > mostGroup) break;                      // smaller parts give less
-            std::size_t place = pairs.size();                          // m falls as b grows
             for (std::size_t k = 0; k < values_.size(); ++k) {
                 const double b = values_[k];
                 const Reach partners = SeriesPartners(groups, b);
                 if (partners.highest < pairs.Lowest()) break;  // larger b give more
                 if (partners.lowest > pairs.Highest()) continue;
-                place = pairs.LowerBoundFrom(partners.lowest, place);
+                const std::size_t place = pairs.LowerBound(partners.lowest);
                 Partnered(
                     pairs, place, partners.highest,
                     [&] {

@@ -35,9 +35,14 @@
 //   hit the target, larger ones are not searched at all. The 1+3 grouping
 //   is searched with mixed joins only (a + (b ∥ N2), a ∥ (b + N2)): a + (b +
 //   N2) is (a + b) + N2 and a ∥ (b ∥ N2) is (a ∥ b) ∥ N2, both of the 2+2
-//   search. Time and memory grow with the square of the number of distinct
-//   values (E192 from 10 ohms to 1 megohm: 961 values, about 925,000
-//   two-part networks).
+//   search. Once as many networks as are wanted are listed, the four-part
+//   groupings look up only the first partner within the reach of the list
+//   (the partners that give a value no further out than the bound) and
+//   read on up to the last, so that a fixed side with no partner in reach
+//   costs one lookup, made from the place of the last. Time and memory grow
+//   with the square of the number of distinct values (E192 from 10 ohms to
+//   1 megohm: 961 values, about 925,000 two-part networks, 11 MiB); the
+//   two-part networks are built once for the values and kept (TablePlace).
 
 #include <cmath>
 #include <cstddef>

@@ -169,33 +169,44 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
 void PartsAtHandTest::networkFinderSaysWhyItFindsNone_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fromDrawer");
+    QTest::addColumn<int>("drawerValues");  // 1 ohm, 2 ohms, ... in the drawer
+    QTest::addColumn<int>("maxParts");
     QTest::addColumn<QString>("why");
-    QTest::newRow("empty") << "" << false << "R1 为空";
-    QTest::newRow("unreadable") << "12V" << false << "R1“12V”不是有效数值";
-    QTest::newRow("zero") << "0" << false << "R1“0”须大于 0";
+    QTest::newRow("empty") << "" << false << 0 << 2 << "R1 为空";
+    QTest::newRow("unreadable") << "12V" << false << 0 << 2 << "R1“12V”不是有效数值";
+    QTest::newRow("zero") << "0" << false << 0 << 2 << "R1“0”须大于 0";
     QTest::newRow("beyond the doubles")
-        << "1e400" << false << "R1“1e400”超出标准阻值范围（1 mΩ 至 1 TΩ）";
+        << "1e400" << false << 0 << 2 << "R1“1e400”超出标准阻值范围（1 mΩ 至 1 TΩ）";
     QTest::newRow("long, shortened")
-        << QString(4000, u'9') << false
+        << QString(4000, u'9') << false << 0 << 2
         << QStringLiteral("R1“999999999999") + QChar(u'\u2026') +
                QStringLiteral("999999999999”超出标准阻值范围（1 mΩ 至 1 TΩ）");
     QTest::newRow("an empty drawer")
-        << "1000" << true << "库存为空：请点“库存…”写入或载入手头的阻值";
+        << "1000" << true << 0 << 2 << "库存为空：请点“库存…”写入或载入手头的阻值";
+    // Four parts hold every two-part network of the drawer in memory.
+    const int tooMany = int(ohmira::MostNetworkValues(4)) + 1;
+    QTest::newRow("a drawer too large for four parts")
+        << "1000" << true << tooMany << 4
+        << FromCore(ohmira::TooManyNetworkValuesText(std::size_t(tooMany), 4));
 }
 
 // One line says why, through the one path for a user's text; no rows.
 void PartsAtHandTest::networkFinderSaysWhyItFindsNone() {
     QFETCH(QString, text);
     QFETCH(bool, fromDrawer);
+    QFETCH(int, drawerValues);
+    QFETCH(int, maxParts);
     QFETCH(QString, why);
+    QStringList drawer;
+    for (int ohms = 1; ohms <= drawerValues; ++ohms) drawer << QString::number(ohms);
+    Drawer::Shared().SetText(drawer.join(QLatin1Char('\n')));
     QMdiSubWindow* window = frame_->Open(Kind::Parallel);
     PasteAll(window, {"Edit2=" + text});
     NetworkFinder* finder = OpenNetworkFinder(window, "Edit2");
     QVERIFY(finder);
-    if (fromDrawer) {
-        SetComboIndex(finder, "Series", 4);
-        QTRY_VERIFY(finder->Settled());
-    }
+    SetComboIndex(finder, "MaxParts", maxParts - 1);
+    if (fromDrawer) SetComboIndex(finder, "Series", 4);
+    QTRY_VERIFY(finder->Settled());
     QCOMPARE(ControlOf<QLabel>(finder, "Target")->text(), why);
     QCOMPARE(ControlOf<QTableWidget>(finder, "Networks")->rowCount(), 0);
 }
