@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <new>
 #include <utility>
@@ -183,14 +184,18 @@ void BM_FindNetworks(benchmark::State& state) {
     const auto series = static_cast<ESeries>(state.range(0));
     ohmira::NetworkSearch search{
         series, {}, int(state.range(2)), 12, ohmira::NetworkOrder::Technician};
-    // The series' first search, its table built: the peak of the first run.
-    static std::map<std::int64_t, double> firstPeak;
-    if (!firstPeak.contains(state.range(0))) {
+    // The series' first search, its table built: its CPU time and peak heap,
+    // from the first run.
+    static std::map<std::int64_t, std::pair<double, double>> first;
+    if (!first.contains(state.range(0))) {
         ResetPeak();
+        const std::clock_t start = std::clock();
         ohmira::FindNetworks(ohmira::ReadField("0.47"), search);
-        firstPeak[state.range(0)] = PeakMiB();
+        const double ms = 1e3 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        first[state.range(0)] = {ms, PeakMiB()};
     }
-    state.counters["first_peak_MiB"] = firstPeak[state.range(0)];
+    state.counters["first_ms"] = first[state.range(0)].first;
+    state.counters["first_peak_MiB"] = first[state.range(0)].second;
     const ohmira::FieldValue field = ohmira::ReadField(std::to_string(kTargets[state.range(1)]));
     for (auto _ : state) benchmark::DoNotOptimize(ohmira::FindNetworks(field, search));
 }

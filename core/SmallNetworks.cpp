@@ -24,15 +24,20 @@ SmallNetworkList::SmallNetworkList(const std::vector<double>& values, int minPar
     : values_(values) {
     const std::size_t n = values.size();
     const bool singles = minParts <= 1, pairs = maxParts >= 2;
+    // 1 / (1/a + 1/b) with each 1/a divided once: the same roundings.
+    std::vector<double> reciprocals(n);
+    for (std::size_t i = 0; i < n; ++i) reciprocals[i] = 1 / values[i];
     const auto forEach = [&](auto visit) {
         for (std::size_t i = 0; i < n; ++i) {
             const auto part = std::uint16_t(i);
             if (singles) visit(SmallNetwork{values[i], part, part, 1, false});
             if (!pairs) continue;
-            for (std::size_t j = i; j < n; ++j)
-                for (const Join join : {Join::Series, Join::Parallel})
-                    visit(SmallNetwork{JoinedOhms(join, values[i], values[j]), part,
-                                       std::uint16_t(j), 2, join == Join::Parallel});
+            for (std::size_t j = i; j < n; ++j) {
+                visit(SmallNetwork{SeriesOhms(values[i], values[j]), part, std::uint16_t(j), 2,
+                                   false});
+                visit(SmallNetwork{1 / (reciprocals[i] + reciprocals[j]), part, std::uint16_t(j), 2,
+                                   true});
+            }
         }
     };
     // Each join grows with each side, so the ends are known at once.
