@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/NetworkSearch.h"
@@ -615,6 +616,45 @@ TEST(FindNetworks, OneTableServesEveryDecadeOfASeries) {
                         EXPECT_NEAR(TotalOf(a), TotalOf(b), 1e-12 * TotalOf(b)) << i;
                     }
                 }
+}
+
+// Searches on several threads at once, as the finders of several windows
+// run them: each series' table and the drawer's are shared or replaced
+// while others read theirs, and every answer is the one a search alone
+// gives.
+TEST(FindNetworks, SearchesOnManyThreadsAtOnce) {
+    struct Ask {
+        NetworkSearch search;
+        const char* field;
+    };
+    const std::vector<Ask> asks = {
+        {{ESeries::E24, {}, 4, 12, NetworkOrder::Technician}, "714.29"},
+        {{ESeries::E96, {}, 4, 12, NetworkOrder::ByError}, "33333"},
+        {{ESeries::E24, {}, 3, 12, NetworkOrder::ByError}, "0.047"},
+        {{std::nullopt, {100, 220, 470, 1000, 2200}, 4, 12, NetworkOrder::Technician}, "714.29"},
+        {{std::nullopt, {150, 330, 680, 1500}, 4, 12, NetworkOrder::ByError}, "1234"},
+    };
+    std::vector<std::vector<std::string>> alone;
+    const auto textsOf = [](const NetworkAnswer& answer) {
+        std::vector<std::string> texts;
+        for (const Network& n : answer.networks) texts.push_back(n.text);
+        return texts;
+    };
+    for (const Ask& ask : asks)
+        alone.push_back(textsOf(FindNetworks(ReadField(ask.field), ask.search)));
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 10; ++round)
+                for (std::size_t i = 0; i < asks.size(); ++i) {
+                    const std::size_t k = (i + t + std::size_t(round)) % asks.size();
+                    if (textsOf(FindNetworks(ReadField(asks[k].field), asks[k].search)) != alone[k])
+                        ++wrong[t];
+                }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(wrong.size(), 0));
 }
 
 // ------------------------------------------------------------ texts
