@@ -66,9 +66,9 @@ struct Network {
 };
 
 inline constexpr int kMostNetworkParts = 4;
-// Distinct values a search takes at most: the two-part networks alone number
-// n (n + 1), so this bounds time and memory (about 150 MB at the limit).
-// E192 over the whole range of 1 milliohm to 1 teraohm has 2,881.
+// Distinct values a search of one or two parts takes at most, which needs no
+// table of two-part networks (see below for more parts). E192 over the
+// whole range of 1 milliohm to 1 teraohm has 2,881.
 inline constexpr std::size_t kMostNetworkValues = 3000;
 
 // Networks of three or four parts need every two-part network of the
