@@ -7,6 +7,9 @@ namespace ohmira {
 
 namespace {
 
+// A series' place is found by its place among the series.
+static_assert(int(TablePlace::E192) - int(TablePlace::E6) == int(ESeries::E192) - int(ESeries::E6));
+
 // Seven decades of a series, from its first significand as a whole number:
 // every window of six decades (SeriesValuesAround) is some of these values
 // times a power of ten, starting in the first decade, so that one table of
