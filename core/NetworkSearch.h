@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/FieldReading.h"
@@ -14,11 +15,18 @@
 
 namespace ohmira {
 
+enum class NetworkOrder {
+    ByError,     // BestNetworks
+    Technician,  // TechnicianNetworks, in the parts' tolerance
+};
+
 struct NetworkSearch {
     std::optional<ESeries> series = ESeries::E24;  // nothing: the parts at hand
     std::vector<double> partsAtHand;               // ascending, distinct
     int maxParts = 2;
     std::size_t count = 12;
+    NetworkOrder order = NetworkOrder::ByError;
+    double partsAtHandTolerancePercent = 5;  // a series' own is SeriesTolerancePercent
 };
 
 struct NetworkAnswer {
@@ -29,5 +37,9 @@ struct NetworkAnswer {
 };
 
 NetworkAnswer FindNetworks(const FieldValue& field, const NetworkSearch& search);
+
+// What a window says when the parts at hand are more distinct values than a
+// search of up to maxParts parts takes (NetworkRefusal::TooManyValues).
+std::string TooManyNetworkValuesText(std::size_t distinct, int maxParts);
 
 }  // namespace ohmira

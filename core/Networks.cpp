@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -13,8 +14,8 @@
 
 namespace ohmira {
 
-// A small network indexes its parts in 16 bits.
-static_assert(kMostNetworkValues <= 65536);
+// A small network indexes its parts in 15 bits.
+static_assert(kMostNetworkValues <= 32768);
 
 namespace {
 
@@ -138,8 +139,12 @@ double Slack(double x) { return 1e-12 * (1 + x); }
 // every network that surely ranks after as many others as are wanted.
 class BestList {
 public:
-    BestList(double target, const std::vector<double>& values, std::size_t count)
-        : target_(target), values_(values), count_(count) {}
+    // exactOnce: errors below kExactNetworkWithin count as 0, and of
+    // networks alike in error, parts and total only the first found is
+    // kept; many networks of four parts may hit a target, all in series,
+    // with one total.
+    BestList(double target, const std::vector<double>& values, std::size_t count, bool exactOnce)
+        : target_(target), values_(values), count_(count), exactOnce_(exactOnce) {}
 
     // Whether a network of about this value surely falls in a tier after as
     // many listed networks as are wanted: then so does every network further
@@ -149,6 +154,23 @@ public:
         return error > bound_ + Slack(error);
     }
 
+    // Values beyond these surely fall in a tier after as many listed
+    // networks as are wanted (SurelyOut), with room for the roundings of
+    // the search's estimates: the lowest may be 0 or less, the highest
+    // infinite.
+    struct Reach {
+        double lowest, highest;
+    };
+    // Whether as many networks as are wanted are listed: until then every
+    // network may enter.
+    bool Bounded() const { return bound_ < std::numeric_limits<double>::infinity(); }
+    Reach Within() const {
+        if (!(bound_ < std::numeric_limits<double>::infinity()))
+            return {0, std::numeric_limits<double>::infinity()};
+        const double wide = bound_ + 1e-10 * (1 + bound_);
+        return {target_ * (1 - wide), target_ * (1 + wide)};
+    }
+
     // Whether as many listed networks as are wanted lie no further from the
     // target and come first within a tier: fewer parts, or as many and a
     // lower total. Then this network ranks after all of them, wherever the
@@ -156,8 +178,9 @@ public:
     bool Outranked(double ohms, std::size_t parts, double total) const {
         const Step* step = StepAt(Error(ohms) - Slack(Error(ohms)));
         if (!step) return false;
-        return parts != step->parts ? parts > step->parts
-                                    : total > step->total + Slack(step->total);
+        if (parts != step->parts) return parts > step->parts;
+        return exactOnce_ ? total >= step->total - Slack(step->total)
+                          : total > step->total + Slack(step->total);
     }
 
     // Whether networks of fewer parts outrank every network of this many
@@ -277,7 +300,10 @@ private:
     }
 
     double RelativeError(double ohms) const { return (ohms - target_) / target_; }
-    double Error(double ohms) const { return std::abs(RelativeError(ohms)); }
+    double Error(double ohms) const {
+        const double error = std::abs(RelativeError(ohms));
+        return exactOnce_ && error < kExactNetworkWithin ? 0 : error;
+    }
 
     Network NetworkOf(const Form& form) const {
         Network network{form.ohms, RelativeError(form.ohms), {}, {}};
@@ -292,15 +318,73 @@ private:
     std::vector<Kept> kept_;     // settled: by error, then as within a tier
     std::vector<Kept> offered_;  // since
     std::vector<Step> steps_;
+    bool exactOnce_;
     double bound_ = std::numeric_limits<double>::infinity();
 };
 
 // ------------------------------------------------------------ the search
 
+// The two-part networks of a search's values, read from a table of the
+// same values or of others at a scale (TwoPartSource): the table's networks
+// of parts beyond the search's values are not there.
+class PairView {
+public:
+    PairView(const TwoPartSource& source, const std::vector<double>& values)
+        : list_(source.table->networks),
+          values_(values),
+          offset_(source.offset),
+          scale_(source.scale),
+          whole_(source.offset == 0 && source.table->values.size() == values.size()) {}
+
+    std::size_t size() const { return list_.size(); }
+    // Values at the scale, a rounding or two from those of the search's own
+    // parts: the search allows for that much (Slack, BestList::Within).
+    double Ohms(std::size_t j) const { return list_.Ohms(j) * scale_; }
+    // The table's ends, at or beyond those of the search's networks.
+    double Lowest() const { return list_.Lowest() * scale_; }
+    double Highest() const { return list_.Highest() * scale_; }
+    std::size_t LowerBound(double ohms) const { return list_.LowerBound(ohms / scale_); }
+    std::size_t LowerBoundFrom(double ohms, std::size_t near) const {
+        return list_.LowerBoundFrom(ohms / scale_, near);
+    }
+
+    bool Holds(std::size_t j) const {
+        if (whole_) return true;
+        const SmallNetwork s = list_[j];
+        return s.first >= offset_ && s.second - offset_ < values_.size();
+    }
+    // Its parts as indices into the search's values.
+    SmallNetwork operator[](std::size_t j) const {
+        SmallNetwork s = list_[j];
+        s.ohms *= scale_;
+        s.first = std::uint16_t(s.first - offset_);
+        s.second = std::uint16_t(s.second - offset_);
+        return s;
+    }
+    double Total(std::size_t j) const {
+        const SmallNetwork s = (*this)[j];
+        return values_[s.first] + values_[s.second];
+    }
+
+private:
+    const SmallNetworkList& list_;
+    const std::vector<double>& values_;
+    std::size_t offset_;
+    double scale_;
+    bool whole_;
+};
+
+bool Holds(const SmallNetworkList&, std::size_t) { return true; }
+bool Holds(const PairView& list, std::size_t j) { return list.Holds(j); }
+
 class Search {
 public:
-    Search(double target, const std::vector<double>& values, std::size_t count)
-        : target_(target), values_(values), parts_(values, 1, 1), best_(target, values, count) {}
+    Search(double target, const std::vector<double>& values, std::size_t count,
+           bool exactOnce = false)
+        : target_(target),
+          values_(values),
+          parts_(values, 1, 1),
+          best_(target, values, count, exactOnce) {}
 
     void OnePart() {
         AroundIdeal(
@@ -321,7 +405,7 @@ public:
     }
 
     // a ⊗ N2.
-    void ThreeParts(const SmallNetworkList& pairs) {
+    void ThreeParts(const PairView& pairs) {
         for (std::size_t i = 0; i < values_.size(); ++i)
             for (const Join join : {Join::Series, Join::Parallel}) {
                 const double a = values_[i];
@@ -332,11 +416,22 @@ public:
             }
     }
 
-    void FourParts(const SmallNetworkList& pairs) {
+    void FourParts(const PairView& pairs) {
         PairsOfPairs(pairs, Join::Series);
         PairsOfPairs(pairs, Join::Parallel);
         PartWithSeriesOfParallel(pairs);
         PartInParallelWithSeries(pairs);
+    }
+
+    // The networks of exactly this many parts, and no others.
+    void OnlyOf(int parts, const PairView* pairs) {
+        switch (parts) {
+            case 1: OnePart(); break;
+            case 2: TwoParts(); break;
+            case 3: ThreeParts(*pairs); break;
+            case 4: FourParts(*pairs); break;
+            default: break;
+        }
     }
 
     // Whether networks of this many parts may still enter, even at no error.
@@ -383,7 +478,7 @@ private:
             --j;
             const double ohms = valueOf(list.Ohms(j));
             if (!out(ohms)) {
-                offer(j, ohms);
+                if (Holds(list, j)) offer(j, ohms);
             } else if (ohms <= target_) {
                 break;
             }
@@ -391,26 +486,85 @@ private:
         for (std::size_t j = start; j < last; ++j) {
             const double ohms = valueOf(list.Ohms(j));
             if (!out(ohms)) {
-                offer(j, ohms);
+                if (Holds(list, j)) offer(j, ohms);
             } else if (ohms >= target_) {
                 break;
             }
         }
     }
 
-    // (x ⊗ y) for x, y two-part networks, y not before x in the list. Both
-    // the least and the most an x gives grow with x.
-    void PairsOfPairs(const SmallNetworkList& pairs, Join join) {
-        std::size_t ideal = pairs.size();  // falls as x grows
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
+    using Reach = BestList::Reach;
+
+    // The partners y that joined to x give a value within the reach: each
+    // join grows with y. None where lowest > highest.
+    static Reach SeriesPartners(Reach r, double x) { return {r.lowest - x, r.highest - x}; }
+    static Reach ParallelPartners(Reach r, double x) {
+        constexpr double kNone = std::numeric_limits<double>::infinity();
+        // x ∥ y stays below x, and below the lowest for every y once x is.
+        const double lowest = r.lowest <= 0   ? 0
+                              : r.lowest >= x ? kNone
+                                              : 1 / (1 / r.lowest - 1 / x);
+        const double highest = r.highest >= x ? kNone : 1 / (1 / r.highest - 1 / x);
+        return {lowest, highest};
+    }
+    static Reach Partners(Join join, Reach r, double x) {
+        return join == Join::Series ? SeriesPartners(r, x) : ParallelPartners(r, x);
+    }
+
+    // Offers the networks valueOf(list[j]) for j from `from` (the first
+    // partner at the lowest of the reach or beyond) while the partner lies
+    // within its highest: every partner outside the reach gives a network
+    // surely out. valueOf must not fall as its argument grows.
+    template <class List, class ValueOf, class FormOf>
+    void UpTo(const List& list, std::size_t from, std::size_t last, double highest, Fixed fixed,
+              ValueOf valueOf, FormOf formOf) {
+        const std::size_t parts = fixed.parts + list[0].parts;
+        for (std::size_t j = from; j < last; ++j) {
+            const double y = list.Ohms(j);
+            if (y > highest) break;
+            if (!Holds(list, j)) continue;
+            const double ohms = valueOf(y);
+            if (best_.SurelyOut(ohms) || best_.FewerPartsOutrankNear(ohms, parts)) {
+                if (ohms >= target_) break;
+                continue;
+            }
+            if (!best_.Outranked(ohms, parts, fixed.total + list.Total(j))) best_.Offer(formOf(j));
+        }
+    }
+
+    // UpTo once the list is bounded; before, from the ideal partner outward,
+    // so that the nearest networks come first and bound it at once.
+    template <class IdealOf, class ValueOf, class FormOf>
+    void Partnered(const PairView& list, std::size_t from, double highest, IdealOf idealOf,
+                   Fixed fixed, ValueOf valueOf, FormOf formOf) {
+        if (best_.Bounded()) {
+            UpTo(list, from, list.size(), highest, fixed, valueOf, formOf);
+        } else {
+            AroundPlace(list, from, list.size(), list.LowerBound(idealOf()), fixed, valueOf,
+                        formOf);
+        }
+    }
+
+    // (x ⊗ y) for x, y two-part networks, y not before x in the list. The
+    // partners within reach fall as x grows.
+    void PairsOfPairs(const PairView& pairs, Join join) {
+        std::size_t place = pairs.size();
+        // x ∥ y lies below x: an x below the reach gives nothing.
+        const double lowest = best_.Within().lowest;
+        const std::size_t first =
+            join == Join::Parallel && lowest > 0 ? pairs.LowerBound(lowest) : 0;
+        for (std::size_t k = first; k < pairs.size(); ++k) {
+            // A network beyond the search's values is passed by; the next
+            // within them ends the search as well as it would.
+            if (!pairs.Holds(k)) continue;
             const double x = pairs.Ohms(k);
-            const double least = JoinedOhms(join, x, x);
-            if (least > target_ && best_.SurelyOut(least)) break;
-            const double most = JoinedOhms(join, x, pairs.Highest());
-            if (most < target_ && best_.SurelyOut(most)) continue;
-            ideal = pairs.LowerBoundFrom(IdealPartner(join, target_, x), ideal);
-            AroundPlace(
-                pairs, k, pairs.size(), ideal, {2, pairs.Total(k)},
+            const Reach partners = Partners(join, best_.Within(), x);
+            if (partners.highest < x) break;  // x ⊗ x is too much, and more so further on
+            if (partners.lowest > pairs.Highest()) continue;
+            place = pairs.LowerBoundFrom(partners.lowest, place);
+            Partnered(
+                pairs, std::max(place, k), partners.highest,
+                [&] { return IdealPartner(join, target_, x); }, {2, pairs.Total(k)},
                 [&](double y) { return JoinedOhms(join, x, y); },
                 [&](std::size_t j) {
                     return JoinedForm(join, PairForm(pairs[k]), PairForm(pairs[j]));
@@ -419,20 +573,25 @@ private:
     }
 
     // a + (b ∥ m), m a two-part network.
-    void PartWithSeriesOfParallel(const SmallNetworkList& pairs) {
+    void PartWithSeriesOfParallel(const PairView& pairs) {
+        const double leastGroup = ParallelOhms(values_.front(), pairs.Lowest());
         for (std::size_t i = 0; i < values_.size(); ++i) {
             const double a = values_[i];
-            const double least = SeriesOhms(a, ParallelOhms(values_.front(), pairs.Lowest()));
-            if (least > target_ && best_.SurelyOut(least)) break;  // larger parts give more
-            const double rest = IdealPartner(Join::Series, target_, a);
+            const Reach groups = SeriesPartners(best_.Within(), a);  // for b ∥ m
+            if (groups.highest < leastGroup) break;                  // larger parts give more
             for (std::size_t k = values_.size(); k-- > 0;) {
                 const double b = values_[k];
-                const double most = SeriesOhms(a, ParallelOhms(b, pairs.Highest()));
-                if (most < target_ && best_.SurelyOut(most)) break;  // smaller b give less
-                const double ideal = rest > 0 ? IdealPartner(Join::Parallel, rest, b) : 0;
-                AroundIdeal(
-                    pairs, 0, pairs.size(), ideal, {2, a + b},
-                    [&](double m) { return SeriesOhms(a, ParallelOhms(b, m)); },
+                const Reach partners = ParallelPartners(groups, b);
+                if (partners.lowest > pairs.Highest()) break;  // smaller b give less
+                if (partners.highest < pairs.Lowest()) continue;
+                const std::size_t place = pairs.LowerBound(partners.lowest);
+                Partnered(
+                    pairs, place, partners.highest,
+                    [&] {
+                        const double rest = IdealPartner(Join::Series, target_, a);
+                        return rest > 0 ? IdealPartner(Join::Parallel, rest, b) : 0;
+                    },
+                    {2, a + b}, [&](double m) { return SeriesOhms(a, ParallelOhms(b, m)); },
                     [&](std::size_t j) {
                         return JoinedForm(Join::Series, Part(i),
                                           JoinedForm(Join::Parallel, Part(k), PairForm(pairs[j])));
@@ -442,19 +601,25 @@ private:
     }
 
     // a ∥ (b + m), m a two-part network.
-    void PartInParallelWithSeries(const SmallNetworkList& pairs) {
+    void PartInParallelWithSeries(const PairView& pairs) {
+        const double mostGroup = SeriesOhms(values_.back(), pairs.Highest());
         for (std::size_t i = values_.size(); i-- > 0;) {
             const double a = values_[i];
-            const double most = ParallelOhms(a, SeriesOhms(values_.back(), pairs.Highest()));
-            if (most < target_ && best_.SurelyOut(most)) break;  // smaller parts give less
-            const double rest = IdealPartner(Join::Parallel, target_, a);
+            const Reach groups = ParallelPartners(best_.Within(), a);  // for b + m
+            if (groups.lowest > mostGroup) break;                      // smaller parts give less
             for (std::size_t k = 0; k < values_.size(); ++k) {
                 const double b = values_[k];
-                const double least = ParallelOhms(a, SeriesOhms(b, pairs.Lowest()));
-                if (least > target_ && best_.SurelyOut(least)) break;  // larger b give more
-                AroundIdeal(
-                    pairs, 0, pairs.size(), IdealPartner(Join::Series, rest, b), {2, a + b},
-                    [&](double m) { return ParallelOhms(a, SeriesOhms(b, m)); },
+                const Reach partners = SeriesPartners(groups, b);
+                if (partners.highest < pairs.Lowest()) break;  // larger b give more
+                if (partners.lowest > pairs.Highest()) continue;
+                const std::size_t place = pairs.LowerBound(partners.lowest);
+                Partnered(
+                    pairs, place, partners.highest,
+                    [&] {
+                        return IdealPartner(Join::Series, IdealPartner(Join::Parallel, target_, a),
+                                            b);
+                    },
+                    {2, a + b}, [&](double m) { return ParallelOhms(a, SeriesOhms(b, m)); },
                     [&](std::size_t j) {
                         return JoinedForm(Join::Parallel, Part(i),
                                           JoinedForm(Join::Series, Part(k), PairForm(pairs[j])));
@@ -483,12 +648,28 @@ std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const doubl
     if (!std::all_of(values.begin(), values.end(), HasStandardValues))
         return NetworkRefusal::ValueOutOfRange;
     if (maxParts < 1 || maxParts > kMostNetworkParts) return NetworkRefusal::PartsOutOfRange;
-    if (DistinctValues(values).size() > kMostNetworkValues) return NetworkRefusal::TooManyValues;
+    if (DistinctValues(values).size() > MostNetworkValues(maxParts))
+        return NetworkRefusal::TooManyValues;
     return std::nullopt;
 }
 
+namespace {
+
+TwoPartSourceFor KeptAt(TablePlace place) {
+    return [place](const std::vector<double>& distinct) {
+        return TwoPartSource{KeptTwoPartTable(place, distinct)};
+    };
+}
+
+}  // namespace
+
 std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
-                                  std::size_t count) {
+                                  std::size_t count, TablePlace place) {
+    return BestNetworks(target, values, maxParts, count, KeptAt(place));
+}
+
+std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
+                                  std::size_t count, const TwoPartSourceFor& pairsFor) {
     if (WhyNoNetworks(target, values, maxParts) || count == 0) return {};
     const std::vector<double> distinct = DistinctValues(values);
     Search search(target, distinct, count);
@@ -496,11 +677,104 @@ std::vector<Network> BestNetworks(double target, std::span<const double> values,
     if (maxParts >= 2) search.TwoParts();
     // Exact networks of fewer parts, enough of them, make the rest needless.
     if (maxParts >= 3 && search.Wanted(3)) {
-        const SmallNetworkList pairs(distinct, 2, 2);
+        const TwoPartSource source = pairsFor(distinct);
+        const PairView pairs(source, distinct);
         search.ThreeParts(pairs);
         if (maxParts >= 4 && search.Wanted(4)) search.FourParts(pairs);
     }
     return search.Take();
+}
+
+namespace {
+
+// A network of the technician's list, with what its order looks at.
+struct Row {
+    Network network;
+    bool onTarget;
+    bool bestOfItsParts;  // the first network of its number of parts
+    std::size_t tier = 0;
+    double total = 0;
+};
+
+bool TechnicianFirst(const Row& a, const Row& b) {
+    const std::size_t aParts = a.network.parts.size(), bParts = b.network.parts.size();
+    if (a.onTarget != b.onTarget) return a.onTarget;
+    if (a.onTarget && aParts != bParts) return aParts < bParts;
+    if (a.tier != b.tier) return a.tier < b.tier;
+    if (aParts != bParts) return aParts < bParts;
+    if (a.total != b.total) return a.total < b.total;
+    return a.network.text < b.network.text;
+}
+
+// Errors in tiers as BestList::Take has them, over all the rows at once.
+void PlaceInTiers(std::vector<Row>& rows, double target) {
+    std::vector<Row*> byError;
+    for (Row& row : rows) byError.push_back(&row);
+    std::stable_sort(byError.begin(), byError.end(), [](const Row* a, const Row* b) {
+        return std::abs(a->network.relativeError) < std::abs(b->network.relativeError);
+    });
+    std::size_t tier = 0;
+    for (std::size_t first = 0; first < byError.size(); ++tier) {
+        const double opener = std::abs(byError[first]->network.relativeError);
+        const double width = kEqualErrorsWithin * byError[first]->network.ohms / target;
+        std::size_t end = first;
+        while (end < byError.size() &&
+               std::abs(byError[end]->network.relativeError) - opener < width)
+            byError[end++]->tier = tier;
+        first = end;
+    }
+}
+
+}  // namespace
+
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        TablePlace place) {
+    return TechnicianNetworks(target, values, maxParts, count, tolerancePercent, KeptAt(place));
+}
+
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        const TwoPartSourceFor& pairsFor) {
+    if (WhyNoNetworks(target, values, maxParts) || count == 0) return {};
+    const std::vector<double> distinct = DistinctValues(values);
+    std::optional<TwoPartSource> source;
+    std::optional<PairView> pairs;
+    if (maxParts >= 3) pairs.emplace(*(source = pairsFor(distinct)), distinct);
+    const double onTargetError = tolerancePercent / 1000;  // a tenth, as a fraction
+    // Each number of parts searched alone, by error. Networks on target of
+    // fewer parts come before every network of more, so of these only as
+    // many can still enter as those leave room for, and at least their best.
+    std::vector<Row> rows;
+    std::size_t onTargetFewer = 0;
+    for (int parts = 1; parts <= maxParts; ++parts) {
+        Search search(target, distinct, count - std::min(count - 1, onTargetFewer), true);
+        search.OnlyOf(parts, pairs ? &*pairs : nullptr);
+        std::vector<Network> found = search.Take();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            Network& network = found[i];
+            if (IsExactNetwork(network.relativeError)) network.relativeError = 0;
+            const bool onTarget = std::abs(network.relativeError) <= onTargetError;
+            onTargetFewer += onTarget ? 1 : 0;
+            rows.push_back({std::move(network), onTarget, i == 0});
+            rows.back().total = TotalOf(rows.back().network.parts);
+        }
+    }
+    PlaceInTiers(rows, target);
+    std::sort(rows.begin(), rows.end(), TechnicianFirst);
+    std::size_t bests = 0;
+    for (const Row& row : rows) bests += row.bestOfItsParts ? 1 : 0;
+    const std::size_t others = count > bests ? count - bests : 0;
+    std::vector<Network> networks;
+    std::size_t othersTaken = 0;
+    for (Row& row : rows) {
+        if (!row.bestOfItsParts) {
+            if (othersTaken == others) continue;
+            ++othersTaken;
+        }
+        networks.push_back(std::move(row.network));
+    }
+    return networks;
 }
 
 }  // namespace ohmira

@@ -35,17 +35,26 @@
 //   hit the target, larger ones are not searched at all. The 1+3 grouping
 //   is searched with mixed joins only (a + (b ∥ N2), a ∥ (b + N2)): a + (b +
 //   N2) is (a + b) + N2 and a ∥ (b ∥ N2) is (a ∥ b) ∥ N2, both of the 2+2
-//   search. Time and memory grow with the square of the number of distinct
-//   values (E192 from 10 ohms to 1 megohm: 961 values, about 925,000
-//   two-part networks).
+//   search. Once as many networks as are wanted are listed, the four-part
+//   groupings look up only the first partner within the reach of the list
+//   (the partners that give a value no further out than the bound) and
+//   read on up to the last, so that a fixed side with no partner in reach
+//   costs one lookup, made from the place of the last. Time and memory grow
+//   with the square of the number of distinct values (E192 from 10 ohms to
+//   1 megohm: 961 values, about 925,000 two-part networks, 11 MiB); the
+//   two-part networks are built once for the values and kept (TablePlace).
 
+#include <cmath>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/NetworkJoin.h"
+#include "core/SmallNetworks.h"
 
 namespace ohmira {
 
@@ -57,17 +66,27 @@ struct Network {
 };
 
 inline constexpr int kMostNetworkParts = 4;
-// Distinct values a search takes at most: the two-part networks alone number
-// n (n + 1), so this bounds time and memory (about 150 MB at the limit).
-// E192 over the whole range of 1 milliohm to 1 teraohm has 2,881.
+// Distinct values a search of one or two parts takes at most, which needs no
+// table of two-part networks (see below for more parts). E192 over the
+// whole range of 1 milliohm to 1 teraohm has 2,881.
 inline constexpr std::size_t kMostNetworkValues = 3000;
+
+// Networks of three or four parts need every two-part network of the
+// values at once, 14 bytes each with its share of the index while they are
+// sorted: this many values keep a search under 64 MiB of memory (and far
+// under a second).
+inline constexpr std::size_t kMostNetworkValuesBeyondTwoParts = 2100;
+// The most distinct values a search of up to maxParts parts takes.
+inline constexpr std::size_t MostNetworkValues(int maxParts) {
+    return maxParts >= 3 ? kMostNetworkValuesBeyondTwoParts : kMostNetworkValues;
+}
 
 // Why a search gives nothing.
 enum class NetworkRefusal {
     TargetOutOfRange,  // not finite, not positive, or outside 1 milliohm .. 1 teraohm
     NoValues,          // an empty value list
     ValueOutOfRange,   // some value is, as for the target
-    TooManyValues,     // more than kMostNetworkValues distinct values
+    TooManyValues,     // more than MostNetworkValues(maxParts) distinct values
     PartsOutOfRange,   // maxParts outside 1 .. kMostNetworkParts
 };
 std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const double> values,
@@ -90,7 +109,48 @@ std::optional<NetworkRefusal> WhyNoNetworks(double target, std::span<const doubl
 // ranked by |relativeError|, then by fewer parts, then by lower total of the
 // parts, in tiers as above; at most `count`, each network once. Nothing when WhyNoNetworks
 // names a reason. maxParts is not clamped: outside 1 .. 4 gives nothing.
+// The two-part networks a search of three or four parts needs are kept at
+// `place` for the next search of the same values (SmallNetworks.h).
 std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
-                                  std::size_t count);
+                                  std::size_t count, TablePlace place = TablePlace::Other);
+
+// Where a search of three or four parts reads its two-part networks: a
+// table of its own distinct values, or of others, so that one table serves
+// searches of many values: the search's value i is then the table's value
+// i + offset times scale (a power of ten), to a rounding or two, as far as
+// the search's values go. The table's networks of other parts are passed by.
+struct TwoPartSource {
+    std::shared_ptr<const TwoPartTable> table;
+    std::size_t offset = 0;
+    double scale = 1;
+};
+// Asked with the search's distinct values, ascending, only when needed.
+using TwoPartSourceFor = std::function<TwoPartSource(const std::vector<double>& distinct)>;
+std::vector<Network> BestNetworks(double target, std::span<const double> values, int maxParts,
+                                  std::size_t count, const TwoPartSourceFor& pairsFor);
+
+// A network whose value lies within a part in 10^12 of the target is the
+// target, written as decimal parts add up: "1.13m + 8.87m" for 10 milliohms
+// is off only by the roundings of binary fractions.
+inline constexpr double kExactNetworkWithin = 1e-12;
+inline bool IsExactNetwork(double relativeError) {
+    return std::abs(relativeError) < kExactNetworkWithin;
+}
+
+// The technician's order: a network whose error lies within a tenth of the
+// parts' tolerance is as good as on target (the parts' own spread dwarfs
+// it), and then fewer parts are worth more than a smaller error. Those on
+// target come first, by fewer parts, then by error, then the lower total;
+// the others follow by error, then fewer parts, then the lower total, with
+// errors in tiers as above. The list holds, besides, the best network of
+// each number of parts up to maxParts, placed by the same order, even where
+// that makes it longer than `count`. An exact network (IsExactNetwork) has a
+// relativeError of exactly 0 here. Nothing where BestNetworks gives nothing.
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        TablePlace place = TablePlace::Other);
+std::vector<Network> TechnicianNetworks(double target, std::span<const double> values, int maxParts,
+                                        std::size_t count, double tolerancePercent,
+                                        const TwoPartSourceFor& pairsFor);
 
 }  // namespace ohmira

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/NetworkJoin.h"
@@ -37,16 +39,20 @@ struct SmallNetwork {
 
 class SmallNetworkList {
 public:
-    // values: distinct, ascending, positive, at most 65,536 (kMostNetworkValues) of
+    // values: distinct, ascending, positive, at most 32,768 (kMostNetworkValues) of
     // them, and outliving the list. Holds the networks of minParts to
     // maxParts parts (1 to 2).
     SmallNetworkList(const std::vector<double>& values, int minParts, int maxParts);
 
     std::size_t size() const { return size_; }
-    const SmallNetwork& operator[](std::size_t i) const { return all_[i]; }
-    double Ohms(std::size_t i) const { return all_[i].ohms; }
-    double Lowest() const { return all_[0].ohms; }
-    double Highest() const { return all_[size_ - 1].ohms; }
+    SmallNetwork operator[](std::size_t i) const {
+        const std::uint32_t s = shape_[i];
+        return {ohms_[i], std::uint16_t(s & kPartMask), std::uint16_t((s >> kPartBits) & kPartMask),
+                std::uint8_t(s & kPairBit ? 2 : 1), (s & kParallelBit) != 0};
+    }
+    double Ohms(std::size_t i) const { return ohms_[i]; }
+    double Lowest() const { return ohms_[0]; }
+    double Highest() const { return ohms_[size_ - 1]; }
 
     // The first network of at least this value (size() when none), and the
     // first of more than it.
@@ -64,11 +70,26 @@ public:
     std::string Text(std::size_t i) const;
 
 private:
+    // A network's parts and join in 32 bits: the values' indices in 15 bits
+    // each, whether a pair, whether parallel.
+    static constexpr int kPartBits = 15;
+    static constexpr std::uint32_t kPartMask = (1u << kPartBits) - 1;
+    static constexpr std::uint32_t kPairBit = 1u << 30;
+    static constexpr std::uint32_t kParallelBit = 1u << 31;
+    static std::uint32_t ShapeOf(const SmallNetwork& s) {
+        return s.first | std::uint32_t(s.second) << kPartBits | (s.parts == 2 ? kPairBit : 0) |
+               (s.parallel ? kParallelBit : 0);
+    }
+
     void ChooseBuckets(double lowest, double highest, std::size_t networks);
     std::size_t BucketOf(double ohms) const;
+    void SortBucket(std::size_t first, std::size_t last);
 
     const std::vector<double>& values_;
-    std::unique_ptr<SmallNetwork[]> all_;  // written once, by bucket
+    // Written once, by bucket: the values apart from the rest, so that a
+    // lookup reads 8 bytes a network, and 12 bytes a network in all.
+    std::unique_ptr<double[]> ohms_;
+    std::unique_ptr<std::uint32_t[]> shape_;
     std::size_t size_ = 0;
     // A lookup goes by bucket first: the leading bits of a positive double
     // grow with its value, so they index the list directly, and a short
@@ -77,5 +98,27 @@ private:
     std::uint64_t lowestBits_ = 0;
     int shift_ = 0;
 };
+
+// Every two-part network of a set of values, with the values it indexes.
+struct TwoPartTable {
+    explicit TwoPartTable(std::vector<double> distinct)
+        : values(std::move(distinct)), networks(values, 2, 2) {}
+    TwoPartTable(const TwoPartTable&) = delete;
+    TwoPartTable& operator=(const TwoPartTable&) = delete;
+
+    const std::vector<double> values;  // distinct, ascending
+    const SmallNetworkList networks;   // refers to values
+};
+
+// Where the tables are kept between searches: each place holds the table of
+// the last values asked for there, for the life of the program, so that a
+// series searched again finds its table built, and the drawer's place holds
+// only the table of its current contents. Any thread may ask; a search
+// keeps the table it was given while a newer one replaces it.
+enum class TablePlace { Other, E6, E12, E24, E48, E96, E192, Drawer };
+inline constexpr std::size_t kTablePlaces = 8;
+
+std::shared_ptr<const TwoPartTable> KeptTwoPartTable(TablePlace place,
+                                                     std::span<const double> distinct);
 
 }  // namespace ohmira

@@ -161,8 +161,10 @@ NetworkSearch NetworkFinder::Search() const {
     } else {
         search.series = kOfferedSeries[std::max(0, source)];
     }
+    search.partsAtHandTolerancePercent = drawer_.TolerancePercent();
     search.maxParts = maxParts_->currentIndex() + 1;
     search.count = kNetworksListed;
+    search.order = NetworkOrder::Technician;
     return search;
 }
 
@@ -213,9 +215,8 @@ QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
         case NetworkRefusal::NoValues:
             return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
         case NetworkRefusal::TooManyValues:
-            return QStringLiteral("库存中不同阻值太多（%1 个），组合最多从 %2 个中挑选")
-                .arg(drawer_.Reading().values.size())
-                .arg(kMostNetworkValues);
+            return FromCore(TooManyNetworkValuesText(drawer_.Reading().values.size(),
+                                                     maxParts_->currentIndex() + 1));
         case NetworkRefusal::TargetOutOfRange:
         case NetworkRefusal::ValueOutOfRange:
         case NetworkRefusal::PartsOutOfRange: break;

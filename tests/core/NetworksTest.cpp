@@ -11,8 +11,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "core/NetworkSearch.h"
 #include "core/Networks.h"
 #include "core/StandardValues.h"
 
@@ -426,6 +428,235 @@ TEST(BestNetworksBruteForce, EveryNetworkOfThreeValues) {
     ExpectAgreesWithBruteForce(drawer, {1, 1500, 2200, 3333, 1e12}, "three values", 100000);
 }
 
+// ------------------------------------------------------------ the technician's order
+
+// Every network of up to maxParts parts in the technician's order, from the
+// brute force: exact errors as 0, tiers over all of them, those within a
+// tenth of the tolerance first by parts, the others by error; then the list
+// as the header has it, the best of each number of parts kept.
+struct Ranked {
+    double error;
+    double ohms;
+    std::size_t parts;
+    double total;
+    bool onTarget;
+    std::size_t tier = 0;
+};
+
+std::vector<Ranked> TechnicianList(const std::vector<double>& values, double target, int maxParts,
+                                   double tolerancePercent, std::size_t count) {
+    std::vector<Ranked> all;
+    ForEachNetwork(values, [&](const Met& network) {
+        if (network.parts > std::size_t(maxParts)) return;
+        double error = Error(network.ohms, target);
+        if (error < 1e-12) error = 0;
+        all.push_back(
+            {error, network.ohms, network.parts, network.total, error <= tolerancePercent / 1000});
+    });
+    std::sort(all.begin(), all.end(),
+              [](const Ranked& a, const Ranked& b) { return a.error < b.error; });
+    for (std::size_t first = 0, tier = 0; first < all.size(); ++tier) {
+        std::size_t end = first;
+        while (end < all.size() &&
+               all[end].error - all[first].error < TierWidth(all[first].ohms, target))
+            all[end++].tier = tier;
+        first = end;
+    }
+    std::sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.onTarget != b.onTarget) return a.onTarget;
+        if (a.onTarget && a.parts != b.parts) return a.parts < b.parts;
+        if (a.tier != b.tier) return a.tier < b.tier;
+        if (a.parts != b.parts) return a.parts < b.parts;
+        return a.total < b.total;
+    });
+    std::set<std::size_t> seenParts;
+    std::vector<bool> best(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) best[i] = seenParts.insert(all[i].parts).second;
+    const std::size_t others = count > seenParts.size() ? count - seenParts.size() : 0;
+    std::vector<Ranked> list;
+    for (std::size_t i = 0, taken = 0; i < all.size(); ++i)
+        if (best[i] || taken++ < others) list.push_back(all[i]);
+    return list;
+}
+
+// As ExpectConsistent, but for an exact network's error of 0.
+void ExpectTechnicianConsistent(const Network& n, double target) {
+    const Tree tree = TextReader(n.text).Read();
+    EXPECT_EQ(tree.leaves, n.parts) << n.text;
+    EXPECT_EQ(tree.ohms, n.ohms) << n.text;
+    const double raw = (n.ohms - target) / target;
+    EXPECT_EQ(n.relativeError, std::abs(raw) < 1e-12 ? 0 : raw) << n.text;
+}
+
+// Place by place, a network of the same standing, number of parts and
+// (within a tier's width) error as the brute force's list has there.
+void ExpectTechnicianAgrees(const std::vector<double>& values, const char* label) {
+    for (const double tolerance : {20.0, 1.0, 0.05})
+        for (const double target : TargetsFor(values))
+            for (int maxParts = 1; maxParts <= 4; ++maxParts) {
+                SCOPED_TRACE(std::string(label) + " target " + std::to_string(target) + " parts " +
+                             std::to_string(maxParts) + " tolerance " + std::to_string(tolerance));
+                const auto found = TechnicianNetworks(target, values, maxParts, 12, tolerance);
+                const auto expected = TechnicianList(values, target, maxParts, tolerance, 12);
+                ASSERT_EQ(found.size(), expected.size());
+                std::set<std::string> texts;
+                for (std::size_t i = 0; i < found.size(); ++i) {
+                    const Network& n = found[i];
+                    EXPECT_TRUE(texts.insert(n.text).second) << "twice: " << n.text;
+                    ExpectTechnicianConsistent(n, target);
+                    const Ranked& e = expected[i];
+                    EXPECT_EQ(n.parts.size(), e.parts) << "#" << i << " " << n.text;
+                    EXPECT_EQ(std::abs(n.relativeError) <= tolerance / 1000, e.onTarget)
+                        << "#" << i << " " << n.text;
+                    EXPECT_NEAR(std::abs(n.relativeError), e.error, 2 * TierWidth(e.ohms, target))
+                        << "#" << i << " " << n.text;
+                }
+            }
+}
+
+TEST(TechnicianNetworks, AgreesWithBruteForce) {
+    ExpectTechnicianAgrees(Decades(ESeries::E6, 100, 10e3), "E6");
+    ExpectTechnicianAgrees({4.7, 22, 100, 330, 1000, 4712.3, 6800, 100e3}, "drawer");
+}
+
+// The cases a technician meets, from the finder's own values: the simpler
+// network on target first, and an exact one exact.
+struct TechnicianCase {
+    const char* label;
+    ESeries series;
+    double target;
+    int maxParts;
+    const char* first;   // the list's first network
+    const char* listed;  // and one it must hold
+    bool listedExact;    // whether that one is exact (an error of 0)
+};
+
+TEST(TechnicianNetworks, SimplerOnTargetFirst) {
+    const TechnicianCase cases[] = {
+        // Twelve three-part networks at 10^-7 lie nearer than 750 ∥ 15k at
+        // -6 * 10^-6, which is on target for parts of 5 %.
+        {"R1 714.29 from E24", ESeries::E24, 714.29, 3, "750 \u2225 15k", "750 \u2225 15k", false},
+        // 1.13m + 8.87m computes to a few parts in 10^15 off 10 milliohms.
+        {"10 milliohms from E96", ESeries::E96, 0.01, 2, "10m", "1.13m + 8.87m", true},
+        {"one part exact", ESeries::E24, 4700, 4, "4.7k", "4.7k", true},
+    };
+    for (const TechnicianCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        NetworkSearch search{c.series, {}, c.maxParts, 12, NetworkOrder::Technician};
+        const auto found = FindNetworks(ReadField(std::to_string(c.target)), search).networks;
+        ASSERT_FALSE(found.empty());
+        const std::string first = c.first, listed = c.listed;
+        EXPECT_EQ(found.front().text, first);
+        const auto at = std::find_if(found.begin(), found.end(),
+                                     [&](const Network& n) { return n.text == listed; });
+        ASSERT_NE(at, found.end()) << listed;
+        EXPECT_EQ(at->relativeError == 0, c.listedExact) << at->relativeError;
+        // Every number of parts up to the most has its best in the list.
+        for (int parts = 1; parts <= c.maxParts; ++parts)
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Network& n) {
+                return n.parts.size() == std::size_t(parts);
+            })) << parts;
+        // BestNetworks keeps its error as computed.
+        if (c.listedExact && at->parts.size() > 1) {
+            const auto byError =
+                FindNetworks(ReadField(std::to_string(c.target)), {c.series, {}, c.maxParts, 12})
+                    .networks;
+            const auto same = std::find_if(byError.begin(), byError.end(),
+                                           [&](const Network& n) { return n.text == listed; });
+            ASSERT_NE(same, byError.end());
+            EXPECT_EQ(same->relativeError, (same->ohms - c.target) / c.target);
+        }
+    }
+}
+
+double TotalOf(const Network& network) {
+    double total = 0;
+    for (const double p : network.parts) total += p;
+    return total;
+}
+
+// A series' one table of two-part networks, read at the scale of each
+// target's values, gives what a table of those values alone gives: in
+// every decade, at the ends of the range, in either order.
+TEST(FindNetworks, OneTableServesEveryDecadeOfASeries) {
+    for (const ESeries series : {ESeries::E12, ESeries::E24, ESeries::E96})
+        for (const double target : {1.2e-3, 0.01, 0.4711, 714.29, 33333.0, 3.3e5, 56400.45, 9.9e11})
+            for (int maxParts = 3; maxParts <= 4; ++maxParts)
+                for (const NetworkOrder order : {NetworkOrder::ByError, NetworkOrder::Technician}) {
+                    SCOPED_TRACE(std::string(SeriesName(series)) + " " + std::to_string(target) +
+                                 " parts " + std::to_string(maxParts) +
+                                 (order == NetworkOrder::ByError ? " by error" : " technician"));
+                    NetworkSearch search{series, {}, maxParts, 12, order};
+                    const auto found = FindNetworks(ReadField(std::to_string(target)), search);
+                    const double t = found.target;
+                    const auto values = SeriesValuesAround(series, t);
+                    // A table of the window's own values, apart from the series'.
+                    const auto alone =
+                        order == NetworkOrder::ByError
+                            ? BestNetworks(t, values, maxParts, 12, TablePlace::Other)
+                            : TechnicianNetworks(t, values, maxParts, 12,
+                                                 SeriesTolerancePercent(series), TablePlace::Other);
+                    ASSERT_EQ(found.networks.size(), alone.size());
+                    for (std::size_t i = 0; i < alone.size(); ++i) {
+                        const Network &a = found.networks[i], &b = alone[i];
+                        if (order == NetworkOrder::ByError) {
+                            EXPECT_EQ(a.text, b.text) << i;
+                            EXPECT_EQ(a.ohms, b.ohms) << i;
+                            EXPECT_EQ(a.relativeError, b.relativeError) << i;
+                            continue;
+                        }
+                        // The technician's order keeps the first found of
+                        // networks alike in error, parts and total: the
+                        // tables may meet them in another order.
+                        ExpectTechnicianConsistent(a, t);
+                        EXPECT_EQ(a.parts.size(), b.parts.size()) << i << " " << a.text;
+                        EXPECT_NEAR(std::abs(a.relativeError), std::abs(b.relativeError),
+                                    2 * TierWidth(b.ohms, t))
+                            << i << " " << a.text << " for " << b.text;
+                        EXPECT_NEAR(TotalOf(a), TotalOf(b), 1e-12 * TotalOf(b)) << i;
+                    }
+                }
+}
+
+// Searches on several threads at once, as the finders of several windows
+// run them: each series' table and the drawer's are shared or replaced
+// while others read theirs, and every answer is the one a search alone
+// gives.
+TEST(FindNetworks, SearchesOnManyThreadsAtOnce) {
+    struct Ask {
+        NetworkSearch search;
+        const char* field;
+    };
+    const std::vector<Ask> asks = {
+        {{ESeries::E24, {}, 4, 12, NetworkOrder::Technician}, "714.29"},
+        {{ESeries::E96, {}, 4, 12, NetworkOrder::ByError}, "33333"},
+        {{ESeries::E24, {}, 3, 12, NetworkOrder::ByError}, "0.047"},
+        {{std::nullopt, {100, 220, 470, 1000, 2200}, 4, 12, NetworkOrder::Technician}, "714.29"},
+        {{std::nullopt, {150, 330, 680, 1500}, 4, 12, NetworkOrder::ByError}, "1234"},
+    };
+    std::vector<std::vector<std::string>> alone;
+    const auto textsOf = [](const NetworkAnswer& answer) {
+        std::vector<std::string> texts;
+        for (const Network& n : answer.networks) texts.push_back(n.text);
+        return texts;
+    };
+    for (const Ask& ask : asks)
+        alone.push_back(textsOf(FindNetworks(ReadField(ask.field), ask.search)));
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 10; ++round)
+                for (std::size_t i = 0; i < asks.size(); ++i) {
+                    const std::size_t k = (i + t + std::size_t(round)) % asks.size();
+                    if (textsOf(FindNetworks(ReadField(asks[k].field), asks[k].search)) != alone[k])
+                        ++wrong[t];
+                }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(wrong.size(), 0));
+}
+
 // ------------------------------------------------------------ texts
 
 struct TextCase {
@@ -591,6 +822,13 @@ TEST(BestNetworks, RefusesWhatNoResistorIs) {
     std::vector<double> tooMany;
     for (std::size_t i = 0; i <= kMostNetworkValues; ++i) tooMany.push_back(1 + double(i));
     const std::vector<double> atTheLimit(tooMany.begin(), tooMany.end() - 1);
+    // Three or four parts hold every two-part network in memory at once.
+    const std::size_t most = MostNetworkValues(3);
+    ASSERT_LT(most, kMostNetworkValues);
+    const std::vector<double> tooManyForMore(tooMany.begin(),
+                                             tooMany.begin() + std::ptrdiff_t(most + 1));
+    const std::vector<double> atTheLimitForMore(tooMany.begin(),
+                                                tooMany.begin() + std::ptrdiff_t(most));
     using enum NetworkRefusal;
     const RefusalCase cases[] = {
         {"NaN target", kNaN, good, 4, TargetOutOfRange},
@@ -608,6 +846,10 @@ TEST(BestNetworks, RefusesWhatNoResistorIs) {
         {"no parts", 1000, good, 0, PartsOutOfRange},
         {"five parts", 1000, good, 5, PartsOutOfRange},
         {"too many values", 1000, tooMany, 1, TooManyValues},
+        {"too many values for three parts", 1000, tooManyForMore, 3, TooManyValues},
+        {"too many values for four parts", 1000, tooManyForMore, 4, TooManyValues},
+        {"as many values for two parts", 1000, tooManyForMore, 2, std::nullopt},
+        {"values at the limit for four parts", 1000, atTheLimitForMore, 4, std::nullopt},
         // The ends of every range are accepted.
         {"a milliohm", 1e-3, {1e-3, 1e12}, 1, std::nullopt},
         {"a teraohm", 1e12, {1e-3, 1e12}, 4, std::nullopt},
@@ -619,6 +861,20 @@ TEST(BestNetworks, RefusesWhatNoResistorIs) {
             << c.label;
     }
     EXPECT_TRUE(BestNetworks(1000, good, 4, 0).empty());  // none asked for
+}
+
+// What the window says of a drawer too large: how many values it has, and
+// how many the chosen number of parts takes.
+TEST(BestNetworks, TooManyValuesSaysHowMany) {
+    for (int maxParts = 1; maxParts <= kMostNetworkParts; ++maxParts) {
+        const std::string text = TooManyNetworkValuesText(2881, maxParts);
+        EXPECT_NE(text.find("（2881 个）"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::to_string(MostNetworkValues(maxParts)) + " 个中挑选"),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(TooManyNetworkValuesText(3500, 2),
+              "库存中不同阻值太多（3500 个），组合最多从 3000 个中挑选");
 }
 
 }  // namespace

@@ -67,16 +67,19 @@ QStringList Column(QTableWidget* table, int column) {
     return cells;
 }
 
-// What the finder must list for a field's text: the core's networks, as the
-// window writes them.
+// What the finder must list for a field's text: the core's networks in the
+// technician's order, as the window writes them.
 QStringList ExpectedNetworks(const QString& text, ohmira::NetworkSearch search) {
     search.count = 12;
+    search.order = ohmira::NetworkOrder::Technician;
     QStringList texts;
     for (const ohmira::Network& network :
          ohmira::FindNetworks(ohmira::ReadField(text.toStdString()), search).networks)
         texts << FromCore(network.text);
     return texts;
 }
+
+const ohmira::NetworkSearch kTechnicianE24{.order = ohmira::NetworkOrder::Technician};
 
 void SetComboIndex(QWidget* window, const QString& name, int index) {
     ControlOf<QComboBox>(window, name)->setCurrentIndex(index);
@@ -213,7 +216,7 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QVERIFY(finder);
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
     const ohmira::Network best =
-        ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.front();
+        ohmira::FindNetworks(ohmira::ReadField("714.29"), kTechnicianE24).networks.front();
     QCOMPARE(table->item(0, 1)->text(), ohmira::windows::ShortResistanceText(best.ohms));
     QCOMPARE(table->item(0, 2)->text(), ohmira::windows::FinePercentText(best.relativeError));
     QCOMPARE(table->item(0, 3)->text(), QString::number(best.parts.size()));
@@ -225,7 +228,7 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QCOMPARE(table->currentRow(), 1);
     QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
     const ohmira::Network second =
-        ohmira::FindNetworks(ohmira::ReadField("714.29"), {}).networks.at(1);
+        ohmira::FindNetworks(ohmira::ReadField("714.29"), kTechnicianE24).networks.at(1);
     auto* r2 = qobject_cast<ohmira::windows::EntryField*>(Field(window, "Edit4"));
     // The digits that matter, not every digit of the double.
     QCOMPARE(r2->WholeText(), ohmira::windows::ChosenValueText(second.ohms));
@@ -251,33 +254,44 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
 void PartsAtHandTest::networkFinderSaysWhyItFindsNone_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fromDrawer");
+    QTest::addColumn<int>("drawerValues");  // 1 ohm, 2 ohms, ... in the drawer
+    QTest::addColumn<int>("maxParts");
     QTest::addColumn<QString>("why");
-    QTest::newRow("empty") << "" << false << "R1 为空";
-    QTest::newRow("unreadable") << "12V" << false << "R1“12V”不是有效数值";
-    QTest::newRow("zero") << "0" << false << "R1“0”须大于 0";
+    QTest::newRow("empty") << "" << false << 0 << 2 << "R1 为空";
+    QTest::newRow("unreadable") << "12V" << false << 0 << 2 << "R1“12V”不是有效数值";
+    QTest::newRow("zero") << "0" << false << 0 << 2 << "R1“0”须大于 0";
     QTest::newRow("beyond the doubles")
-        << "1e400" << false << "R1“1e400”超出标准阻值范围（1 mΩ 至 1 TΩ）";
+        << "1e400" << false << 0 << 2 << "R1“1e400”超出标准阻值范围（1 mΩ 至 1 TΩ）";
     QTest::newRow("long, shortened")
-        << QString(4000, u'9') << false
+        << QString(4000, u'9') << false << 0 << 2
         << QStringLiteral("R1“999999999999") + QChar(u'\u2026') +
                QStringLiteral("999999999999”超出标准阻值范围（1 mΩ 至 1 TΩ）");
     QTest::newRow("an empty drawer")
-        << "1000" << true << "库存为空：请点“库存…”写入或载入手头的阻值";
+        << "1000" << true << 0 << 2 << "库存为空：请点“库存…”写入或载入手头的阻值";
+    // Four parts hold every two-part network of the drawer in memory.
+    const int tooMany = int(ohmira::MostNetworkValues(4)) + 1;
+    QTest::newRow("a drawer too large for four parts")
+        << "1000" << true << tooMany << 4
+        << FromCore(ohmira::TooManyNetworkValuesText(std::size_t(tooMany), 4));
 }
 
 // One line says why, through the one path for a user's text; no rows.
 void PartsAtHandTest::networkFinderSaysWhyItFindsNone() {
     QFETCH(QString, text);
     QFETCH(bool, fromDrawer);
+    QFETCH(int, drawerValues);
+    QFETCH(int, maxParts);
     QFETCH(QString, why);
+    QStringList drawer;
+    for (int ohms = 1; ohms <= drawerValues; ++ohms) drawer << QString::number(ohms);
+    Drawer::Shared().SetText(drawer.join(QLatin1Char('\n')));
     QMdiSubWindow* window = frame_->Open(Kind::Parallel);
     PasteAll(window, {"Edit2=" + text});
     NetworkFinder* finder = OpenNetworkFinder(window, "Edit2");
     QVERIFY(finder);
-    if (fromDrawer) {
-        SetComboIndex(finder, "Series", 4);
-        QTRY_VERIFY(finder->Settled());
-    }
+    SetComboIndex(finder, "MaxParts", maxParts - 1);
+    if (fromDrawer) SetComboIndex(finder, "Series", 4);
+    QTRY_VERIFY(finder->Settled());
     QCOMPARE(ControlOf<QLabel>(finder, "Target")->text(), why);
     QCOMPARE(ControlOf<QTableWidget>(finder, "Networks")->rowCount(), 0);
 }
