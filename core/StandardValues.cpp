@@ -753,6 +753,7 @@ struct RegulatorChoice {
     std::uint32_t leg1, leg2;
     double r1, r2;
     double error;      // its size, estimated
+    double offset;     // (result - goal) / goal, estimated: a pair 3 % low and one 3 % high differ
     double halfWidth;  // of the spread, relative to the goal
     double total;      // of the parts
     std::size_t parts;
@@ -782,6 +783,7 @@ RegulatorChoice Weigh(const Legs& legs, std::size_t leg1, std::size_t leg2, doub
             r1,
             r2,
             std::abs((estimate - vout) / vout),
+            (estimate - vout) / vout,
             width / 2 / vout,
             legs.AddParts(legs.AddParts(0, leg1), leg2),
             std::size_t(list[leg1].parts + list[leg2].parts),
@@ -800,7 +802,7 @@ bool DrawsLess(const RegulatorChoice& a, const RegulatorChoice& b) {
 }
 
 bool CannotTellApart(const RegulatorChoice& a, const RegulatorChoice& b) {
-    return std::abs(a.error - b.error) < std::min(a.halfWidth, b.halfWidth) / 4;
+    return std::abs(a.offset - b.offset) < std::min(a.halfWidth, b.halfWidth) / 4;
 }
 
 // The largest of the `count` smallest errors seen.

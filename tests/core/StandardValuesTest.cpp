@@ -464,7 +464,8 @@ TEST(PairOrder, LoadedRegulatorOnTargetByLeastCurrent) {
 
 // The technician's order, worked out here from every pair of the series and
 // the device's spread over each (core/WorstCase.h): row by row the nearest
-// pair left and those within a quarter of the smaller half-width of it, of
+// pair left and those whose error lies within a quarter of the smaller
+// half-width of its error (a pair 3 % low is told from one 3 % high), of
 // which the one drawing the least current; pairs whose spread is mostly the
 // adjust current's last.
 std::vector<StandardPair> TechnicianBruteForce(double vout, const PairSearch& search) {
@@ -487,7 +488,6 @@ std::vector<StandardPair> TechnicianBruteForce(double vout, const PairSearch& se
         const double widthWithout = without.maximum - without.minimum;
         all.push_back({pair, width / 2 / vout, width - widthWithout > width / 2});
     }
-    const auto error = [](const Weighed& w) { return std::abs(w.pair.relativeError); };
     std::vector<StandardPair> rows;
     for (const bool adjustBound : {false, true}) {
         std::vector<Weighed> left;
@@ -499,7 +499,7 @@ std::vector<StandardPair> TechnicianBruteForce(double vout, const PairSearch& se
                 [](const Weighed& a, const Weighed& b) { return RanksBefore(a.pair, b.pair); });
             auto pick = nearest;
             for (auto w = left.begin(); w != left.end(); ++w) {
-                const bool alike = std::abs(error(*w) - error(*nearest)) <
+                const bool alike = std::abs(w->pair.relativeError - nearest->pair.relativeError) <
                                    std::min(w->halfWidth, nearest->halfWidth) / 4;
                 const bool drawsLess =
                     w->pair.r1 > pick->pair.r1 ||
