@@ -106,6 +106,15 @@ bool DecodeInto(jpeg_decompress_struct* info, JpegErrorManager* errors, const un
     return true;
 }
 
+// A decompressor whose errors jump back with their message, warnings
+// counting as errors.
+void StartDecompress(jpeg_decompress_struct* info, JpegErrorManager* errors) {
+    info->err = jpeg_std_error(&errors->base);
+    errors->base.error_exit = JumpBackWithMessage;
+    errors->base.emit_message = TreatWarningsAsErrors;
+    jpeg_create_decompress(info);
+}
+
 // Runs the decoder over data into sink; false, with the message, on failure.
 bool Decode(const QByteArray& data, RowSink* sink, QString* error) {
     if (data.isEmpty()) {
@@ -116,10 +125,7 @@ bool Decode(const QByteArray& data, RowSink* sink, QString* error) {
     }
     jpeg_decompress_struct info{};
     JpegErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JumpBackWithMessage;
-    errors.base.emit_message = TreatWarningsAsErrors;
-    jpeg_create_decompress(&info);
+    StartDecompress(&info, &errors);
     const bool decoded =
         DecodeInto(&info, &errors, reinterpret_cast<const unsigned char*>(data.constData()),
                    static_cast<unsigned long>(data.size()), sink);
@@ -241,10 +247,7 @@ JpegPicture::JpegPicture(const QString& path, QString* error) {
     // The header alone gives the size.
     jpeg_decompress_struct info{};
     JpegErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JumpBackWithMessage;
-    errors.base.emit_message = TreatWarningsAsErrors;
-    jpeg_create_decompress(&info);
+    StartDecompress(&info, &errors);
     const QSize size = ReadSize(&info, &errors, data);
     jpeg_destroy_decompress(&info);
     if (size.isEmpty()) {
