@@ -5,7 +5,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 #include <utility>
 
@@ -40,7 +39,6 @@ ToolWindow::ToolWindow(QMdiSubWindow* calculator)
     : QWidget(ReadingAs<ToolWindow, QAccessible::Dialog>(calculator), Qt::Dialog),
       calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     // No active document at all means only that the frame lost the keyboard,
     // to this window perhaps.
     if (QMdiArea* area = calculator->mdiArea()) {
@@ -52,6 +50,18 @@ ToolWindow::ToolWindow(QMdiSubWindow* calculator)
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if ((before ^ now) & Qt::WindowMinimized) FollowCalculator();
             });
+}
+
+// Esc that no control of the window takes closes it, as it closes a
+// dialog. Not a shortcut: a drop-down list open over the window closes
+// itself on Esc while the key is still being matched against shortcuts, and
+// Esc is to close the list only.
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // The area's current document stays current while another window has the

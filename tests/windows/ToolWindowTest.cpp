@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "TestFrame.h"
 #include "tests/support/TestSuites.h"
@@ -26,6 +27,8 @@ using ohmira::windows::ToolSurroundings;
 
 const QString kPartsView = QStringLiteral("PartsView");
 const QString kPairFinder = QStringLiteral("PairFinder");
+const QString kNetworkFinder = QStringLiteral("NetworkFinder");
+const QString kDrawer = QStringLiteral("DrawerEditor");
 
 // Fields that a solve command or Reset would visibly change.
 QStringList FieldsOf(Kind kind) {
@@ -41,8 +44,16 @@ QStringList FieldsOf(Kind kind) {
 QString GoalField(Kind kind) { return kind == Kind::Series ? "Edit2" : "Edit1"; }
 
 QWidget* OpenTool(QMdiSubWindow* window, const QString& tool, const QString& fromField) {
-    const QString command =
-        tool == kPartsView ? QStringLiteral("元件与公差…") : QStringLiteral("查找标准阻值组合…");
+    if (tool == kDrawer) {
+        // The drawer opens from a finder's 库存 button.
+        QWidget* finder = OpenTool(window, kNetworkFinder, fromField);
+        if (!finder) return nullptr;
+        ClickButton(finder, QStringLiteral("EditDrawer"));
+        return window->findChild<QWidget*>(tool);
+    }
+    const QString command = tool == kPartsView       ? QStringLiteral("元件与公差…")
+                            : tool == kNetworkFinder ? QStringLiteral("用标准电阻凑出此阻值…")
+                                                     : QStringLiteral("查找标准阻值组合…");
     const MenuChoice choice = ChooseFromContextMenu(Field(window, fromField), command);
     if (!choice.found || !choice.enabled) return nullptr;
     return window->findChild<QWidget*>(tool);
@@ -177,6 +188,65 @@ void ToolWindowTest::keysStayInTheToolWindow() {
     QCOMPARE(MarkerTexts(window), markers);
     QCOMPARE(ToolState(view), state);
     QCOMPARE(watcher_->boxesSeen(), 0);
+}
+
+// Each tool window's drop-down lists, from the field the tool opens from.
+void ToolWindowTest::escapeClosesAnOpenListOnly_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("fromField");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("parts view: 系列") << Kind::Series << kPartsView << "Edit3"
+                                      << "Series";
+    QTest::newRow("parallel's parts view: 系列") << Kind::Parallel << kPartsView << "Edit2"
+                                                 << "Series";
+    QTest::newRow("divider's pair finder: 系列") << Kind::Series << kPairFinder << "Edit2"
+                                                 << "Series";
+    QTest::newRow("parallel's pair finder: 系列") << Kind::Parallel << kPairFinder << "Edit1"
+                                                  << "Series";
+    QTest::newRow("regulator's pair finder: 系列") << Kind::Regulator << kPairFinder << "Edit1"
+                                                   << "Series";
+    QTest::newRow("network finder: 系列") << Kind::Series << kNetworkFinder << "Edit3"
+                                          << "Series";
+    QTest::newRow("network finder: 最多电阻数") << Kind::Regulator << kNetworkFinder << "Edit2"
+                                                << "MaxParts";
+    QTest::newRow("drawer: 公差") << Kind::Series << kDrawer << "Edit4"
+                                  << "DrawerTolerance";
+}
+
+// Esc, pressed where the window system delivers it, on the list that is
+// open: the list closes, the window stays with its choices and keyboard.
+void ToolWindowTest::escapeClosesAnOpenListOnly() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, tool);
+    QFETCH(QString, fromField);
+    QFETCH(QString, list);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, FieldsOf(kind));
+    QPointer<QWidget> view = OpenTool(window, tool, fromField);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    auto* box = ControlOf<QComboBox>(view, list);
+    QVERIFY(box);
+    box->setFocus(Qt::OtherFocusReason);
+    const QStringList state = ToolState(view);
+
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QWidget* popup = nullptr;
+    QTRY_VERIFY((popup = QApplication::activePopupWidget()));
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QCOMPARE(QApplication::activeWindow(), view.data());
+    QCOMPARE(FocusedName(), list);
+    QCOMPARE(ToolState(view), state);
+    // A second Esc, with no list open, closes the window as before.
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!view);
 }
 
 // ------------------------------------------------------ with its calculator

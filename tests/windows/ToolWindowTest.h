@@ -16,6 +16,8 @@ private slots:
     void cleanup();
     void keysStayInTheToolWindow_data();
     void keysStayInTheToolWindow();
+    void escapeClosesAnOpenListOnly_data();
+    void escapeClosesAnOpenListOnly();
     void shownOnlyWithItsCalculatorInFront_data();
     void shownOnlyWithItsCalculatorInFront();
     void placement_data();
