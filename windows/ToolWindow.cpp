@@ -71,9 +71,15 @@ bool ToolWindow::CalculatorShown() const {
     return area && area->currentSubWindow() == calculator_ && !calculator_->isMinimized();
 }
 
+// Back with its calculator, the window leaves the keyboard where it is: with
+// the calculator the user went to.
 void ToolWindow::FollowCalculator() {
     if (CalculatorShown()) {
-        if (std::exchange(steppedAside_, false)) show();
+        if (std::exchange(steppedAside_, false)) {
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
     } else if (isVisible()) {
         steppedAside_ = true;
         hide();
