@@ -215,7 +215,14 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
         << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
         << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值",
-                       "Loads=基准电压与调整电流的范围须最小值不大于最大值"};
+                       "Loads=R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+                       "R2：电流 5.26 mA，功率 20.74 mW，额定 1/16 W"};
+    QTest::newRow("regulator with the adjust current's range upside down")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
+        << QStringList{"AdjustMinimum=100", "AdjustMaximum=50"}
+        << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值",
+                       "Loads=R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+                       "R2：电流 5.26 mA，功率 20.74 mW，额定 1/16 W"};
     QTest::newRow("regulator whose R1 draws less than the minimum load")
         << Kind::Regulator << QStringList{"Edit2=1000", "Edit3=3000"} << QStringList{}
         << QStringList{
