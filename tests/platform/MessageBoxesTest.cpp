@@ -1,5 +1,8 @@
 #include <stdexcept>
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +62,8 @@ private slots:
     void initTestCase() { SetApplicationTitle(kTitle); }
     void boxes_data();
     void boxes();
+    void captionShownWhole_data();
+    void captionShownWhole();
     void focusReturnsToTheFieldThatHadIt();
     void aFieldDeletedWhileTheBoxIsOpenIsLeftAlone();
     void errorsLeavingACommand_data();
@@ -114,6 +119,43 @@ void MessageBoxesTest::boxes() {
     QCOMPARE(box.buttonCount, 1);
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(!box.hasParent);
+}
+
+void MessageBoxesTest::captionShownWhole_data() {
+    QTest::addColumn<BoxKind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    const QString refused = QString::fromUtf8(ohmira::kRefusedKeyMessage.data(),
+                                              qsizetype(ohmira::kRefusedKeyMessage.size()));
+    QTest::newRow("refusal") << BoxKind::Refusal << QString() << refused;
+    QTest::newRow("fault") << BoxKind::Fault << QString()
+                           << QStringLiteral("Floating point overflow");
+    QTest::newRow("notice, a short message")
+        << BoxKind::Notice << QStringLiteral("提示") << QStringLiteral("好");
+}
+
+// The box is wide enough for its caption, in the bold title font, beside a
+// frame's icon and three buttons, each a square twice the caption's height;
+// nothing else of it changes (see boxes).
+void MessageBoxesTest::captionShownWhole() {
+    QFETCH(BoxKind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    int width = 0;
+    QString shownCaption;
+    const ohmira::tests::ModalBoxWatcher closer([&] {
+        if (const QWidget* box = QApplication::activeModalWidget()) {
+            width = box->width();
+            shownCaption = box->windowTitle();
+        }
+    });
+    ShowBox(kind, caption, message);
+    QCOMPARE(closer.boxesSeen(), 1);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int needed = metrics.horizontalAdvance(shownCaption) + 4 * 2 * metrics.height();
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void MessageBoxesTest::focusReturnsToTheFieldThatHadIt() {
