@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 
 namespace ohmira::platform {
 namespace {
@@ -48,6 +49,12 @@ void InstallFontSubstitutions() {
     }
     QFont::insertSubstitutions(families::kTimesNewRoman,
                                InstalledFamilies(kSerifFamilies) + substitutes);
+}
+
+void UseCalculatorFamily(QWidget& widget) {
+    QFont font = widget.font();
+    font.setFamily(families::kMsSansSerif);
+    widget.setFont(font);
 }
 
 QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic, bool underline) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/NumberRules.h"
+#include "platform/Fonts.h"
 #include "platform/UserText.h"
 
 namespace ohmira::platform {
@@ -63,6 +64,7 @@ void HoldWidthForCaption(QMessageBox& box) {
 void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);  // messages quote field texts, which may look like markup
+    UseCalculatorFamily(box);
     HoldWidthForCaption(box);
     ExecModal(box);
 }

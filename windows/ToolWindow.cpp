@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/Fonts.h"
 #include "windows/AccessibleReading.h"
 #include "windows/EntryField.h"
 
@@ -39,6 +40,7 @@ ToolWindow::ToolWindow(QMdiSubWindow* calculator)
     : QWidget(ReadingAs<ToolWindow, QAccessible::Dialog>(calculator), Qt::Dialog),
       calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::UseCalculatorFamily(*this);
     // No active document at all means only that the frame lost the keyboard,
     // to this window perhaps.
     if (QMdiArea* area = calculator->mdiArea()) {

@@ -2,8 +2,9 @@
 // A small tool window over one calculator: a child of the calculator
 // window, so that it closes with it. It is shown only while its calculator
 // is the document in front and not minimised, and comes back with it.
-// Escape closes it. Its keys stay its own: Alt with a letter acts on its own
-// controls only, never on the calculator's buttons or the main menu bar.
+// Escape closes it. Its text is in the calculators' family. Its keys stay
+// its own: Alt with a letter acts on its own controls only, never on the
+// calculator's buttons or the main menu bar.
 
 #include <QPoint>
 #include <QWidget>

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +12,7 @@
 
 #include "core/NumberRules.h"
 #include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
@@ -64,6 +67,8 @@ private slots:
     void boxes();
     void captionShownWhole_data();
     void captionShownWhole();
+    void textInTheCalculatorsFamily_data() { captionShownWhole_data(); }
+    void textInTheCalculatorsFamily();
     void focusReturnsToTheFieldThatHadIt();
     void aFieldDeletedWhileTheBoxIsOpenIsLeftAlone();
     void errorsLeavingACommand_data();
@@ -156,6 +161,36 @@ void MessageBoxesTest::captionShownWhole() {
     const QFontMetrics metrics(font);
     const int needed = metrics.horizontalAdvance(shownCaption) + 4 * 2 * metrics.height();
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+// Its message and its button name the family the calculators are drawn in,
+// which every target has, and show it.
+void MessageBoxesTest::textInTheCalculatorsFamily() {
+    QFETCH(BoxKind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    QStringList named;
+    QStringList shown;
+    const ohmira::tests::ModalBoxWatcher closer([&] {
+        const QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QList<const QWidget*> parts;
+        if (const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            parts << text;
+        for (const QPushButton* button : box->findChildren<QPushButton*>()) parts << button;
+        for (const QWidget* part : parts) {
+            named << part->font().family();
+            shown << QFontInfo(part->font()).family();
+        }
+    });
+    ShowBox(kind, caption, message);
+    QCOMPARE(closer.boxesSeen(), 1);
+    QCOMPARE(named.size(), 2);  // the message and OK
+    const QFont calculators = PixelFont(families::kMsSansSerif, 19);
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        QCOMPARE(named[i], families::kMsSansSerif);
+        QCOMPARE(shown[i], QFontInfo(calculators).family());
+    }
 }
 
 void MessageBoxesTest::focusReturnsToTheFieldThatHadIt() {

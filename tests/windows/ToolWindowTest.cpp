@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -247,6 +248,38 @@ void ToolWindowTest::escapeClosesAnOpenListOnly() {
     // A second Esc, with no list open, closes the window as before.
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!view);
+}
+
+void ToolWindowTest::textInTheCalculatorsFamily_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("fromField");
+    QTest::newRow("parts view") << Kind::Regulator << kPartsView << "Edit2";
+    QTest::newRow("pair finder") << Kind::Series << kPairFinder << "Edit2";
+    QTest::newRow("network finder") << Kind::Parallel << kNetworkFinder << "Edit2";
+    QTest::newRow("drawer") << Kind::Series << kDrawer << "Edit3";
+}
+
+// Every control of a tool window names the family the calculator's fields
+// are drawn in, which every target has, and shows the same face.
+void ToolWindowTest::textInTheCalculatorsFamily() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, tool);
+    QFETCH(QString, fromField);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, FieldsOf(kind));
+    QWidget* view = OpenTool(window, tool, fromField);
+    QVERIFY(view);
+    const QFont calculators = Field(window, fromField)->font();
+    const QString face = QFontInfo(calculators).family();
+    QList<QWidget*> controls = view->findChildren<QWidget*>();
+    controls.prepend(view);
+    for (const QWidget* control : controls) {
+        const QString name = QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(control->metaObject()->className()), control->objectName());
+        QVERIFY2(control->font().family() == calculators.family(), qPrintable(name));
+        QVERIFY2(QFontInfo(control->font()).family() == face, qPrintable(name));
+    }
 }
 
 // ------------------------------------------------------ with its calculator

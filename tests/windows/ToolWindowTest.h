@@ -18,6 +18,8 @@ private slots:
     void keysStayInTheToolWindow();
     void escapeClosesAnOpenListOnly_data();
     void escapeClosesAnOpenListOnly();
+    void textInTheCalculatorsFamily_data();
+    void textInTheCalculatorsFamily();
     void shownOnlyWithItsCalculatorInFront_data();
     void shownOnlyWithItsCalculatorInFront();
     void placement_data();
