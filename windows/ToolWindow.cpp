@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <utility>
@@ -106,6 +107,34 @@ void ToolWindow::ShowInFront() {
     activateWindow();
 }
 
+// The window as the window system has it now, frame and all: the widget's
+// own copy of the frame is renewed only when it moves or resizes.
+QRect ToolWindow::OuterGeometry() const {
+    const QWindow* handle = windowHandle();
+    return handle && handle->isVisible() ? handle->frameGeometry() : frameGeometry();
+}
+
+// Once its frame is known, and whenever it grows, the window lies wholly on
+// its screen: where it placed itself, placed again by its real outer size;
+// where the user put it, moved no further than onto the screen.
+void ToolWindow::KeepWhollyOnScreen() {
+    const QScreen* shown = screen();
+    if (!isVisible() || !shown) return;
+    const QRect outer = OuterGeometry();
+    const QRect available = shown->availableGeometry();
+    if (available.contains(outer)) return;
+    const bool placedByUser = MovedByUser();
+    const QRect place = placedByUser ? KeepOnScreen(outer, available)
+                                     : PlaceToolWindow(outer.size(), Surroundings());
+    move(place.topLeft());
+    if (!placedByUser) placedAt_ = pos();
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepWhollyOnScreen();
+}
+
 // Once moved away from where it put itself, the window stays where the user
 // puts it.
 bool ToolWindow::MovedByUser() {
@@ -168,6 +197,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         IsMnemonicKey(static_cast<const QKeyEvent&>(*event))) {
         return true;
     }
+    // Shown on the screen, the window has its frame.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) KeepWhollyOnScreen();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 // calculator's buttons or the main menu bar.
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
@@ -32,12 +33,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool CalculatorShown() const;
     void FollowCalculator();
     bool MovedByUser();
+    QRect OuterGeometry() const;
+    void KeepWhollyOnScreen();
     ToolSurroundings Surroundings() const;
 
     QMdiSubWindow* calculator_;

@@ -73,6 +73,17 @@ QStringList ToolState(const QWidget* tool) {
     return state;
 }
 
+// The choices made in a tool window: its texts and its lists' choices, not
+// its table, which a search running beside the window may still fill.
+QStringList ToolChoices(const QWidget* tool) {
+    QStringList choices = ToolState(tool);
+    for (const QTableWidget* table : tool->findChildren<QTableWidget*>())
+        choices.removeIf([table](const QString& line) {
+            return line.startsWith(table->objectName() + QLatin1Char('='));
+        });
+    return choices;
+}
+
 // A button clicked by its mnemonic is held down for a moment before it acts.
 bool AnyButtonDown(const QWidget* window) {
     const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
@@ -231,7 +242,7 @@ void ToolWindowTest::escapeClosesAnOpenListOnly() {
     auto* box = ControlOf<QComboBox>(view, list);
     QVERIFY(box);
     box->setFocus(Qt::OtherFocusReason);
-    const QStringList state = ToolState(view);
+    const QStringList state = ToolChoices(view);
 
     QTest::keyClick(view->windowHandle(), Qt::Key_Down, Qt::AltModifier);
     QWidget* popup = nullptr;
@@ -244,7 +255,7 @@ void ToolWindowTest::escapeClosesAnOpenListOnly() {
     QVERIFY(view->isVisible());
     QCOMPARE(QApplication::activeWindow(), view.data());
     QCOMPARE(FocusedName(), list);
-    QCOMPARE(ToolState(view), state);
+    QCOMPARE(ToolChoices(view), state);
     // A second Esc, with no list open, closes the window as before.
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!view);
@@ -365,6 +376,18 @@ void ToolWindowTest::placement_data() {
     QTest::newRow("a screen too small, another tool window there: not on its spot")
         << view << QRect(0, 0, 640, 480) << QRect(0, 0, 464, 470) << picture
         << QList<QRect>{QRect(0, 10, 560, 470)} << QPoint(24, 0);
+    // The divider's pair finder on the right, its parts view over the
+    // picture: a third has room below the frame, clear of both.
+    const QList<QRect> two{QRect(880, 285, 390, 380), QRect(76, 385, 560, 470)};
+    QTest::newRow("a third with room below the frame: there, covering neither other")
+        << QSize(420, 270) << square << QRect(408, 277, 464, 470) << picture << two
+        << QPoint(644, 754);
+    QTest::newRow("a third with room only over the frame: there, clear of the fields")
+        << QSize(300, 300) << square << QRect(408, 277, 464, 470) << picture
+        << QList<QRect>{QRect(880, 285, 390, 739), QRect(0, 0, 400, 1024)} << QPoint(408, 724);
+    QTest::newRow("a third with no room: off the others' spots")
+        << QSize(480, 440) << square << QRect(408, 277, 464, 470) << picture << two
+        << QPoint(156, 584);
     QTest::newRow("a screen at negative coordinates: beside the frame on it")
         << finder << QRect(-1280, 0, 1280, 1024) << QRect(-1200, 100, 464, 470) << picture << none
         << QPoint(-728, 100);
@@ -388,6 +411,20 @@ void ToolWindowTest::placement() {
     const QRect placed = PlaceToolWindow(size, around);
     QCOMPARE(placed.size(), size);
     QCOMPARE(placed.topLeft(), place);
+    // Wherever the screen has room for it clear of the others, found by
+    // trying every place, it covers none of them.
+    const auto covers = [&taken](const QRect& place) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&place](const QRect& spot) { return place.intersects(spot); });
+    };
+    bool room = false;
+    for (int y = screen.top(); !room && y + size.height() <= screen.bottom() + 1; ++y)
+        for (int x = screen.left(); !room && x + size.width() <= screen.right() + 1; ++x)
+            room = !covers(QRect(QPoint(x, y), size));
+    if (room) {
+        QVERIFY(screen.contains(placed));
+        QVERIFY(!covers(placed));
+    }
 }
 
 // A frame of the program's size at the right edge of the screen, so that
@@ -433,6 +470,31 @@ void ToolWindowTest::keepsThePlaceTheUserGaveIt() {
     QCOMPARE(view->pos(), chosen);
     QCOMPARE(OpenTool(series, kPartsView, "Edit1"), view);
     QCOMPARE(view->pos(), chosen);
+}
+
+// Opened low on the screen with only a line to show, the parts view grows as
+// R2 gets a value and its whole sheet appears: it stays wholly on the
+// screen, frame and all, its 复制 button in sight.
+void ToolWindowTest::staysOnTheScreenAsItGrows() {
+    const QRect screen = frame_->Window().screen()->availableGeometry();
+    // The frame's lower part lies below the screen's edge, its picture's top above it.
+    frame_->Window().setGeometry(
+        QRect(QPoint(screen.right() + 1 - 470, screen.bottom() + 1 - 260), QSize(470, 480)));
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    PasteAll(series, {"Edit1=12", "Edit3=1000"});
+    QWidget* view = OpenTool(series, kPartsView, "Edit3");
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const int before = view->height();
+    PasteAll(series, {"Edit4=2000"});
+    QTRY_VERIFY(view->height() > before);
+    QTRY_VERIFY2(screen.contains(view->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(view->frameGeometry().x())
+                                .arg(view->frameGeometry().y())
+                                .arg(view->frameGeometry().width())
+                                .arg(view->frameGeometry().height())));
+    QVERIFY(screen.contains(GlobalRect(ControlOf(view, "Copy"))));
 }
 
 OHMIRA_TEST_SUITE(ToolWindowTest);

@@ -26,6 +26,7 @@ private slots:
     void placement();
     void placedClearOfTheFields();
     void keepsThePlaceTheUserGaveIt();
+    void staysOnTheScreenAsItGrows();
 
 private:
     std::unique_ptr<TestFrame> frame_;
