@@ -43,11 +43,11 @@ bool CoversAny(const QRect& place, const QList<QRect>& spots) {
 }
 
 // Where the usual places are taken or off the screen, the free place
-// nearest to `start`: on the screen and clear of the other tool windows,
-// and, as far as the screen lets it, of the calculator's fields and of the
-// main frame. A place is free where it can be slid to touch the screen's
-// edges or those of the frame or another tool window, with the gap between,
-// so those are the places tried.
+// nearest to `start`: on the screen, clear of the other tool windows and of
+// the calculator's fields, and of the main frame too where the screen lets
+// it; nothing where the screen has no such room. A place is free where it can be slid to touch the
+// screen's edges or those of the frame or another tool window, with the gap between, so those are
+// the places tried.
 std::optional<QRect> NearestFreePlace(QRect start, const ToolSurroundings& around) {
     const QSize size = start.size();
     const QRect& screen = around.screen;
@@ -65,7 +65,7 @@ std::optional<QRect> NearestFreePlace(QRect start, const ToolSurroundings& aroun
         return (place.topLeft() - start.topLeft()).manhattanLength();
     };
     // Best first: clear of the frame and the fields, then of the fields.
-    const QList<QList<QRect>> tiers = {{around.frame, around.fields}, {around.fields}, {}};
+    const QList<QList<QRect>> tiers = {{around.frame, around.fields}, {around.fields}};
     for (const QList<QRect>& keptClear : tiers) {
         std::optional<QRect> best;
         for (const int x : xs) {

@@ -411,10 +411,11 @@ void ToolWindowTest::placement() {
     const QRect placed = PlaceToolWindow(size, around);
     QCOMPARE(placed.size(), size);
     QCOMPARE(placed.topLeft(), place);
-    // Wherever the screen has room for it clear of the others, found by
-    // trying every place, it covers none of them.
-    const auto covers = [&taken](const QRect& place) {
-        return std::any_of(taken.begin(), taken.end(),
+    // Wherever the screen has room for it clear of the others and of the
+    // fields, found by trying every place, it covers none of them.
+    const auto covers = [&](const QRect& place) {
+        return place.intersects(around.fields) ||
+               std::any_of(taken.begin(), taken.end(),
                            [&place](const QRect& spot) { return place.intersects(spot); });
     };
     bool room = false;
