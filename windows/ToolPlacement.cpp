@@ -45,9 +45,9 @@ bool CoversAny(const QRect& place, const QList<QRect>& spots) {
 // Where the usual places are taken or off the screen, the free place
 // nearest to `start`: on the screen, clear of the other tool windows and of
 // the calculator's fields, and of the main frame too where the screen lets
-// it; nothing where the screen has no such room. A place is free where it can be slid to touch the
-// screen's edges or those of the frame or another tool window, with the gap between, so those are
-// the places tried.
+// it; nothing where the screen has no such room. A free place can be slid
+// until it touches an edge of the screen, the frame or another tool window
+// (with the gap between), so those are the places tried.
 std::optional<QRect> NearestFreePlace(QRect start, const ToolSurroundings& around) {
     const QSize size = start.size();
     const QRect& screen = around.screen;
