@@ -241,7 +241,11 @@ void ToolWindowTest::escapeClosesAnOpenListOnly() {
     QVERIFY(QTest::qWaitForWindowActive(view));
     auto* box = ControlOf<QComboBox>(view, list);
     QVERIFY(box);
+    QCoreApplication::processEvents();
+    view->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), view.data());
     box->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(FocusedName(), list);
     const QStringList state = ToolChoices(view);
 
     QTest::keyClick(view->windowHandle(), Qt::Key_Down, Qt::AltModifier);
@@ -257,6 +261,50 @@ void ToolWindowTest::escapeClosesAnOpenListOnly() {
     QCOMPARE(FocusedName(), list);
     QCOMPARE(ToolChoices(view), state);
     // A second Esc, with no list open, closes the window as before.
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!view);
+}
+
+void ToolWindowTest::escapeClosesTheWindowFromAnyControl_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("fromField");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("parts view: a range box") << Kind::Regulator << kPartsView << "Edit2"
+                                             << "ReferenceMinimum";
+    QTest::newRow("parts view: the voltage") << Kind::Parallel << kPartsView << "Edit2"
+                                             << "ParallelVolts";
+    QTest::newRow("parts view: 复制") << Kind::Series << kPartsView << "Edit3"
+                                      << "Copy";
+    QTest::newRow("pair finder: the list") << Kind::Series << kPairFinder << "Edit2"
+                                           << "Pairs";
+    QTest::newRow("pair finder: the range") << Kind::Series << kPairFinder << "Edit2"
+                                            << "MinTotal";
+    QTest::newRow("network finder: the list") << Kind::Series << kNetworkFinder << "Edit3"
+                                              << "Networks";
+    QTest::newRow("drawer: its text") << Kind::Series << kDrawer << "Edit3"
+                                      << "DrawerText";
+}
+
+// Esc, where the window system delivers it, closes the tool window
+// whichever of its controls has the keyboard.
+void ToolWindowTest::escapeClosesTheWindowFromAnyControl() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, tool);
+    QFETCH(QString, fromField);
+    QFETCH(QString, control);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, FieldsOf(kind));
+    QPointer<QWidget> view = OpenTool(window, tool, fromField);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QWidget* focused = ControlOf(view, control);
+    QVERIFY(focused);
+    QCoreApplication::processEvents();
+    view->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), view.data());
+    focused->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(FocusedName(), control);
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!view);
 }

@@ -18,6 +18,8 @@ private slots:
     void keysStayInTheToolWindow();
     void escapeClosesAnOpenListOnly_data();
     void escapeClosesAnOpenListOnly();
+    void escapeClosesTheWindowFromAnyControl_data();
+    void escapeClosesTheWindowFromAnyControl();
     void textInTheCalculatorsFamily_data();
     void textInTheCalculatorsFamily();
     void shownOnlyWithItsCalculatorInFront_data();
