@@ -6,7 +6,9 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <utility>
 
 #include "platform/Fonts.h"
@@ -15,6 +17,9 @@
 
 namespace ohmira::windows {
 namespace {
+
+// Long enough for a window manager to map a window and hand it the keyboard.
+constexpr std::chrono::milliseconds kReturnSettles{500};
 
 // Alt with a character, as a mnemonic is typed. Ctrl+Alt is left alone: it
 // is AltGr on some keyboards.
@@ -82,6 +87,10 @@ void ToolWindow::FollowCalculator() {
             setAttribute(Qt::WA_ShowWithoutActivating);
             show();
             setAttribute(Qt::WA_ShowWithoutActivating, false);
+            // A window manager may still hand the keyboard to a window it
+            // maps (Wine's does); that is given back, not kept.
+            returning_ = true;
+            QTimer::singleShot(kReturnSettles, this, [this] { returning_ = false; });
         }
     } else if (isVisible()) {
         steppedAside_ = true;
@@ -102,6 +111,7 @@ void ToolWindow::ShowInFront() {
         placedAt_ = place;
     }
     steppedAside_ = false;
+    returning_ = false;
     show();
     raise();
     activateWindow();
@@ -158,10 +168,17 @@ ToolSurroundings ToolWindow::Surroundings() const {
     return around;
 }
 
-// Counted across all tool windows, so that the one used last is known.
+// Counted across all tool windows, so that the one used last is known. A
+// window just back with its calculator gives the keyboard back to the frame.
 void ToolWindow::changeEvent(QEvent* event) {
     static quint64 activations = 0;
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActive_ = ++activations;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (returning_) {
+            calculator_->window()->activateWindow();
+        } else {
+            lastActive_ = ++activations;
+        }
+    }
     QWidget::changeEvent(event);
 }
 

@@ -46,6 +46,7 @@ private:
 
     QMdiSubWindow* calculator_;
     bool steppedAside_ = false;
+    bool returning_ = false;          // just back with its calculator, the keyboard not its own
     std::optional<QPoint> placedAt_;  // where this window put itself last
     bool movedByUser_ = false;
     quint64 lastActive_ = 0;  // when it last had the keyboard, by a count shared by all
