@@ -212,6 +212,10 @@ void TF_About::AddLabel(const LabelRow& row) {
     label->setObjectName(QLatin1String(row.name));
     label->move(row.place);
     ohmira::about::StyleLabel(label, row.colour, row.font);
+    // The program's own colours (the blue lines) keep the light ground they
+    // were chosen for; the rest follow the theme.
+    if (row.colour != palette().color(QPalette::WindowText))
+        ohmira::platform::KeepLightFaceBehind(*label);
     if (row.link) WireLink(static_cast<LinkLabel&>(*label), *row.link);
 }
 

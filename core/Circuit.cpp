@@ -274,12 +274,14 @@ void Circuit::FillRegulator(PartsSheetNumbers& sheet, const PartsChoice& choice)
     sheet.resultName = RoleName(Role::Goal);
     sheet.resultUnit = kVolt;
     sheet.inputs.push_back(SheetInput::DeviceRanges);
-    if (!IsSoundDevice(choice.device)) {
-        sheet.resultProblem = sheet.loadsProblem = Because(SheetProblem::DeviceRangeReversed);
-        return;
+    // A range upside down is said once, by the result; the loads are worked
+    // at the typical device, which needs no range.
+    if (IsSoundDevice(choice.device)) {
+        sheet.result = RegulatorVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]),
+                                           choice.device);
+    } else {
+        sheet.resultProblem = Because(SheetProblem::DeviceRangeReversed);
     }
-    sheet.result =
-        RegulatorVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]), choice.device);
     // At the same typical device as the typical Vout.
     sheet.loads =
         RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value, TypicalReference(choice.device),

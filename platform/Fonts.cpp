@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 
 namespace ohmira::platform {
 namespace {
@@ -50,18 +51,31 @@ void InstallFontSubstitutions() {
                                InstalledFamilies(kSerifFamilies) + substitutes);
 }
 
+namespace {
+
 // A family that is not installed is replaced by its first substitute, the
 // one the toolkit would take: it would first ask the system for a fallback
 // to the missing name, for every script it meets (about half a millisecond
 // each). The substitute stands alone; with the name behind it the toolkit
 // would ask the system for the substitute's fallbacks at once, where alone
 // it asks only for a character the substitute lacks.
-QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic, bool underline) {
-    QFont font(family);
+QString InstalledFamilyFor(const QString& family) {
     const QStringList substitutes = QFont::substitutes(family);
-    if (!substitutes.isEmpty() && !QFontDatabase::hasFamily(family)) {
-        font.setFamily(substitutes.constFirst());
-    }
+    if (!substitutes.isEmpty() && !QFontDatabase::hasFamily(family))
+        return substitutes.constFirst();
+    return family;
+}
+
+}  // namespace
+
+void UseCalculatorFamily(QWidget& widget) {
+    QFont font = widget.font();
+    font.setFamily(InstalledFamilyFor(families::kMsSansSerif));
+    widget.setFont(font);
+}
+
+QFont PixelFont(const QString& family, int pixelHeight, bool bold, bool italic, bool underline) {
+    QFont font(InstalledFamilyFor(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);

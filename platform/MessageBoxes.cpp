@@ -1,15 +1,23 @@
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include "core/NumberRules.h"
+#include "platform/Fonts.h"
 #include "platform/UserText.h"
 
 namespace ohmira::platform {
 namespace {
+
+// The frame's icon, three buttons and a spare, beside the caption.
+constexpr int kCaptionSquares = 5;
 
 QString& ApplicationTitleStorage() {
     static QString title;
@@ -31,6 +39,24 @@ struct FocusMemory {
     }
 };
 
+// Wide enough for the window frame to show the whole caption beside its
+// icon and its three buttons (a window manager, and Wine, may give a box
+// minimise and maximise as well as close), each a square about twice the
+// caption's height, with a square's room to spare. Only the width is held:
+// a spacer across the bottom of the box's own grid, as tall as nothing,
+// which the box counts when it sizes itself to its layout.
+void HoldWidthForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);  // many frames draw the caption bold
+    const QFontMetrics metrics(font);
+    const int square = 2 * metrics.height();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kCaptionSquares * square;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // The one way every box of the application is shown: owned by no window,
 // modal to the whole application, a single OK button.
 // The box's text is bounded before it gets here (a quoted field text is
@@ -38,6 +64,8 @@ struct FocusMemory {
 void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);  // messages quote field texts, which may look like markup
+    UseCalculatorFamily(box);
+    HoldWidthForCaption(box);
     ExecModal(box);
 }
 

@@ -111,6 +111,8 @@ void TMainMDI::FixClientSize() {
                  menuBar()->sizeHint().height() + kDocumentAreaSize.height() + kStatusBarHeight);
 }
 
+// The calculator has the keyboard, whatever tool windows come back with it:
+// a window system may give it to a window as it is shown.
 template <class Calculator>
 void TMainMDI::ShowCalculator() {
     platform::RunCommand([this] {
@@ -119,6 +121,7 @@ void TMainMDI::ShowCalculator() {
         } else {
             new Calculator(documentArea_);
         }
+        activateWindow();
     });
 }
 

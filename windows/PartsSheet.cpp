@@ -47,8 +47,11 @@ QString SheetProblemText(const Circuit& circuit, const SheetLine& line, const QS
     return {};
 }
 
+// Minimum, typical and maximum with one precision, so that "8.00 V" stands
+// beside "7.73 V".
 QString SpreadLine(const QString& name, std::string_view unit, const Spread& spread) {
-    const auto shown = [&](double value) { return QuantityText(value, unit); };
+    const QStringList shown =
+        QuantityTexts(std::array{spread.minimum, spread.typical, spread.maximum}, unit);
     // Below the typical value is a minus also where the values are negative.
     const auto offTypical = [&](double value) {
         if (!(spread.typical != 0) || !std::isfinite(spread.typical)) return QString();
@@ -56,16 +59,26 @@ QString SpreadLine(const QString& name, std::string_view unit, const Spread& spr
             PercentText((value - spread.typical) / std::abs(spread.typical), 1));
     };
     return QStringLiteral("%1：最小 %2%3，典型 %4，最大 %5%6")
-        .arg(name, shown(spread.minimum), offTypical(spread.minimum), shown(spread.typical),
-             shown(spread.maximum), offTypical(spread.maximum));
+        .arg(name, shown[0], offTypical(spread.minimum), shown[1], shown[2],
+             offTypical(spread.maximum));
 }
 
-QString LoadLine(const Part& part, const ResistorLoad& load) {
-    const QString rating = load.rating ? QStringLiteral("额定 %1").arg(RatingText(*load.rating))
-                                       : QStringLiteral("超过 1 W，无常用额定功率");
-    return QStringLiteral("%1：电流 %2，功率 %3，%4")
-        .arg(part.role, PrefixedText(load.amperes, QStringLiteral("A")),
-             PrefixedText(load.watts, QStringLiteral("W")), rating);
+// A line for each part; the currents, one above the other, with one
+// precision, and so the powers.
+QStringList PartLoadLines(const std::array<Part, 2>& parts, const PairLoads& loads) {
+    const QStringList amperes =
+        PrefixedTexts(std::array{loads.r1.amperes, loads.r2.amperes}, QStringLiteral("A"));
+    const QStringList watts =
+        PrefixedTexts(std::array{loads.r1.watts, loads.r2.watts}, QStringLiteral("W"));
+    QStringList lines;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const ResistorLoad& load = i == 0 ? loads.r1 : loads.r2;
+        const QString rating = load.rating ? QStringLiteral("额定 %1").arg(RatingText(*load.rating))
+                                           : QStringLiteral("超过 1 W，无常用额定功率");
+        lines << QStringLiteral("%1：电流 %2，功率 %3，%4")
+                     .arg(parts[i].role, amperes[qsizetype(i)], watts[qsizetype(i)], rating);
+    }
+    return lines;
 }
 
 // An input the figures depend on besides the parts, as the list names it.
@@ -96,8 +109,7 @@ QStringList LoadLines(const Circuit& circuit, const PartsSheet& sheet,
                       const PartsSheetNumbers& numbers) {
     QStringList lines;
     if (numbers.loads) {
-        lines << LoadLine(sheet.parts[0], numbers.loads->r1)
-              << LoadLine(sheet.parts[1], numbers.loads->r2);
+        lines << PartLoadLines(sheet.parts, *numbers.loads);
     } else {
         lines << SheetProblemText(circuit, numbers.loadsProblem, QStringLiteral("电流与功率"));
     }

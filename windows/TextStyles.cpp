@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/ButtonFace.h"
 #include "platform/Fonts.h"
 
 namespace ohmira::windows {
@@ -29,19 +30,14 @@ StyleLook LookOf(TextStyle style) {
     return {19, false, QColor()};
 }
 
-// The light face the fixed colours were chosen for: the system's own where it
-// is light, the classic one under a dark theme.
-QColor LightFace() {
-    const QColor face = QApplication::palette().color(QPalette::Button);
-    return face.lightness() >= 128 ? face : QColor(240, 240, 240);
-}
-
 // A fixed text colour keeps the background it was chosen for, so that a dark
 // theme cannot put it on a dark ground; nothing else of the theme changes.
 void FixBackground(QPalette& palette, TextStyle style) {
     switch (style) {
         case TextStyle::Field: palette.setColor(QPalette::Base, Qt::white); break;
-        case TextStyle::Unit: palette.setColor(QPalette::Window, LightFace()); break;
+        case TextStyle::Unit:
+            palette.setColor(QPalette::Window, platform::LightButtonFace());
+            break;
         default: break;  // markers fill with their own colour; the rest follow the theme
     }
 }

@@ -3,7 +3,8 @@
 // left) when the screen has room there, otherwise over its calculator's
 // picture, its right edge no further than the picture's and clear of the
 // fields; always on the screen, and never at the spot of another tool window
-// of the same calculator, below which it stands if it can.
+// of the same calculator, below which it stands if it can, or else beside
+// it: where the screen has room, it covers no other.
 
 #include <QList>
 #include <QRect>
@@ -25,5 +26,8 @@ struct ToolSurroundings {
 
 // The outer rectangle for a tool window of the given outer size.
 QRect PlaceToolWindow(QSize size, const ToolSurroundings& around);
+// The place moved within the screen; a window larger than the screen keeps
+// its top-left corner on it.
+QRect KeepOnScreen(QRect place, const QRect& screen);
 
 }  // namespace ohmira::windows

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "core/NumberRules.h"
 
@@ -96,6 +97,29 @@ QString QuantityText(double value, std::string_view unit) {
     return ResultFigure(value) + QLatin1Char(' ') + FromCore(unit);
 }
 
+QStringList ResultFigures(std::span<const double> values) {
+    QStringList figures;
+    for (const double value : values) figures << ResultFigure(value);
+    const QChar symbol = QLatin1Char(DecimalSeparator());
+    if (std::none_of(figures.begin(), figures.end(),
+                     [symbol](const QString& figure) { return figure.contains(symbol); }))
+        return figures;
+    // A whole figure takes the decimals of the others; one in exponent form
+    // has none to take.
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        const QString& figure = figures[i];
+        if (!figure.contains(symbol) && !figure.contains(QLatin1Char('E')))
+            figures[i] = WithTrueMinus(FromCore(FormatTwoDecimals(values[std::size_t(i)])));
+    }
+    return figures;
+}
+
+QStringList QuantityTexts(std::span<const double> values, std::string_view unit) {
+    QStringList texts = ResultFigures(values);
+    for (QString& text : texts) text += QLatin1Char(' ') + FromCore(unit);
+    return texts;
+}
+
 QString QuantityText(const Effect& effect) { return QuantityText(effect.value, effect.unit); }
 
 namespace {
@@ -117,12 +141,28 @@ QString ResistanceText(double ohms) { return PrefixedResistance(ohms, FormatGene
 
 QString ShortResistanceText(double ohms) { return PrefixedResistance(ohms, FourDigits); }
 
-QString PrefixedText(double value, const QString& unit) {
-    if (value == 0) return ResultFigure(0) + QLatin1Char(' ') + unit;
+namespace {
+
+const Prefix& LoadPrefix(double value) {
+    if (value == 0) return kLoadPrefixes[0];
     const Prefix* prefix = PrefixFor(std::abs(value), kLoadPrefixes, FormatResultWith);
-    if (!prefix) prefix = &std::end(kLoadPrefixes)[-1];
-    return ResultFigure(value / prefix->scale) + QLatin1Char(' ') +
-           QString::fromUtf16(prefix->name) + unit;
+    return prefix ? *prefix : std::end(kLoadPrefixes)[-1];
+}
+
+}  // namespace
+
+QString PrefixedText(double value, const QString& unit) {
+    return PrefixedTexts({&value, 1}, unit).front();
+}
+
+QStringList PrefixedTexts(std::span<const double> values, const QString& unit) {
+    std::vector<double> scaled;
+    for (const double value : values) scaled.push_back(value / LoadPrefix(value).scale);
+    QStringList texts = ResultFigures(scaled);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        texts[qsizetype(i)] +=
+            QLatin1Char(' ') + QString::fromUtf16(LoadPrefix(values[i]).name) + unit;
+    return texts;
 }
 
 namespace {

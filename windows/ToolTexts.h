@@ -6,6 +6,8 @@
 // FieldText writes a number as a field holds and reads it.
 
 #include <QString>
+#include <QStringList>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ QString FromCore(std::string_view text);
 QString ResultFigure(double value);
 // ResultFigure followed by the unit: "4.86 V".
 QString QuantityText(double value, std::string_view unit);
+// Figures shown side by side, with one precision: where any has decimals, a
+// whole one takes two as well ("5.00" beside "4.83"); one in exponent form
+// stays as it is.
+QStringList ResultFigures(std::span<const double> values);
+// The same, each followed by the unit.
+QStringList QuantityTexts(std::span<const double> values, std::string_view unit);
 QString QuantityText(const Effect& effect);
 // A resistance with the largest SI prefix that leaves a figure of at least 1:
 // "680 Ω", "4.7 kΩ", "1 TΩ", "510 mΩ"; beyond the prefixes in plain ohms.
@@ -29,6 +37,9 @@ QString ShortResistanceText(double ohms);
 // the unit itself down to pico: "4 mA", "16 mW", "12 pA", chosen by the
 // figure as it is shown, so that 0.999999 W reads "1 W".
 QString PrefixedText(double value, const QString& unit);
+// The same for figures shown side by side, each with its own prefix and all
+// with one precision, as ResultFigures writes them: "5.00 mA" beside "5.05 mA".
+QStringList PrefixedTexts(std::span<const double> values, const QString& unit);
 // A range of a quantity, three significant digits at each end, ohms with
 // their prefix: "4.63–5.45 V", "0.00012–12 V", "2.34–2.36 kΩ", "9.9 Ω–245 kΩ".
 QString RangeText(double lowest, double highest, std::string_view unit);

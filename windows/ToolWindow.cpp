@@ -4,16 +4,22 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <utility>
 
+#include "platform/Fonts.h"
 #include "windows/AccessibleReading.h"
 #include "windows/EntryField.h"
 
 namespace ohmira::windows {
 namespace {
+
+// Long enough for a window manager to map a window and hand it the keyboard.
+constexpr std::chrono::milliseconds kReturnSettles{500};
 
 // Alt with a character, as a mnemonic is typed. Ctrl+Alt is left alone: it
 // is AltGr on some keyboards.
@@ -40,7 +46,7 @@ ToolWindow::ToolWindow(QMdiSubWindow* calculator)
     : QWidget(ReadingAs<ToolWindow, QAccessible::Dialog>(calculator), Qt::Dialog),
       calculator_(calculator) {
     setAttribute(Qt::WA_DeleteOnClose);
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    platform::UseCalculatorFamily(*this);
     // No active document at all means only that the frame lost the keyboard,
     // to this window perhaps.
     if (QMdiArea* area = calculator->mdiArea()) {
@@ -54,6 +60,18 @@ ToolWindow::ToolWindow(QMdiSubWindow* calculator)
             });
 }
 
+// Esc that no control of the window takes closes it, as it closes a
+// dialog. Not a shortcut: a drop-down list open over the window closes
+// itself on Esc while the key is still being matched against shortcuts, and
+// Esc is to close the list only.
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // The area's current document stays current while another window has the
 // keyboard, this one for instance.
 bool ToolWindow::CalculatorShown() const {
@@ -61,9 +79,19 @@ bool ToolWindow::CalculatorShown() const {
     return area && area->currentSubWindow() == calculator_ && !calculator_->isMinimized();
 }
 
+// Back with its calculator, the window leaves the keyboard where it is: with
+// the calculator the user went to.
 void ToolWindow::FollowCalculator() {
     if (CalculatorShown()) {
-        if (std::exchange(steppedAside_, false)) show();
+        if (std::exchange(steppedAside_, false)) {
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+            // A window manager may still hand the keyboard to a window it
+            // maps (Wine's does); that is given back, not kept.
+            returning_ = true;
+            QTimer::singleShot(kReturnSettles, this, [this] { returning_ = false; });
+        }
     } else if (isVisible()) {
         steppedAside_ = true;
         hide();
@@ -83,9 +111,38 @@ void ToolWindow::ShowInFront() {
         placedAt_ = place;
     }
     steppedAside_ = false;
+    returning_ = false;
     show();
     raise();
     activateWindow();
+}
+
+// The window as the window system has it now, frame and all: the widget's
+// own copy of the frame is renewed only when it moves or resizes.
+QRect ToolWindow::OuterGeometry() const {
+    const QWindow* handle = windowHandle();
+    return handle && handle->isVisible() ? handle->frameGeometry() : frameGeometry();
+}
+
+// Once its frame is known, and whenever it grows, the window lies wholly on
+// its screen: where it placed itself, placed again by its real outer size;
+// where the user put it, moved no further than onto the screen.
+void ToolWindow::KeepWhollyOnScreen() {
+    const QScreen* shown = screen();
+    if (!isVisible() || !shown) return;
+    const QRect outer = OuterGeometry();
+    const QRect available = shown->availableGeometry();
+    if (available.contains(outer)) return;
+    const bool placedByUser = MovedByUser();
+    const QRect place = placedByUser ? KeepOnScreen(outer, available)
+                                     : PlaceToolWindow(outer.size(), Surroundings());
+    move(place.topLeft());
+    if (!placedByUser) placedAt_ = pos();
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepWhollyOnScreen();
 }
 
 // Once moved away from where it put itself, the window stays where the user
@@ -111,10 +168,17 @@ ToolSurroundings ToolWindow::Surroundings() const {
     return around;
 }
 
-// Counted across all tool windows, so that the one used last is known.
+// Counted across all tool windows, so that the one used last is known. A
+// window just back with its calculator gives the keyboard back to the frame.
 void ToolWindow::changeEvent(QEvent* event) {
     static quint64 activations = 0;
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActive_ = ++activations;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (returning_) {
+            calculator_->window()->activateWindow();
+        } else {
+            lastActive_ = ++activations;
+        }
+    }
     QWidget::changeEvent(event);
 }
 
@@ -150,6 +214,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         IsMnemonicKey(static_cast<const QKeyEvent&>(*event))) {
         return true;
     }
+    // Shown on the screen, the window has its frame.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) KeepWhollyOnScreen();
     return QWidget::eventFilter(watched, event);
 }
 

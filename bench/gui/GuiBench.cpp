@@ -278,7 +278,7 @@ PartsViewSession& BesideLongTexts() {
     const QString longThousand = QString((10 << 20) - 4, u'0') + QStringLiteral("1000");
     static PartsViewSession session(
         *g_frame, {"Edit3=" + longThousand, "Edit4=" + longThousand},
-        {"Edit1", {"12", "15"}, {QStringLiteral("典型 6 V"), QStringLiteral("典型 7.50 V")}});
+        {"Edit1", {"12", "15"}, {QStringLiteral("典型 6.00 V"), QStringLiteral("典型 7.50 V")}});
     return session;
 }
 

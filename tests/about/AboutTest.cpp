@@ -90,6 +90,8 @@ private slots:
     void logoIsCentredAndClipped();
     void isCentredOnTheDesktopEachTimeShown();
     void reopenedDialogIsFresh();
+    void blueLinesKeepALightGround_data();
+    void blueLinesKeepALightGround();
 
 private:
     // Shows a new dialog and waits until it has the keyboard.
@@ -125,6 +127,46 @@ Control* AboutTest::control(const char* name) const {
     auto* found = dialog_->findChild<Control*>(QLatin1String(name));
     if (!found) qFatal("no control %s", name);
     return found;
+}
+
+void AboutTest::blueLinesKeepALightGround_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
+}
+
+// The blue lines keep their colour and, where the system's face is dark, a
+// light ground of their own; under a light theme they are drawn exactly as
+// before, on the dialog's own face, and the lines in the theme's text colour
+// follow the theme either way.
+void AboutTest::blueLinesKeepALightGround() {
+    QFETCH(bool, dark);
+    const QPalette original = QApplication::palette();
+    if (dark) {
+        QPalette theme(QColor(53, 53, 53), QColor(35, 35, 35));
+        theme.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(theme);
+    }
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    TF_About& dialog = openDialog();
+    for (const char* name : {"Label3", "Label8", "Label9"}) {
+        auto* line = control<QLabel>(name);
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(line->autoFillBackground(), dark);
+        const QColor ground = line->grab().toImage().pixelColor(0, 0);
+        if (dark) {
+            QVERIFY2(ground.lightness() >= 200, name);
+        } else {
+            QCOMPARE(ground, face);
+        }
+    }
+    for (const char* name : {"Label4", "Label6", "Label7"}) {
+        QVERIFY2(!control<QLabel>(name)->autoFillBackground(), name);
+        QCOMPARE(control<QLabel>(name)->palette().color(QPalette::WindowText),
+                 dialog.palette().color(QPalette::WindowText));
+    }
+    dialog_.reset();
+    QApplication::setPalette(original);
 }
 
 void AboutTest::memoHasTheFocusAndTakesTyping() {

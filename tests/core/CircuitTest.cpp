@@ -374,7 +374,14 @@ TEST(Circuit, RegulatorPartsWithTheirDevice) {
     reversed.device.referenceMaximum = 1.2;
     const PartsSheetNumbers upsideDown = circuit.Parts(reversed);
     EXPECT_EQ(upsideDown.resultProblem.problem, SheetProblem::DeviceRangeReversed);
-    EXPECT_EQ(upsideDown.loadsProblem.problem, SheetProblem::DeviceRangeReversed);
+    EXPECT_EQ(upsideDown.result, std::nullopt);
+    // The loads, at the typical device, need no range: said once, by the result.
+    EXPECT_EQ(upsideDown.loadsProblem.problem, SheetProblem::None);
+    ASSERT_TRUE(upsideDown.loads.has_value());
+    const std::optional<PairLoads> typical = RegulatorLoads(240, 750);
+    ASSERT_TRUE(typical.has_value());
+    EXPECT_EQ(upsideDown.loads->r1.amperes, typical->r1.amperes);
+    EXPECT_EQ(upsideDown.loads->r2.watts, typical->r2.watts);
     // 1.25 V across 240 ohms is 5.2 mA: loaded. Across 1 kOhm it is not.
     EXPECT_EQ(circuit.Parts({}).underloadedR1, std::nullopt);
     EXPECT_EQ(Make(Regulator, {"1000", "3000", "", ""}).Parts({}).underloadedR1, 0.00125);

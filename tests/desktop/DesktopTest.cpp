@@ -352,6 +352,32 @@ private slots:
         QTRY_VERIFY(view->isVisible());
     }
 
+    // The divider chosen from the menu, its tool windows coming back with
+    // it, has the keyboard: the window manager gives none to the tool
+    // windows as they are shown again.
+    void calculatorFromTheMenuKeepsTheKeyboard() {
+        choose("K1");
+        QMdiSubWindow* series = active();
+        FillSeries(series);
+        QPointer<QWidget> view =
+            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+        QPointer<QWidget> finder = OpenFromFieldMenu(
+            series, "Edit3", QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+        QVERIFY(view && finder);
+        choose("U1");
+        QTRY_VERIFY(!view->isVisible() && !finder->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window_);
+        choose("MenuTile");
+
+        choose("K1");
+        QTRY_VERIFY(view->isVisible() && finder->isVisible());
+        QTRY_VERIFY(view->frameGeometry() != view->geometry());
+        QTest::qWait(300);  // long enough for a manager to hand the keyboard on
+        QCOMPARE(QApplication::activeWindow(), window_);
+        QCOMPARE(QApplication::focusWidget(),
+                 series->findChild<QLineEdit*>(QStringLiteral("Edit3")));
+    }
+
 private:
     QMdiSubWindow* active() const { return window_->Documents()->activeSubWindow(); }
     static void FillSeries(QMdiSubWindow* series) {

@@ -1,5 +1,10 @@
 #include <stdexcept>
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -7,6 +12,7 @@
 
 #include "core/NumberRules.h"
 #include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
@@ -59,6 +65,10 @@ private slots:
     void initTestCase() { SetApplicationTitle(kTitle); }
     void boxes_data();
     void boxes();
+    void captionShownWhole_data();
+    void captionShownWhole();
+    void textInTheCalculatorsFamily_data() { captionShownWhole_data(); }
+    void textInTheCalculatorsFamily();
     void focusReturnsToTheFieldThatHadIt();
     void aFieldDeletedWhileTheBoxIsOpenIsLeftAlone();
     void errorsLeavingACommand_data();
@@ -114,6 +124,73 @@ void MessageBoxesTest::boxes() {
     QCOMPARE(box.buttonCount, 1);
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(!box.hasParent);
+}
+
+void MessageBoxesTest::captionShownWhole_data() {
+    QTest::addColumn<BoxKind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    const QString refused = QString::fromUtf8(ohmira::kRefusedKeyMessage.data(),
+                                              qsizetype(ohmira::kRefusedKeyMessage.size()));
+    QTest::newRow("refusal") << BoxKind::Refusal << QString() << refused;
+    QTest::newRow("fault") << BoxKind::Fault << QString()
+                           << QStringLiteral("Floating point overflow");
+    QTest::newRow("notice, a short message")
+        << BoxKind::Notice << QStringLiteral("提示") << QStringLiteral("好");
+}
+
+// The box is wide enough for its caption, in the bold title font, beside a
+// frame's icon and three buttons, each a square twice the caption's height;
+// nothing else of it changes (see boxes).
+void MessageBoxesTest::captionShownWhole() {
+    QFETCH(BoxKind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    int width = 0;
+    QString shownCaption;
+    const ohmira::tests::ModalBoxWatcher closer([&] {
+        if (const QWidget* box = QApplication::activeModalWidget()) {
+            width = box->width();
+            shownCaption = box->windowTitle();
+        }
+    });
+    ShowBox(kind, caption, message);
+    QCOMPARE(closer.boxesSeen(), 1);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int needed = metrics.horizontalAdvance(shownCaption) + 4 * 2 * metrics.height();
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+// Its message and its button name the family the calculators are drawn in,
+// which every target has, and show it.
+void MessageBoxesTest::textInTheCalculatorsFamily() {
+    QFETCH(BoxKind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    QStringList named;
+    QStringList shown;
+    const ohmira::tests::ModalBoxWatcher closer([&] {
+        const QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QList<const QWidget*> parts;
+        if (const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            parts << text;
+        for (const QPushButton* button : box->findChildren<QPushButton*>()) parts << button;
+        for (const QWidget* part : parts) {
+            named << part->font().family();
+            shown << QFontInfo(part->font()).family();
+        }
+    });
+    ShowBox(kind, caption, message);
+    QCOMPARE(closer.boxesSeen(), 1);
+    QCOMPARE(named.size(), 2);  // the message and OK
+    const QFont calculators = PixelFont(families::kMsSansSerif, 19);
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        QCOMPARE(named[i], calculators.family());
+        QCOMPARE(shown[i], QFontInfo(calculators).family());
+    }
 }
 
 void MessageBoxesTest::focusReturnsToTheFieldThatHadIt() {

@@ -1,11 +1,15 @@
 // The calculator commands keep one document window per kind; the view
 // commands arrange them; exit closes without asking.
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 // What a platform hands the application when the user switches programs.
@@ -32,6 +36,22 @@ const Command kCommands[] = {
     {"MenuWindow", &TChild3::staticMetaObject},
 };
 
+// Opens a tool window from the field's menu, as the context-menu key does.
+QWidget* OpenFromFieldMenu(QLineEdit* field, const QString& command, const char* tool) {
+    field->setFocus(Qt::OtherFocusReason);
+    const QPoint inside(4, 4);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &event);
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor(
+            [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == command) action->trigger();
+    menu->close();
+    return field->window()->findChild<QWidget*>(QLatin1String(tool));
+}
+
 }  // namespace
 
 class DocumentCommandsTest : public ohmira::tests::MainWindowFixture {
@@ -51,6 +71,8 @@ private slots:
     void tileGivesFullWidthRows();
     void exitClosesWithoutQuestions();
     void aboutShowsAFreshDialogAndGivesTheFrameBack();
+    void calculatorFromTheMenuGetsTheKeyboard_data();
+    void calculatorFromTheMenuGetsTheKeyboard();
 
 private:
     QMdiSubWindow* active() const { return window()->Documents()->activeSubWindow(); }
@@ -322,6 +344,50 @@ void DocumentCommandsTest::aboutShowsAFreshDialogAndGivesTheFrameBack() {
         QCOMPARE(F_About, nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window()));
     }
+}
+
+void DocumentCommandsTest::calculatorFromTheMenuGetsTheKeyboard_data() {
+    QTest::addColumn<QStringList>("steps");  // menu items, before the divider is chosen
+    QTest::newRow("the divider chosen again, its tool windows open") << QStringList{};
+    QTest::newRow("tiled, then the divider") << QStringList{"MenuTile"};
+    QTest::newRow("the parallel pair in front, then the divider: its tool windows come back")
+        << QStringList{"U1"};
+    QTest::newRow("tiled with the parallel pair in front, then the divider")
+        << QStringList{"U1", "MenuTile"};
+}
+
+// The divider with its parts view, its network finder and the drawer open,
+// the drawer with the keyboard. Chosen from the frame's menu, the divider
+// has the keyboard, in the field it had last, whatever tool windows come
+// back with it.
+void DocumentCommandsTest::calculatorFromTheMenuGetsTheKeyboard() {
+    QFETCH(QStringList, steps);
+    choose("K1");
+    QMdiSubWindow* series = active();
+    for (const auto& [name, text] :
+         {std::pair{"Edit1", "12"}, {"Edit3", "1000"}, {"Edit4", "2000"}})
+        series->findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
+    auto* r1 = series->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    QVERIFY(OpenFromFieldMenu(r1, QStringLiteral("元件与公差…"), "PartsView"));
+    QWidget* finder =
+        OpenFromFieldMenu(r1, QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+    QVERIFY(finder);
+    finder->findChild<QPushButton*>(QStringLiteral("EditDrawer"))->click();
+    auto* drawer = series->findChild<QWidget*>(QStringLiteral("DrawerEditor"));
+    QVERIFY(drawer);
+    QTRY_COMPARE(QApplication::activeWindow(), drawer);
+
+    for (const QString& step : steps) choose(qPrintable(step));
+    window()->activateWindow();  // the menu is reached from the frame
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window()));
+    choose("K1");
+
+    QCOMPARE(active(), series);
+    QTRY_VERIFY(drawer->isVisible() && finder->isVisible());
+    // Long enough for a window system to hand the keyboard to a window shown.
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r1));
 }
 
 OHMIRA_TEST_SUITE(DocumentCommandsTest);

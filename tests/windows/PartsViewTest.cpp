@@ -20,6 +20,7 @@
 #include "windows/BandColours.h"
 #include "windows/EntryField.h"
 #include "windows/ResistorPicture.h"
+#include "windows/ToolTexts.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "Part1=R1  1 kΩ  E24 ±5%（字段 1000，0.0%）",
                "Marking1=色环 棕 黑 红 金    SMD 102",
                "Marking2=色环 红 黑 红 金    SMD 202",
-               "Result=Vout：最小 7.73 V（−3.4%），典型 8 V，最大 8.26 V（+3.3%）",
+               "Result=Vout：最小 7.73 V（−3.4%），典型 8.00 V，最大 8.26 V（+3.3%）",
                "Loads=R1：电流 4 mA，功率 16 mW，额定 1/16 W\n"
                "R2：电流 4 mA，功率 32 mW，额定 1/10 W",
            };
@@ -148,7 +149,7 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "Picture1=R1 1 kΩ 色环 棕 黑 黑 棕 棕",
                "Marking1=色环 棕 黑 黑 棕 棕    SMD 01B / 1001",
                "Marking2=色环 红 黑 黑 棕 棕    SMD 30B / 2001",
-               "Result=Vout：最小 7.95 V（−0.7%），典型 8 V，最大 8.05 V（+0.7%）",
+               "Result=Vout：最小 7.95 V（−0.7%），典型 8.00 V，最大 8.05 V（+0.7%）",
            };
     QTest::newRow("series Vin from Vout, R1 rounded to E24")
         << Kind::Series << QStringList{"Edit2=5", "Edit3=1400", "Edit4=1000"} << QStringList{}
@@ -166,7 +167,7 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
     QTest::newRow("series Vout from a negative Vin")
         << Kind::Series << QStringList{"Edit1=-12", "Edit3=1000", "Edit4=2000"} << QStringList{}
         << QStringList{
-               "Result=Vout：最小 −8.26 V（−3.3%），典型 −8 V，最大 −7.73 V（+3.4%）",
+               "Result=Vout：最小 −8.26 V（−3.3%），典型 −8.00 V，最大 −7.73 V（+3.4%）",
                "Loads=R1：电流 −4 mA，功率 16 mW，额定 1/16 W\n"
                "R2：电流 −4 mA，功率 32 mW，额定 1/10 W",
            };
@@ -175,7 +176,7 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << QStringList{
                "Picture2=R2 4.7 kΩ 色环 黄 紫 黑 棕 绿",
                "Marking2=色环 黄 紫 黑 棕 绿    SMD 4701",
-               "Result=R总：最小 2338.25 Ω（−0.5%），典型 2350 Ω，最大 2361.75 Ω（+0.5%）",
+               "Result=R总：最小 2338.25 Ω（−0.5%），典型 2350.00 Ω，最大 2361.75 Ω（+0.5%）",
                "Loads=输入并联两端电压后显示电流与功率",
            };
     QTest::newRow("parallel with a voltage")
@@ -201,19 +202,27 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
         << QStringList{"ReferenceMinimum=1.25", "ReferenceMaximum=1.25", "AdjustMaximum=50"}
         << QStringList{"Result=Vout：最小 4.82 V（−7.2%），典型 5.19 V，最大 5.61 V（+8.0%）"};
-    // 1.20 V across 240 Ω: 5 mA, 6 mW; 5.05 mA through 750 Ω: 19.13 mW.
+    // 1.20 V across 240 Ω: 5 mA, 6 mW; 5.05 mA through 750 Ω: 19.13 mW. The
+    // currents and the powers, each one above the other, share a precision.
     QTest::newRow("regulator with the reference range below 1.25 V")
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
         << QStringList{"ReferenceMinimum=1.1", "ReferenceMaximum=1.2"}
         << QStringList{
-               "Loads=R1：电流 5 mA，功率 6 mW，额定 1/16 W\n"
+               "Loads=R1：电流 5.00 mA，功率 6.00 mW，额定 1/16 W\n"
                "R2：电流 5.05 mA，功率 19.13 mW，额定 1/16 W",
            };
     QTest::newRow("regulator with a range upside down")
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"}
         << QStringList{"ReferenceMinimum=1.3", "ReferenceMaximum=1.2"}
         << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值",
-                       "Loads=基准电压与调整电流的范围须最小值不大于最大值"};
+                       "Loads=R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+                       "R2：电流 5.26 mA，功率 20.74 mW，额定 1/16 W"};
+    QTest::newRow("regulator with the adjust current's range upside down")
+        << Kind::Regulator << QStringList{"Edit2=240", "Edit3=750"}
+        << QStringList{"AdjustMinimum=100", "AdjustMaximum=50"}
+        << QStringList{"Result=基准电压与调整电流的范围须最小值不大于最大值",
+                       "Loads=R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+                       "R2：电流 5.26 mA，功率 20.74 mW，额定 1/16 W"};
     QTest::newRow("regulator whose R1 draws less than the minimum load")
         << Kind::Regulator << QStringList{"Edit2=1000", "Edit3=3000"} << QStringList{}
         << QStringList{
@@ -302,12 +311,12 @@ void PartsViewTest::followsTheFields_data() {
     QTest::newRow("series Vin")
         << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"} << "Edit1"
         << "15"
-        << QStringList{"Result=Vout：最小 9.66 V（−3.4%），典型 10 V，最大 10.33 V（+3.3%）"};
+        << QStringList{"Result=Vout：最小 9.66 V（−3.4%），典型 10.00 V，最大 10.33 V（+3.3%）"};
     QTest::newRow("parallel R2")
         << Kind::Parallel << QStringList{"Edit2=1000", "Edit3=1000"} << "Edit3"
         << "3000"
         << QStringList{"Marking2=色环 橙 黑 红 金    SMD 302",
-                       "Result=R总：最小 712.50 Ω（−5.0%），典型 750 Ω，最大 787.50 Ω（+5.0%）"};
+                       "Result=R总：最小 712.50 Ω（−5.0%），典型 750.00 Ω，最大 787.50 Ω（+5.0%）"};
     QTest::newRow("regulator R2 emptied")
         << Kind::Regulator << QStringList{"Edit2=240", "Edit3=720"} << "Edit3"
         << "" << QStringList{"Problems=R2 为空"};
@@ -408,7 +417,7 @@ void PartsViewTest::copiesThePartsList() {
                             "Vin：12 V\n"
                             "R1  1 kΩ  E24 ±5%（字段 1000，0.0%）  色环 棕 黑 红 金    SMD 102\n"
                             "R2  2 kΩ  E24 ±5%（字段 2000，0.0%）  色环 红 黑 红 金    SMD 202\n"
-                            "Vout：最小 7.73 V（−3.4%），典型 8 V，最大 8.26 V（+3.3%）\n"
+                            "Vout：最小 7.73 V（−3.4%），典型 8.00 V，最大 8.26 V（+3.3%）\n"
                             "R1：电流 4 mA，功率 16 mW，额定 1/16 W\n"
                             "R2：电流 4 mA，功率 32 mW，额定 1/10 W\n"));
 
@@ -470,12 +479,50 @@ void PartsViewTest::followsTheDecimalSymbolOfTheFields() {
     const QString boxText = box->text();
     const QString result = ControlOf<QLabel>(view, "Result")->text();
     const QString loads = ControlOf<QLabel>(view, "Loads")->text();
+    // A whole typical value takes the decimals of the ends beside it.
+    QMdiSubWindow* divider = frame_->Open(Kind::Series);
+    PasteAll(divider, {"Edit1=10", "Edit3=1000", "Edit4=1000"});
+    QWidget* dividerView = OpenPartsView(divider, "Edit3");
+    QVERIFY(dividerView);
+    const QString wholeTypical = ControlOf<QLabel>(dividerView, "Result")->text();
     ohmira::SetDecimalSeparator('.');
     QCOMPARE(boxText, QStringLiteral("1,300 V"));
     QCOMPARE(result,
              QStringLiteral("Vout：最小 4,63 V（−10,9%），典型 5,19 V，最大 5,87 V（+13,0%）"));
     QCOMPARE(loads, QStringLiteral("R1：电流 5,21 mA，功率 6,51 mW，额定 1/16 W\n"
                                    "R2：电流 5,26 mA，功率 20,74 mW，额定 1/16 W"));
+    QCOMPARE(wholeTypical,
+             QStringLiteral("Vout：最小 4,75 V（−5,0%），典型 5,00 V，最大 5,25 V（+5,0%）"));
+}
+
+// The figures of one line or column, as the spread and the loads show them.
+void PartsViewTest::figuresSideBySideShareAPrecision_data() {
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("all whole") << QList<double>{475, 500, 525} << QChar('.')
+                               << QStringList{"475", "500", "525"};
+    QTest::newRow("a whole one between fractions")
+        << QList<double>{4.83, 5, 5.2} << QChar('.') << QStringList{"4.83", "5.00", "5.20"};
+    QTest::newRow("a whole one under a decimal comma")
+        << QList<double>{4.83, 5} << QChar(',') << QStringList{"4,83", "5,00"};
+    QTest::newRow("negative") << QList<double>{-8.26, -8} << QChar('.')
+                              << QStringList{"−8.26", "−8.00"};
+    QTest::newRow("one in exponent form keeps it")
+        << QList<double>{1e-5, 0.5, 1e20} << QChar('.') << QStringList{"1E-5", "0.50", "1E20"};
+    QTest::newRow("zero beside a fraction")
+        << QList<double>{0, 0.25} << QChar('.') << QStringList{"0.00", "0.25"};
+}
+
+void PartsViewTest::figuresSideBySideShareAPrecision() {
+    QFETCH(QList<double>, values);
+    QFETCH(QChar, symbol);
+    QFETCH(QStringList, shown);
+    ohmira::SetDecimalSeparator(symbol.toLatin1());
+    const std::vector<double> figures(values.begin(), values.end());
+    const QStringList texts = ohmira::windows::ResultFigures(figures);
+    ohmira::SetDecimalSeparator('.');
+    QCOMPARE(texts, shown);
 }
 
 // A box reads either decimal mark as its own symbol and no group separator:

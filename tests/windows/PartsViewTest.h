@@ -28,6 +28,8 @@ private slots:
     void copiedListStatesItsInputs_data();
     void copiedListStatesItsInputs();
     void followsTheDecimalSymbolOfTheFields();
+    void figuresSideBySideShareAPrecision_data();
+    void figuresSideBySideShareAPrecision();
     void rangeBoxesNeverReadAGroupSeparator_data();
     void rangeBoxesNeverReadAGroupSeparator();
     void closesAndStepsAsideWithItsCalculator();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "TestFrame.h"
 #include "tests/support/TestSuites.h"
@@ -26,6 +28,8 @@ using ohmira::windows::ToolSurroundings;
 
 const QString kPartsView = QStringLiteral("PartsView");
 const QString kPairFinder = QStringLiteral("PairFinder");
+const QString kNetworkFinder = QStringLiteral("NetworkFinder");
+const QString kDrawer = QStringLiteral("DrawerEditor");
 
 // Fields that a solve command or Reset would visibly change.
 QStringList FieldsOf(Kind kind) {
@@ -41,8 +45,16 @@ QStringList FieldsOf(Kind kind) {
 QString GoalField(Kind kind) { return kind == Kind::Series ? "Edit2" : "Edit1"; }
 
 QWidget* OpenTool(QMdiSubWindow* window, const QString& tool, const QString& fromField) {
-    const QString command =
-        tool == kPartsView ? QStringLiteral("元件与公差…") : QStringLiteral("查找标准阻值组合…");
+    if (tool == kDrawer) {
+        // The drawer opens from a finder's 库存 button.
+        QWidget* finder = OpenTool(window, kNetworkFinder, fromField);
+        if (!finder) return nullptr;
+        ClickButton(finder, QStringLiteral("EditDrawer"));
+        return window->findChild<QWidget*>(tool);
+    }
+    const QString command = tool == kPartsView       ? QStringLiteral("元件与公差…")
+                            : tool == kNetworkFinder ? QStringLiteral("用标准电阻凑出此阻值…")
+                                                     : QStringLiteral("查找标准阻值组合…");
     const MenuChoice choice = ChooseFromContextMenu(Field(window, fromField), command);
     if (!choice.found || !choice.enabled) return nullptr;
     return window->findChild<QWidget*>(tool);
@@ -59,6 +71,17 @@ QStringList ToolState(const QWidget* tool) {
     for (const QTableWidget* table : tool->findChildren<QTableWidget*>())
         state << table->objectName() + QLatin1Char('=') + QString::number(table->currentRow());
     return state;
+}
+
+// The choices made in a tool window: its texts and its lists' choices, not
+// its table, which a search running beside the window may still fill.
+QStringList ToolChoices(const QWidget* tool) {
+    QStringList choices = ToolState(tool);
+    for (const QTableWidget* table : tool->findChildren<QTableWidget*>())
+        choices.removeIf([table](const QString& line) {
+            return line.startsWith(table->objectName() + QLatin1Char('='));
+        });
+    return choices;
 }
 
 // A button clicked by its mnemonic is held down for a moment before it acts.
@@ -180,6 +203,145 @@ void ToolWindowTest::keysStayInTheToolWindow() {
     QCOMPARE(watcher_->boxesSeen(), 0);
 }
 
+// Each tool window's drop-down lists, from the field the tool opens from.
+void ToolWindowTest::escapeClosesAnOpenListOnly_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("fromField");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("parts view: 系列") << Kind::Series << kPartsView << "Edit3"
+                                      << "Series";
+    QTest::newRow("parallel's parts view: 系列") << Kind::Parallel << kPartsView << "Edit2"
+                                                 << "Series";
+    QTest::newRow("divider's pair finder: 系列") << Kind::Series << kPairFinder << "Edit2"
+                                                 << "Series";
+    QTest::newRow("parallel's pair finder: 系列") << Kind::Parallel << kPairFinder << "Edit1"
+                                                  << "Series";
+    QTest::newRow("regulator's pair finder: 系列") << Kind::Regulator << kPairFinder << "Edit1"
+                                                   << "Series";
+    QTest::newRow("network finder: 系列") << Kind::Series << kNetworkFinder << "Edit3"
+                                          << "Series";
+    QTest::newRow("network finder: 最多电阻数") << Kind::Regulator << kNetworkFinder << "Edit2"
+                                                << "MaxParts";
+    QTest::newRow("drawer: 公差") << Kind::Series << kDrawer << "Edit4"
+                                  << "DrawerTolerance";
+}
+
+// Esc, pressed where the window system delivers it, on the list that is
+// open: the list closes, the window stays with its choices and keyboard.
+void ToolWindowTest::escapeClosesAnOpenListOnly() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, tool);
+    QFETCH(QString, fromField);
+    QFETCH(QString, list);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, FieldsOf(kind));
+    QPointer<QWidget> view = OpenTool(window, tool, fromField);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    auto* box = ControlOf<QComboBox>(view, list);
+    QVERIFY(box);
+    QCoreApplication::processEvents();
+    view->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), view.data());
+    box->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(FocusedName(), list);
+    const QStringList state = ToolChoices(view);
+
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QWidget* popup = nullptr;
+    QTRY_VERIFY((popup = QApplication::activePopupWidget()));
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QCOMPARE(QApplication::activeWindow(), view.data());
+    QCOMPARE(FocusedName(), list);
+    QCOMPARE(ToolChoices(view), state);
+    // A second Esc, with no list open, closes the window as before.
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!view);
+}
+
+void ToolWindowTest::escapeClosesTheWindowFromAnyControl_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("fromField");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("parts view: a range box") << Kind::Regulator << kPartsView << "Edit2"
+                                             << "ReferenceMinimum";
+    QTest::newRow("parts view: the voltage") << Kind::Parallel << kPartsView << "Edit2"
+                                             << "ParallelVolts";
+    QTest::newRow("parts view: 复制") << Kind::Series << kPartsView << "Edit3"
+                                      << "Copy";
+    QTest::newRow("pair finder: the list") << Kind::Series << kPairFinder << "Edit2"
+                                           << "Pairs";
+    QTest::newRow("pair finder: the range") << Kind::Series << kPairFinder << "Edit2"
+                                            << "MinTotal";
+    QTest::newRow("network finder: the list") << Kind::Series << kNetworkFinder << "Edit3"
+                                              << "Networks";
+    QTest::newRow("drawer: its text") << Kind::Series << kDrawer << "Edit3"
+                                      << "DrawerText";
+}
+
+// Esc, where the window system delivers it, closes the tool window
+// whichever of its controls has the keyboard.
+void ToolWindowTest::escapeClosesTheWindowFromAnyControl() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, tool);
+    QFETCH(QString, fromField);
+    QFETCH(QString, control);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, FieldsOf(kind));
+    QPointer<QWidget> view = OpenTool(window, tool, fromField);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QWidget* focused = ControlOf(view, control);
+    QVERIFY(focused);
+    QCoreApplication::processEvents();
+    view->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), view.data());
+    focused->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(FocusedName(), control);
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!view);
+}
+
+void ToolWindowTest::textInTheCalculatorsFamily_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("fromField");
+    QTest::newRow("parts view") << Kind::Regulator << kPartsView << "Edit2";
+    QTest::newRow("pair finder") << Kind::Series << kPairFinder << "Edit2";
+    QTest::newRow("network finder") << Kind::Parallel << kNetworkFinder << "Edit2";
+    QTest::newRow("drawer") << Kind::Series << kDrawer << "Edit3";
+}
+
+// Every control of a tool window names the family the calculator's fields
+// are drawn in, which every target has, and shows the same face.
+void ToolWindowTest::textInTheCalculatorsFamily() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, tool);
+    QFETCH(QString, fromField);
+    QMdiSubWindow* window = frame_->Open(kind);
+    PasteAll(window, FieldsOf(kind));
+    QWidget* view = OpenTool(window, tool, fromField);
+    QVERIFY(view);
+    const QFont calculators = Field(window, fromField)->font();
+    const QString face = QFontInfo(calculators).family();
+    QList<QWidget*> controls = view->findChildren<QWidget*>();
+    controls.prepend(view);
+    for (const QWidget* control : controls) {
+        const QString name = QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(control->metaObject()->className()), control->objectName());
+        QVERIFY2(control->font().family() == calculators.family(), qPrintable(name));
+        QVERIFY2(QFontInfo(control->font()).family() == face, qPrintable(name));
+    }
+}
+
 // ------------------------------------------------------ with its calculator
 
 void ToolWindowTest::shownOnlyWithItsCalculatorInFront_data() {
@@ -263,6 +425,18 @@ void ToolWindowTest::placement_data() {
     QTest::newRow("a screen too small, another tool window there: not on its spot")
         << view << QRect(0, 0, 640, 480) << QRect(0, 0, 464, 470) << picture
         << QList<QRect>{QRect(0, 10, 560, 470)} << QPoint(24, 0);
+    // The divider's pair finder on the right, its parts view over the
+    // picture: a third has room below the frame, clear of both.
+    const QList<QRect> two{QRect(880, 285, 390, 380), QRect(76, 385, 560, 470)};
+    QTest::newRow("a third with room below the frame: there, covering neither other")
+        << QSize(420, 270) << square << QRect(408, 277, 464, 470) << picture << two
+        << QPoint(644, 754);
+    QTest::newRow("a third with room only over the frame: there, clear of the fields")
+        << QSize(300, 300) << square << QRect(408, 277, 464, 470) << picture
+        << QList<QRect>{QRect(880, 285, 390, 739), QRect(0, 0, 400, 1024)} << QPoint(408, 724);
+    QTest::newRow("a third with no room: off the others' spots")
+        << QSize(480, 440) << square << QRect(408, 277, 464, 470) << picture << two
+        << QPoint(156, 584);
     QTest::newRow("a screen at negative coordinates: beside the frame on it")
         << finder << QRect(-1280, 0, 1280, 1024) << QRect(-1200, 100, 464, 470) << picture << none
         << QPoint(-728, 100);
@@ -286,6 +460,21 @@ void ToolWindowTest::placement() {
     const QRect placed = PlaceToolWindow(size, around);
     QCOMPARE(placed.size(), size);
     QCOMPARE(placed.topLeft(), place);
+    // Wherever the screen has room for it clear of the others and of the
+    // fields, found by trying every place, it covers none of them.
+    const auto covers = [&](const QRect& place) {
+        return place.intersects(around.fields) ||
+               std::any_of(taken.begin(), taken.end(),
+                           [&place](const QRect& spot) { return place.intersects(spot); });
+    };
+    bool room = false;
+    for (int y = screen.top(); !room && y + size.height() <= screen.bottom() + 1; ++y)
+        for (int x = screen.left(); !room && x + size.width() <= screen.right() + 1; ++x)
+            room = !covers(QRect(QPoint(x, y), size));
+    if (room) {
+        QVERIFY(screen.contains(placed));
+        QVERIFY(!covers(placed));
+    }
 }
 
 // A frame of the program's size at the right edge of the screen, so that
@@ -331,6 +520,31 @@ void ToolWindowTest::keepsThePlaceTheUserGaveIt() {
     QCOMPARE(view->pos(), chosen);
     QCOMPARE(OpenTool(series, kPartsView, "Edit1"), view);
     QCOMPARE(view->pos(), chosen);
+}
+
+// Opened low on the screen with only a line to show, the parts view grows as
+// R2 gets a value and its whole sheet appears: it stays wholly on the
+// screen, frame and all, its 复制 button in sight.
+void ToolWindowTest::staysOnTheScreenAsItGrows() {
+    const QRect screen = frame_->Window().screen()->availableGeometry();
+    // The frame's lower part lies below the screen's edge, its picture's top above it.
+    frame_->Window().setGeometry(
+        QRect(QPoint(screen.right() + 1 - 470, screen.bottom() + 1 - 260), QSize(470, 480)));
+    QMdiSubWindow* series = frame_->Open(Kind::Series);
+    PasteAll(series, {"Edit1=12", "Edit3=1000"});
+    QWidget* view = OpenTool(series, kPartsView, "Edit3");
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const int before = view->height();
+    PasteAll(series, {"Edit4=2000"});
+    QTRY_VERIFY(view->height() > before);
+    QTRY_VERIFY2(screen.contains(view->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(view->frameGeometry().x())
+                                .arg(view->frameGeometry().y())
+                                .arg(view->frameGeometry().width())
+                                .arg(view->frameGeometry().height())));
+    QVERIFY(screen.contains(GlobalRect(ControlOf(view, "Copy"))));
 }
 
 OHMIRA_TEST_SUITE(ToolWindowTest);

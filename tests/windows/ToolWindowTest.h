@@ -16,12 +16,19 @@ private slots:
     void cleanup();
     void keysStayInTheToolWindow_data();
     void keysStayInTheToolWindow();
+    void escapeClosesAnOpenListOnly_data();
+    void escapeClosesAnOpenListOnly();
+    void escapeClosesTheWindowFromAnyControl_data();
+    void escapeClosesTheWindowFromAnyControl();
+    void textInTheCalculatorsFamily_data();
+    void textInTheCalculatorsFamily();
     void shownOnlyWithItsCalculatorInFront_data();
     void shownOnlyWithItsCalculatorInFront();
     void placement_data();
     void placement();
     void placedClearOfTheFields();
     void keepsThePlaceTheUserGaveIt();
+    void staysOnTheScreenAsItGrows();
 
 private:
     std::unique_ptr<TestFrame> frame_;
