@@ -18,7 +18,7 @@
 # The cache is one folder per Qt version, by default
 # /var/cache/ohmira/qt6-mingw-<version> (OHMIRA_QT_CACHE sets the parent);
 # its file .complete is written last, so an interrupted build is redone.
-# The build takes about an hour on two cores (see the README).
+# The build takes about an hour on two cores (see docs/PLATFORMS.md).
 #
 # The recipe is the text that decides what gets built: the Debian versions
 # of both sources and the options both are configured with (printed by

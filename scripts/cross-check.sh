@@ -47,7 +47,7 @@ say_windows_program_unchecked() {
     cat
     echo "Only the core suite was built and run for Windows, under Wine."
     echo "scripts/build-qt-mingw.sh restores or builds that Qt (see the" \
-      "README's Platforms); later runs use its cache."
+      "docs/PLATFORMS.md); later runs use its cache."
   } | fold -s -w 64 | while IFS= read -r line; do
     printf '##  %-64s  ##\n' "${line# }"
   done
