@@ -158,13 +158,35 @@ std::optional<Spread> Circuit::PairSpread(const StandardPair& pair, double toler
     return std::nullopt;
 }
 
+namespace {
+
+// A leg of two shares its load between its parts: in series by their
+// resistance, the larger taking more; in parallel by their conductance, the
+// smaller taking more. The hotter part is the one a rating must cover.
+ResistorLoad HotterPartOf(const PairLeg& leg, double legOhms, const ResistorLoad& whole) {
+    if (leg.parts.size() < 2) return whole;
+    const auto [smaller, larger] = std::minmax_element(leg.parts.begin(), leg.parts.end());
+    const bool parallel = leg.text.find(" + ") == std::string::npos;
+    const double volts = whole.amperes * legOhms;
+    const double watts =
+        parallel ? volts * volts / *smaller : whole.amperes * whole.amperes * *larger;
+    return {whole.amperes, watts, SmallestRating(watts)};
+}
+
+}  // namespace
+
 std::optional<PairLoads> Circuit::PairPower(const StandardPair& pair) const {
+    std::optional<PairLoads> loads;
     switch (kind_) {
-        case CircuitKind::Divider: return DividerLoads(*Number(Role::Vin), pair.r1, pair.r2);
+        case CircuitKind::Divider:
+            loads = DividerLoads(*Number(Role::Vin), pair.r1, pair.r2);
+            break;
         case CircuitKind::Parallel: return std::nullopt;
-        case CircuitKind::Regulator: return RegulatorLoads(pair.r1, pair.r2);
+        case CircuitKind::Regulator: loads = RegulatorLoads(pair.r1, pair.r2); break;
     }
-    return std::nullopt;
+    if (!loads) return std::nullopt;
+    return PairLoads{HotterPartOf(pair.leg1, pair.r1, loads->r1),
+                     HotterPartOf(pair.leg2, pair.r2, loads->r2)};
 }
 
 double LargerWatts(const PairLoads& loads) { return std::max(loads.r1.watts, loads.r2.watts); }

@@ -208,6 +208,32 @@ TEST(Circuit, RegulatorFirstRowsSpareCurrentAndWatts) {
     EXPECT_DOUBLE_EQ(LargerWatts(divider.rows.front().loads.value()),
                      std::max(first.r1, first.r2) * std::pow(12 / (first.r1 + first.r2), 2));
     EXPECT_FALSE(Make(Parallel, {"", "", "714.29", ""}).FindPairs(PairSearch{}).rows.front().loads);
+
+    // A leg of two: the hotter of its parts, which a rating must cover. In
+    // series the larger part takes I^2 R; in parallel the smaller one V^2 / R.
+    PairSearch legsOfTwo{ESeries::E24};
+    legsOfTwo.partsPerLeg = 2;
+    legsOfTwo.count = 40;
+    bool seriesSeen = false, parallelSeen = false;
+    for (const PairRow& row : Make(Divider, {"", "", "5", "12"}).FindPairs(legsOfTwo).rows) {
+        const double amperes = 12 / (row.pair.r1 + row.pair.r2);
+        for (const auto& [leg, ohms, load] :
+             {std::tuple{&row.pair.leg1, row.pair.r1, row.loads->r1},
+              std::tuple{&row.pair.leg2, row.pair.r2, row.loads->r2}}) {
+            if (leg->parts.size() < 2) {
+                EXPECT_DOUBLE_EQ(load.watts, amperes * amperes * ohms);
+                continue;
+            }
+            const bool series = leg->text.find('+') != std::string::npos;
+            (series ? seriesSeen : parallelSeen) = true;
+            const auto [smaller, larger] = std::minmax(leg->parts[0], leg->parts[1]);
+            const double expected =
+                series ? amperes * amperes * larger : std::pow(amperes * ohms, 2) / smaller;
+            EXPECT_NEAR(load.watts, expected, expected * 1e-12) << leg->text;
+            EXPECT_LT(load.watts, amperes * amperes * ohms) << leg->text;
+        }
+    }
+    EXPECT_TRUE(seriesSeen && parallelSeen);
 }
 
 TEST(Circuit, PairsFromThePartsAtHand) {
