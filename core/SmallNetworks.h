@@ -115,8 +115,8 @@ struct TwoPartTable {
 // series searched again finds its table built, and the drawer's place holds
 // only the table of its current contents. Any thread may ask; a search
 // keeps the table it was given while a newer one replaces it.
-enum class TablePlace { Other, E6, E12, E24, E48, E96, E192, Drawer };
-inline constexpr std::size_t kTablePlaces = 8;
+enum class TablePlace { Other, E3, E6, E12, E24, E48, E96, E192, Drawer };
+inline constexpr std::size_t kTablePlaces = 9;
 
 std::shared_ptr<const TwoPartTable> KeptTwoPartTable(TablePlace place,
                                                      std::span<const double> distinct);
