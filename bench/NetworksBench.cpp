@@ -82,7 +82,7 @@ void BM_BestNetworks(benchmark::State& state) {
     const double target = kTargets[state.range(1)];
     // Each series keeps its table in its own place, as the network finder's
     // searches do: the first target's search builds it.
-    const auto place = ohmira::TablePlace(int(ohmira::TablePlace::E6) + int(state.range(0)));
+    const auto place = ohmira::SeriesTablePlace(static_cast<ESeries>(state.range(0)));
     // The benchmark runs this more than once; the peak is the first run's.
     static std::map<std::pair<std::int64_t, std::int64_t>, double> firstPeak;
     const auto run = std::pair(state.range(0), state.range(1));

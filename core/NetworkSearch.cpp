@@ -7,9 +7,6 @@ namespace ohmira {
 
 namespace {
 
-// A series' place is found by its place among the series.
-static_assert(int(TablePlace::E192) - int(TablePlace::E6) == int(ESeries::E192) - int(ESeries::E6));
-
 // Seven decades of a series, from its first significand as a whole number:
 // every window of six decades (SeriesValuesAround) is some of these values
 // times a power of ten, starting in the first decade, so that one table of
@@ -44,8 +41,7 @@ TwoPartSource SeriesPairs(ESeries series, const std::vector<double>& window) {
         for (std::size_t i = 0; i < window.size() && all; ++i)
             all = close(decades[first + i] * scale, window[i]);
         if (!all) break;
-        const TablePlace place = TablePlace(int(TablePlace::E6) + int(series));
-        return {KeptTwoPartTable(place, decades), first, scale};
+        return {KeptTwoPartTable(SeriesTablePlace(series), decades), first, scale};
     }
     return {KeptTwoPartTable(TablePlace::Other, window)};
 }

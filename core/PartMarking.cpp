@@ -127,17 +127,7 @@ std::optional<BandColour> MultiplierColour(int exponent) {
     return std::nullopt;
 }
 
-int MarkingDigits(ESeries series) {
-    switch (series) {
-        case ESeries::E6:
-        case ESeries::E12:
-        case ESeries::E24: return 2;
-        case ESeries::E48:
-        case ESeries::E96:
-        case ESeries::E192: return 3;
-    }
-    return 3;
-}
+int MarkingDigits(ESeries series) { return RowOf(series).markingDigits; }
 
 std::optional<BandColour> ToleranceColour(double tolerancePercent) {
     const ToleranceBand* band = FindTolerance(tolerancePercent);

@@ -33,7 +33,7 @@ BandColour DigitColour(int digit);
 std::optional<BandColour> MultiplierColour(int exponent);
 
 // How many significant digits a series' values are marked with: two bands
-// for E6 to E24, three for E48 to E192.
+// for E3 to E24, three for E48 to E192 (the series table's own figure).
 int MarkingDigits(ESeries series);
 
 // The band colour of a tolerance in percent (10 silver, 5 gold, 1 brown,

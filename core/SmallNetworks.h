@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/NetworkJoin.h"
+#include "core/Series.h"
 
 namespace ohmira {
 
@@ -115,8 +116,13 @@ struct TwoPartTable {
 // series searched again finds its table built, and the drawer's place holds
 // only the table of its current contents. Any thread may ask; a search
 // keeps the table it was given while a newer one replaces it.
-enum class TablePlace { Other, E6, E12, E24, E48, E96, E192, Drawer };
-inline constexpr std::size_t kTablePlaces = 8;
+// Every series has a place of its own after these two, at its place in the
+// table of series (SeriesTablePlace).
+enum class TablePlace : std::size_t { Other, Drawer };
+inline constexpr std::size_t kTablePlaces = 2 + kSeriesCount;
+constexpr TablePlace SeriesTablePlace(ESeries series) {
+    return TablePlace(std::size_t(TablePlace::Drawer) + 1 + std::size_t(series));
+}
 
 std::shared_ptr<const TwoPartTable> KeptTwoPartTable(TablePlace place,
                                                      std::span<const double> distinct);

@@ -16,38 +16,6 @@ namespace ohmira {
 
 namespace {
 
-// IEC 60063. E6 and E12 take every fourth and every second value of E24,
-// which keeps its historic values (2.7, 3.0 ... 8.2) rather than those of
-// the formula 10^(i/24). E48 takes every second value of E96. E192 holds
-// 920 where the formula gives 919.
-constexpr std::array<int, 6> kE6 = {10, 15, 22, 33, 47, 68};
-constexpr std::array<int, 12> kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-constexpr std::array<int, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                      33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-constexpr std::array<int, 48> kE48 = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
-                                      178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
-                                      316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
-                                      562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
-constexpr std::array<int, 96> kE96 = {
-    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
-    147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
-    215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
-    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
-    464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
-    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
-constexpr std::array<int, 192> kE192 = {
-    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
-    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
-    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
-    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
-    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
-    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
-    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
-    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
-    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
-    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
-    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
-
 // Significand digits of a series: 10..91 has two, 100..988 three.
 int DigitsOf(ESeries series) { return SeriesSignificands(series).front() < 100 ? 2 : 3; }
 
@@ -104,30 +72,6 @@ std::optional<double> AsSolved(Formula formula) {
 }
 
 }  // namespace
-
-std::string_view SeriesName(ESeries series) {
-    switch (series) {
-        case ESeries::E6: return "E6";
-        case ESeries::E12: return "E12";
-        case ESeries::E24: return "E24";
-        case ESeries::E48: return "E48";
-        case ESeries::E96: return "E96";
-        case ESeries::E192: return "E192";
-    }
-    return {};
-}
-
-std::span<const int> SeriesSignificands(ESeries series) {
-    switch (series) {
-        case ESeries::E6: return kE6;
-        case ESeries::E12: return kE12;
-        case ESeries::E24: return kE24;
-        case ESeries::E48: return kE48;
-        case ESeries::E96: return kE96;
-        case ESeries::E192: return kE192;
-    }
-    return {};
-}
 
 namespace {
 
@@ -905,18 +849,6 @@ std::optional<ResultReach> RegulatorPairReach(const PairSearch& search) {
     if (!reach || reach->lowest > kRegulatorHighestOutput) return std::nullopt;
     reach->highest = std::min(reach->highest, kRegulatorHighestOutput);
     return reach;
-}
-
-double SeriesTolerancePercent(ESeries series) {
-    switch (series) {
-        case ESeries::E6: return 20;
-        case ESeries::E12: return 10;
-        case ESeries::E24: return 5;
-        case ESeries::E48: return 2;
-        case ESeries::E96: return 1;
-        case ESeries::E192: return 0.5;
-    }
-    return 0;
 }
 
 }  // namespace ohmira

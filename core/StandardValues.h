@@ -14,19 +14,9 @@
 
 #include "core/CircuitFormulas.h"
 #include "core/ResistorRange.h"
+#include "core/Series.h"
 
 namespace ohmira {
-
-enum class ESeries { E6, E12, E24, E48, E96, E192 };
-
-std::string_view SeriesName(ESeries series);  // "E24"
-// The series' significands in one decade, ascending: two digits (10..91) for
-// E6 to E24, three (100..988) for E48 to E192, as the standard's table has them.
-std::span<const int> SeriesSignificands(ESeries series);
-
-// The tolerance parts of a series are commonly made in, in per cent:
-// 20 for E6, 10 for E12, 5 for E24, 2 for E48, 1 for E96, 0.5 for E192.
-double SeriesTolerancePercent(ESeries series);
 
 // One standard value and how far it lies from the wanted resistance:
 // relativeError = (value - wanted) / wanted.

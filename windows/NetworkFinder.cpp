@@ -21,15 +21,15 @@
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NetworkPicture.h"
+#include "windows/OfferedSeries.h"
 #include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
 namespace {
 
-const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96, ESeries::E192};
-constexpr int kDefaultSeries = 1;  // E24
-constexpr int kFromDrawer = int(std::size(kOfferedSeries));
+constexpr int kDefaultSeries = kNetworkFinderSeries.IndexOf(ESeries::E24);
+constexpr int kFromDrawer = int(std::size(kNetworkFinderSeries));
 constexpr int kDefaultMaxParts = 2;
 constexpr std::size_t kNetworksListed = 12;
 enum Column { kNetwork, kValue, kError, kParts, kEffect, kColumns };
@@ -75,7 +75,7 @@ NetworkFinder::~NetworkFinder() {
 
 void NetworkFinder::BuildControls() {
     target_ = WrittenLine(this, "Target");
-    source_ = SeriesBox(this, kOfferedSeries, kDrawerEntry);
+    source_ = SeriesBox(this, kNetworkFinderSeries, kDrawerEntry);
     source_->setCurrentIndex(kDefaultSeries);
     maxParts_ = new QComboBox(this);
     maxParts_->setObjectName(QStringLiteral("MaxParts"));
@@ -159,7 +159,7 @@ NetworkSearch NetworkFinder::Search() const {
         search.series = std::nullopt;
         search.partsAtHand = drawer_.Reading().values;
     } else {
-        search.series = kOfferedSeries[std::max(0, source)];
+        search.series = kNetworkFinderSeries[std::max(0, source)];
     }
     search.partsAtHandTolerancePercent = drawer_.TolerancePercent();
     search.maxParts = maxParts_->currentIndex() + 1;

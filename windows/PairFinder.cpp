@@ -19,14 +19,14 @@
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
+#include "windows/OfferedSeries.h"
 #include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
 namespace {
 
-const ESeries kOfferedSeries[] = {ESeries::E12, ESeries::E24, ESeries::E96};
-constexpr int kFromDrawer = int(std::size(kOfferedSeries));  // the series box's last entry
+constexpr int kFromDrawer = int(std::size(kPairFinderSeries));  // the series box's last entry
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
 enum Column { kR1, kR2, kGoal, kError, kSpread, kPower, kColumns };
@@ -72,11 +72,7 @@ NumberBox* MakeTotalBox(QWidget* parent, const char* name, double value) {
     return box;
 }
 
-int SeriesIndex(ESeries series) {
-    for (int i = 0; i < int(std::size(kOfferedSeries)); ++i)
-        if (kOfferedSeries[i] == series) return i;
-    return 0;
-}
+int SeriesIndex(ESeries series) { return std::max(0, kPairFinderSeries.IndexOf(series)); }
 
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -120,7 +116,7 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
 
 void PairFinder::BuildControls(const PairSearch& defaults) {
     goal_ = WrittenLine(this, "Goal");
-    series_ = SeriesBox(this, kOfferedSeries, kDrawerEntry);
+    series_ = SeriesBox(this, kPairFinderSeries, kDrawerEntry);
     series_->setCurrentIndex(SeriesIndex(defaults.series));
     auto* drawerButton = DrawerButton(this);
     connect(drawerButton, &QPushButton::clicked, this, &PairFinder::DrawerWanted);
@@ -259,7 +255,7 @@ PairSearch PairFinder::Search() const {
         search.partsAtHand = drawer_.Reading().values;
         search.partsAtHandTolerancePercent = drawer_.TolerancePercent();
     } else {
-        search.series = kOfferedSeries[std::max(0, series)];
+        search.series = kPairFinderSeries[std::max(0, series)];
     }
     search.partsPerLeg = legsOfTwo_->isChecked() ? 2 : 1;
     search.minTotal = minTotal_->value();

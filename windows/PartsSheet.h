@@ -9,13 +9,12 @@
 #include <array>
 
 #include "core/Circuit.h"
+#include "windows/OfferedSeries.h"
 
 namespace ohmira::windows {
 
 class LiveCircuit;
 
-// The series the view offers; their parts come in the series' tolerance.
-inline constexpr ESeries kPartSeries[] = {ESeries::E24, ESeries::E96, ESeries::E192};
 // The tolerances a part of the field's own value may be given, in per cent.
 inline constexpr double kPartTolerances[] = {20, 10, 5, 2, 1, 0.5, 0.25, 0.1};
 

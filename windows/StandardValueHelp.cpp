@@ -12,6 +12,7 @@
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NetworkFinder.h"
+#include "windows/OfferedSeries.h"
 #include "windows/PairFinder.h"
 #include "windows/PartsSheet.h"
 #include "windows/PartsView.h"
@@ -19,8 +20,6 @@
 
 namespace ohmira::windows {
 namespace {
-
-const ESeries kTipSeries[] = {ESeries::E24, ESeries::E96};
 
 bool IsResistor(Role role) { return role == Role::R1 || role == Role::R2; }
 
@@ -44,6 +43,10 @@ QString NeighboursLine(const Circuit& circuit, Role resistor, const QString& sou
 }
 
 }  // namespace
+
+QString UseNearestText(ESeries series) {
+    return QStringLiteral("使用最接近的") + FromCore(SeriesName(series)) + QStringLiteral("标准值");
+}
 
 QString StandardValueTip(const Circuit& circuit, Role resistor, std::span<const double> drawer) {
     const auto value = circuit.StandardizableValue(resistor);
@@ -97,8 +100,8 @@ void StandardValueHelp::ShowMenu(EntryField* field, Role role, const QContextMen
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     if (IsResistor(role)) {
-        AddNearestAction(*menu, field, role, ESeries::E24, kUseNearestE24);
-        AddNearestAction(*menu, field, role, ESeries::E96, kUseNearestE96);
+        for (const ESeries series : kTipSeries)
+            AddNearestAction(*menu, field, role, series, UseNearestText(series));
         AddNearestInDrawerAction(*menu, field, role);
         menu->addAction(kMakeFromParts, this, [this, role] { OpenNetworkFinder(role); });
     }

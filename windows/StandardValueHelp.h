@@ -27,8 +27,8 @@ class NetworkFinder;
 class PairFinder;
 class PartsView;
 
-inline const QString kUseNearestE24 = QStringLiteral("使用最接近的E24标准值");
-inline const QString kUseNearestE96 = QStringLiteral("使用最接近的E96标准值");
+// "使用最接近的E24标准值"
+QString UseNearestText(ESeries series);
 inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 inline const QString kShowParts = QStringLiteral("元件与公差…");
 inline const QString kUseNearestInDrawer = QStringLiteral("使用库存中最接近的值");

@@ -579,7 +579,7 @@ double TotalOf(const Network& network) {
 // target's values, gives what a table of those values alone gives: in
 // every decade, at the ends of the range, in either order.
 TEST(FindNetworks, OneTableServesEveryDecadeOfASeries) {
-    for (const ESeries series : {ESeries::E12, ESeries::E24, ESeries::E96})
+    for (const ESeries series : {ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96})
         for (const double target : {1.2e-3, 0.01, 0.4711, 714.29, 33333.0, 3.3e5, 56400.45, 9.9e11})
             for (int maxParts = 3; maxParts <= 4; ++maxParts)
                 for (const NetworkOrder order : {NetworkOrder::ByError, NetworkOrder::Technician}) {
@@ -616,6 +616,19 @@ TEST(FindNetworks, OneTableServesEveryDecadeOfASeries) {
                         EXPECT_NEAR(TotalOf(a), TotalOf(b), 1e-12 * TotalOf(b)) << i;
                     }
                 }
+}
+
+// Each series of the table keeps its two-part networks apart from every
+// other series, from the drawer's and from other values'.
+TEST(FindNetworks, EverySeriesKeepsItsTableInAPlaceOfItsOwn) {
+    std::vector<std::size_t> places{std::size_t(TablePlace::Other),
+                                    std::size_t(TablePlace::Drawer)};
+    for (const SeriesRow& row : kSeriesTable) {
+        const std::size_t place = std::size_t(SeriesTablePlace(row.series));
+        EXPECT_LT(place, kTablePlaces) << row.name;
+        EXPECT_EQ(std::count(places.begin(), places.end(), place), 0) << row.name;
+        places.push_back(place);
+    }
 }
 
 // Searches on several threads at once, as the finders of several windows

@@ -75,7 +75,7 @@ TEST(BandColours, ToleranceColours) {
 
 TEST(BandColours, DigitsPerSeries) {
     using enum ESeries;
-    for (const ESeries series : {E6, E12, E24}) EXPECT_EQ(MarkingDigits(series), 2);
+    for (const ESeries series : {E3, E6, E12, E24}) EXPECT_EQ(MarkingDigits(series), 2);
     for (const ESeries series : {E48, E96, E192}) EXPECT_EQ(MarkingDigits(series), 3);
 }
 
@@ -126,7 +126,7 @@ TEST(ColourBands, HandMarkedValues) {
 // decade's multiplier.
 TEST(ColourBands, EveryStandardValueInTheMultipliersRange) {
     using enum ESeries;
-    for (const ESeries series : {E6, E12, E24, E48, E96, E192}) {
+    for (const ESeries series : {E3, E6, E12, E24, E48, E96, E192}) {
         const int digits = MarkingDigits(series);
         for (const int significand : SeriesSignificands(series)) {
             Bands expectedDigits;

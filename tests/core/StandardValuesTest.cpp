@@ -23,12 +23,12 @@ namespace {
 
 using enum ESeries;
 
-const ESeries kAllSeries[] = {E6, E12, E24, E48, E96, E192};
+const ESeries kAllSeries[] = {E3, E6, E12, E24, E48, E96, E192};
 
 // ------------------------------------------------------------ the tables
 
 TEST(SeriesTable, SizesAndOrder) {
-    const std::size_t sizes[] = {6, 12, 24, 48, 96, 192};
+    const std::size_t sizes[] = {3, 6, 12, 24, 48, 96, 192};
     for (std::size_t i = 0; i < std::size(kAllSeries); ++i) {
         const auto significands = SeriesSignificands(kAllSeries[i]);
         EXPECT_EQ(significands.size(), sizes[i]) << SeriesName(kAllSeries[i]);
@@ -43,8 +43,8 @@ TEST(SeriesTable, SmallerSeriesAreSubsets) {
         ESeries small, large;
         std::size_t step;
     };
-    for (const Subset s :
-         {Subset{E6, E24, 4}, Subset{E12, E24, 2}, Subset{E48, E96, 2}, Subset{E96, E192, 2}}) {
+    for (const Subset s : {Subset{E3, E6, 2}, Subset{E6, E24, 4}, Subset{E12, E24, 2},
+                           Subset{E48, E96, 2}, Subset{E48, E192, 4}, Subset{E96, E192, 2}}) {
         const auto small = SeriesSignificands(s.small);
         const auto large = SeriesSignificands(s.large);
         for (std::size_t i = 0; i < small.size(); ++i)
@@ -60,10 +60,8 @@ TEST(SeriesTable, DepartsFromTheFormulaOnlyWhereTheStandardDoes) {
         std::vector<int> values;
     };
     const Departures cases[] = {
-        {E24, 10, {27, 30, 33, 36, 39, 43, 47, 82}},
-        {E48, 100, {}},
-        {E96, 100, {}},
-        {E192, 100, {920}},
+        {E3, 10, {47}}, {E6, 10, {33, 47}}, {E24, 10, {27, 30, 33, 36, 39, 43, 47, 82}},
+        {E48, 100, {}}, {E96, 100, {}},     {E192, 100, {920}},
     };
     for (const auto& c : cases) {
         const auto significands = SeriesSignificands(c.series);
@@ -174,11 +172,46 @@ TEST(Neighbour, TiesAsTypedGoToTheLower) {
             << SeriesName(row.series) << " " << row.typed;
 }
 
+// E3's parts are only said to be wider than 20 %.
 TEST(SeriesTable, TheTolerancePartsAreMadeIn) {
-    const double tolerances[] = {20, 10, 5, 2, 1, 0.5};
-    for (std::size_t i = 0; i < std::size(kAllSeries); ++i)
+    const double tolerances[] = {20, 20, 10, 5, 2, 1, 0.5};
+    for (std::size_t i = 0; i < std::size(kAllSeries); ++i) {
         EXPECT_EQ(SeriesTolerancePercent(kAllSeries[i]), tolerances[i])
             << SeriesName(kAllSeries[i]);
+        EXPECT_EQ(RowOf(kAllSeries[i]).toleranceAbove, kAllSeries[i] == E3)
+            << SeriesName(kAllSeries[i]);
+    }
+}
+
+// The table holds every series once, in order, each row under its own name.
+TEST(SeriesTable, EveryRowAtItsPlace) {
+    ASSERT_EQ(std::size(kSeriesTable), std::size(kAllSeries));
+    for (std::size_t i = 0; i < std::size(kAllSeries); ++i) {
+        EXPECT_EQ(kSeriesTable[i].series, kAllSeries[i]);
+        EXPECT_EQ(&RowOf(kAllSeries[i]), &kSeriesTable[i]);
+    }
+}
+
+// A filter keeps the rows it names, in the table's order.
+TEST(SeriesTable, FiltersKeepTheTablesOrder) {
+    struct Case {
+        SeriesList list;
+        std::vector<ESeries> series;
+    };
+    const Case cases[] = {
+        {SeriesFromTo(E12, E96), {E12, E24, E48, E96}},
+        {SeriesFromTo(E3, E192), {E3, E6, E12, E24, E48, E96, E192}},
+        {SeriesFromTo(E24, E24), {E24}},
+        {SeriesFromTo(E96, E12), {}},
+        {SeriesWhere([](const SeriesRow& row) { return row.markingDigits == 3; }),
+         {E48, E96, E192}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::vector<ESeries>(c.list.begin(), c.list.end()), c.series);
+        for (std::size_t i = 0; i < c.series.size(); ++i)
+            EXPECT_EQ(c.list.IndexOf(c.series[i]), int(i));
+    }
+    EXPECT_EQ(SeriesFromTo(E12, E96).IndexOf(E192), -1);
 }
 
 // ------------------------------------------------------------ field texts

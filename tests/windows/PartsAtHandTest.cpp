@@ -32,6 +32,7 @@
 #include "windows/DrawerEditor.h"
 #include "windows/EntryField.h"
 #include "windows/NetworkFinder.h"
+#include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
 namespace {
@@ -39,6 +40,7 @@ namespace {
 using ohmira::windows::Drawer;
 using ohmira::windows::DrawerEditor;
 using ohmira::windows::FromCore;
+using ohmira::windows::kDrawerEntry;
 using ohmira::windows::NetworkFinder;
 using ohmira::windows::PercentText;
 using ohmira::windows::ResistanceText;
@@ -83,6 +85,15 @@ const ohmira::NetworkSearch kTechnicianE24{.order = ohmira::NetworkOrder::Techni
 
 void SetComboIndex(QWidget* window, const QString& name, int index) {
     ControlOf<QComboBox>(window, name)->setCurrentIndex(index);
+}
+
+// The series box's entry that begins with this text ("E192", the drawer's),
+// found by its text so that a new series does not move what a test picks.
+void PickSeries(QWidget* window, const QString& entry) {
+    auto* box = ControlOf<QComboBox>(window, "Series");
+    const int index = box->findText(entry, Qt::MatchStartsWith);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    box->setCurrentIndex(index);
 }
 
 QString Tooltip(QLineEdit* field) {
@@ -290,7 +301,7 @@ void PartsAtHandTest::networkFinderSaysWhyItFindsNone() {
     NetworkFinder* finder = OpenNetworkFinder(window, "Edit2");
     QVERIFY(finder);
     SetComboIndex(finder, "MaxParts", maxParts - 1);
-    if (fromDrawer) SetComboIndex(finder, "Series", 4);
+    if (fromDrawer) PickSeries(finder, kDrawerEntry);
     QTRY_VERIFY(finder->Settled());
     QCOMPARE(ControlOf<QLabel>(finder, "Target")->text(), why);
     QCOMPARE(ControlOf<QTableWidget>(finder, "Networks")->rowCount(), 0);
@@ -305,13 +316,13 @@ void PartsAtHandTest::networkFinderFollowsItsChoices() {
     QVERIFY(finder);
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
 
-    SetComboIndex(finder, "Series", 3);    // E192
+    PickSeries(finder, QStringLiteral("E192"));
     SetComboIndex(finder, "MaxParts", 3);  // 4 parts
     QTRY_VERIFY(finder->Settled());
     QCOMPARE(Column(table, 0), ExpectedNetworks("714.29", {ohmira::ESeries::E192, {}, 4, 12}));
 
     Drawer::Shared().SetText(QStringLiteral("470 # the drawer\n2k2, 1k"));
-    SetComboIndex(finder, "Series", 4);
+    PickSeries(finder, kDrawerEntry);
     QTRY_VERIFY(finder->Settled());
     QCOMPARE(Column(table, 0),
              ExpectedNetworks("714.29", {std::nullopt, {470, 1000, 2200}, 4, 12}));
@@ -331,10 +342,10 @@ void PartsAtHandTest::networkFinderShowsOnlyItsNewestSearch() {
     QTRY_VERIFY(finder->Settled());
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
 
-    SetComboIndex(finder, "Series", 3);    // E192, the slowest
-    SetComboIndex(finder, "MaxParts", 3);  // with four parts
-    SetComboIndex(finder, "Series", 0);    // then E12
-    SetComboIndex(finder, "MaxParts", 0);  // one part
+    PickSeries(finder, QStringLiteral("E192"));  // the slowest
+    SetComboIndex(finder, "MaxParts", 3);        // with four parts
+    PickSeries(finder, QStringLiteral("E12 "));  // then E12
+    SetComboIndex(finder, "MaxParts", 0);        // one part
     QVERIFY(!finder->Settled());
     QTRY_VERIFY(finder->Settled());
     const QStringList newest = ExpectedNetworks("714.29", {ohmira::ESeries::E12, {}, 1, 12});
@@ -352,7 +363,7 @@ void PartsAtHandTest::networkFinderAnswersWithoutWaitingForAnOlderSearch() {
     PasteAll(window, {"Edit3=1000"});
     NetworkFinder* finder = OpenNetworkFinder(window, "Edit3");
     QVERIFY(finder);
-    SetComboIndex(finder, "Series", 3);    // E192
+    PickSeries(finder, QStringLiteral("E192"));
     SetComboIndex(finder, "MaxParts", 3);  // four parts: the longest searches
     QTRY_VERIFY(finder->Settled());
     QTRY_COMPARE(finder->SearchesRunning(), 0);
@@ -423,7 +434,7 @@ void PartsAtHandTest::networkFinderShowsEveryRowWholeAndAlike() {
     Drawer::Shared().SetText(drawer);
     NetworkFinder* finder = OpenNetworkFinder(window, "Edit4");
     QVERIFY(finder);
-    if (!drawer.isEmpty()) SetComboIndex(finder, "Series", 4);
+    if (!drawer.isEmpty()) PickSeries(finder, kDrawerEntry);
     SetComboIndex(finder, "MaxParts", 3);  // four parts
     QTRY_VERIFY(finder->Settled());
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
@@ -866,7 +877,7 @@ void PartsAtHandTest::pairFinderFromTheDrawer() {
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
     auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
     auto* table = ControlOf<QTableWidget>(finder, "Pairs");
-    SetComboIndex(finder, "Series", 3);
+    PickSeries(finder, kDrawerEntry);
     QVERIFY2(ControlOf<QLabel>(finder, "Goal")
                  ->text()
                  .endsWith(QStringLiteral("\n库存为空：请点“库存…”写入或载入手头的阻值")),
@@ -882,3 +893,42 @@ void PartsAtHandTest::pairFinderFromTheDrawer() {
 }
 
 OHMIRA_TEST_SUITE(PartsAtHandTest);
+
+// Each finder's series box lists its series in the table's order, E48
+// among them, the drawer last; E48 is searched like any other series.
+void PartsAtHandTest::findersOfferTheirSeries() {
+    const QStringList pairSeries{"E12 ±10%", "E24 ±5%", "E48 ±2%", "E96 ±1%", kDrawerEntry};
+    QStringList networkSeries = pairSeries;
+    networkSeries.insert(4, QStringLiteral("E192 ±0.5%"));
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    TypeAll(window, {"Edit1=12", "Edit2=8", "Edit3=714.29"});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
+    auto* pairs = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(pairs);
+    NetworkFinder* networks = OpenNetworkFinder(window, "Edit3");
+    QVERIFY(networks);
+    const struct {
+        QWidget* finder;
+        QStringList entries;
+    } finders[] = {{pairs, pairSeries}, {networks, networkSeries}};
+    for (const auto& f : finders) {
+        auto* box = ControlOf<QComboBox>(f.finder, "Series");
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+        QCOMPARE(entries, f.entries);
+        QCOMPARE(box->currentText(), QStringLiteral("E24 ±5%"));
+    }
+    PickSeries(networks, QStringLiteral("E48"));
+    QTRY_VERIFY(networks->Settled());
+    QCOMPARE(Column(ControlOf<QTableWidget>(networks, "Networks"), 0),
+             ExpectedNetworks("714.29", {ohmira::ESeries::E48, {}, 2, 12}));
+    auto* pairTable = ControlOf<QTableWidget>(pairs, "Pairs");
+    PickSeries(pairs, QStringLiteral("E48"));
+    const auto expected =
+        ohmira::SimplestDividerPairs(12, 8, ohmira::PairSearch{ohmira::ESeries::E48});
+    QCOMPARE(pairTable->rowCount(), int(expected.size()));
+    for (int row = 0; row < pairTable->rowCount(); ++row) {
+        QCOMPARE(pairTable->item(row, 0)->text(), ResistanceText(expected[std::size_t(row)].r1));
+        QCOMPARE(pairTable->item(row, 1)->text(), ResistanceText(expected[std::size_t(row)].r2));
+    }
+}

@@ -39,6 +39,7 @@ private slots:
     void pairFinderWithLegsOfTwo_data();
     void pairFinderWithLegsOfTwo();
     void pairFinderFromTheDrawer();
+    void findersOfferTheirSeries();
 
 private:
     std::unique_ptr<TestFrame> frame_;
