@@ -61,6 +61,16 @@ QStringList AtOnePrecision(std::size_t count, Text text, Fixed fixed) {
     return texts;
 }
 
+// A column wide enough for its widest expected text, beside the margins the
+// header gives a cell's text.
+int ExpectedWidth(const QTableWidget& table, int column, bool legsOfTwo) {
+    const QFontMetrics metrics(table.font());
+    const int margins =
+        2 * table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) +
+        metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+    return metrics.horizontalAdvance(WidestExpected(column, legsOfTwo)) + margins;
+}
+
 NumberBox* MakeTotalBox(QWidget* parent, const char* name, double value) {
     auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -107,10 +117,15 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
         if (series_->currentIndex() == kFromDrawer) Refresh();
     });
     Refresh();
-    // Wide enough for every column at its usual width, beside the frame and margins.
+    // Wide enough for every column at its usual width and at the wider one of
+    // legs of two, beside the frame and margins: ticking the box needs no scroll bar.
     const QMargins margins = layout()->contentsMargins();
-    const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                        margins.left() + margins.right();
+    int columns = 2 * table_->frameWidth() + margins.left() + margins.right();
+    for (int column = 0; column < kColumns; ++column) {
+        if (table_->isColumnHidden(column)) continue;
+        columns += std::max(table_->horizontalHeader()->sectionSize(column),
+                            ExpectedWidth(*table_, column, true));
+    }
     resize(std::max(width(), columns), height());
 }
 
@@ -378,15 +393,9 @@ void PairFinder::FillTable() {
 // that an empty or short list keeps its columns.
 void PairFinder::KeepColumnsWide() {
     QHeaderView* header = table_->horizontalHeader();
-    const QFontMetrics metrics(table_->font());
-    // A cell's text beside its margins, as the header sizes it.
-    const int margins =
-        2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) +
-        metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
     for (int column = 0; column < kColumns; ++column) {
         if (table_->isColumnHidden(column)) continue;
-        const int expected =
-            metrics.horizontalAdvance(WidestExpected(column, legsOfTwo_->isChecked())) + margins;
+        const int expected = ExpectedWidth(*table_, column, legsOfTwo_->isChecked());
         table_->resizeColumnToContents(column);
         if (header->sectionSize(column) < expected) header->resizeSection(column, expected);
     }

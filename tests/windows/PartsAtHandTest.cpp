@@ -830,16 +830,30 @@ void PartsAtHandTest::drawerInTooltipAndMenu() {
 // Each leg may be a pair: the rows say how it is built, and a row puts each
 // leg's value into its field.
 // A leg's text takes the regional decimal symbol, as the network finder's do.
+// The legs' wider columns stay in sight, also in a desktop's larger font
+// (GTK's 11 points).
 void PartsAtHandTest::pairFinderWithLegsOfTwo_data() {
     QTest::addColumn<char>("decimalMark");
-    QTest::newRow("point") << '.';
-    QTest::newRow("comma") << ',';
+    QTest::addColumn<int>("fontPoints");  // 0: the application's font as it is
+    QTest::newRow("point") << '.' << 0;
+    QTest::newRow("comma") << ',' << 0;
+    QTest::newRow("point, 11-point font") << '.' << 11;
 }
 
 void PartsAtHandTest::pairFinderWithLegsOfTwo() {
     QFETCH(char, decimalMark);
+    QFETCH(int, fontPoints);
     ohmira::SetDecimalSeparator(decimalMark);
-    const auto restore = qScopeGuard([] { ohmira::SetDecimalSeparator('.'); });
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font] {
+        ohmira::SetDecimalSeparator('.');
+        QApplication::setFont(font);
+    });
+    if (fontPoints > 0) {
+        QFont larger = font;
+        larger.setPointSize(fontPoints);
+        QApplication::setFont(larger);
+    }
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     TypeAll(window, {"Edit1=12", "Edit2=5"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
@@ -864,6 +878,12 @@ void PartsAtHandTest::pairFinderWithLegsOfTwo() {
         }
     }
     QVERIFY2(decimalsShown, "no leg here has a decimal point");
+    QVERIFY(QTest::qWaitForWindowExposed(finder));
+    QCoreApplication::processEvents();
+    QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(table->horizontalHeader()->length())
+                            .arg(table->viewport()->width())));
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(FieldTexts(window), QStringList({"12", "5", ohmira::windows::FieldText(pairs[0].r1),
                                               ohmira::windows::FieldText(pairs[0].r2)}));
