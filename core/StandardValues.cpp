@@ -745,6 +745,13 @@ bool DrawsLess(const RegulatorChoice& a, const RegulatorChoice& b) {
     return Nearer(a, b);
 }
 
+// Of pairs that cannot be told apart, the one of fewer parts is fitted
+// first (legs of two), then the one that draws less.
+bool FittedBefore(const RegulatorChoice& a, const RegulatorChoice& b) {
+    if (a.parts != b.parts) return a.parts < b.parts;
+    return DrawsLess(a, b);
+}
+
 bool CannotTellApart(const RegulatorChoice& a, const RegulatorChoice& b) {
     return std::abs(a.offset - b.offset) < std::min(a.halfWidth, b.halfWidth) / 4;
 }
@@ -789,6 +796,10 @@ std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch
     const std::vector<R1Run> runs = R1Runs(list, search, PairRule::RegulatorLoad);
     const std::size_t perSide =
         list.size() <= kFewLegs ? std::max<std::size_t>(search.count, 1) : 1;
+    std::vector<std::size_t> singles;  // where the single resistors stand among the legs
+    if (perSide == 1)
+        for (std::size_t j = 0; j < list.size(); ++j)
+            if (list[j].parts == 1) singles.push_back(j);
     const auto forEach = [&](auto visit) {
         for (const R1Run& run : runs) {
             const double r1 = list.Ohms(run.leg);
@@ -797,6 +808,16 @@ std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch
             const std::size_t from = ideal - std::min<std::size_t>(perSide, ideal - run.first);
             const std::size_t to = std::min<std::size_t>(run.last, ideal + perSide);
             for (std::size_t j = from; j < to; ++j) visit(Weigh(legs, run.leg, j, vout, tolerance));
+            // Among many legs the nearest are networks; for a single R1 the
+            // nearest single R2 each side is looked at too: the pair of two
+            // resistors a technician fits where it cannot be told from them.
+            if (perSide > 1 || list[run.leg].parts != 1) continue;
+            const auto above = std::lower_bound(singles.begin(), singles.end(), to);
+            if (above != singles.end() && *above < run.last)
+                visit(Weigh(legs, run.leg, *above, vout, tolerance));
+            const auto below = std::lower_bound(singles.begin(), singles.end(), from);
+            if (below != singles.begin() && below[-1] >= run.first)
+                visit(Weigh(legs, run.leg, below[-1], vout, tolerance));
         }
     };
     // A pair enters the list only if it cannot be told from one of the
@@ -822,7 +843,7 @@ std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch
             for (std::size_t i = 0; i < choices.size(); ++i)
                 if (!taken[i] && choices[i].adjustBound == adjustBound &&
                     CannotTellApart(choices[i], choices[*nearestLeft]) &&
-                    DrawsLess(choices[i], choices[pick]))
+                    FittedBefore(choices[i], choices[pick]))
                     pick = i;
             taken[pick] = true;
             const RegulatorChoice& c = choices[pick];

@@ -46,7 +46,7 @@ QString WidestExpected(int column, bool legsOfTwo) {
         case kGoal: return QStringLiteral("12.35 V");
         case kError: return QStringLiteral("−0.98%");
         case kSpread: return QStringLiteral("10.4–13.6 V");
-        case kPower: return QStringLiteral("0.12 W") + kAboveQuarterWatt;
+        case kPower: return QStringLiteral("888 mW") + kAboveQuarterWatt;
         default: return {};
     }
 }
@@ -223,7 +223,8 @@ void PairFinder::BuildTable() {
     table_->setToolTip(
         circuit.PairSpreadDevice()
             ? QStringLiteral("排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
-                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中 R1 "
+                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中电阻个数少的在前，"
+                             "再按 R1 "
                              "电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
                              "组合排在其他组合之后")
             : QStringLiteral("排列：误差在元件公差十分之一以内的组合在前，依次按电阻个数少、"
@@ -363,18 +364,14 @@ void PairFinder::FillTable() {
             return rows_[i].spread ? RangeText(spread(i).minimum, spread(i).maximum, unit, decimals)
                                    : QStringLiteral("—");
         });
-    const auto watts = [this](std::size_t i) { return LargerWatts(*rows_[i].loads); };
-    const QStringList powers = AtOnePrecision(
-        count,
-        [&](std::size_t i) {
-            return rows_[i].loads ? FromCore(FormatSignificantWith(watts(i), 2, DecimalSeparator()))
-                                  : QString();
-        },
-        [&](std::size_t i, int decimals) {
-            if (!rows_[i].loads) return QStringLiteral("—");
-            return QuantityText(watts(i), "W", decimals) +
-                   (NeedsMoreThanQuarterWatt(*rows_[i].loads) ? kAboveQuarterWatt : QString());
-        });
+    // Powers span microwatts to watts: each with its prefix, three digits.
+    QStringList powers;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<PairLoads>& loads = rows_[i].loads;
+        powers << (loads ? ThreeDigitPrefixedText(LargerWatts(*loads), QStringLiteral("W")) +
+                               (NeedsMoreThanQuarterWatt(*loads) ? kAboveQuarterWatt : QString())
+                         : QStringLiteral("—"));
+    }
     table_->setRowCount(int(count));
     for (int row = 0; row < int(count); ++row) {
         const PairRow& found = rows_[std::size_t(row)];

@@ -155,6 +155,20 @@ QString PrefixedText(double value, const QString& unit) {
     return PrefixedTexts({&value, 1}, unit).front();
 }
 
+QString ThreeDigitPrefixedText(double value, const QString& unit) {
+    const Prefix* found = PrefixFor(std::abs(value), kLoadPrefixes, ThreeDigits);
+    const Prefix& prefix = value == 0 ? kLoadPrefixes[0]
+                           : found    ? *found
+                                      : std::end(kLoadPrefixes)[-1];
+    const double scaled = value / prefix.scale;
+    // Three significant digits, trailing zeros kept: "5.00 mW", "29.1 mW", "204 mW".
+    const int whole = scaled == 0 ? 1 : int(std::floor(std::log10(std::abs(scaled)))) + 1;
+    const int decimals = std::max(0, int(kMostFigureDigits) - whole);
+    QString figure = QString::number(scaled, 'f', decimals);
+    figure.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+    return WithTrueMinus(figure) + QLatin1Char(' ') + QString::fromUtf16(prefix.name) + unit;
+}
+
 QStringList PrefixedTexts(std::span<const double> values, const QString& unit) {
     std::vector<double> scaled;
     for (const double value : values) scaled.push_back(value / LoadPrefix(value).scale);

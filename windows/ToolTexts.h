@@ -40,6 +40,9 @@ QString PrefixedText(double value, const QString& unit);
 // The same for figures shown side by side, each with its own prefix and all
 // with one precision, as ResultFigures writes them: "5.00 mA" beside "5.05 mA".
 QStringList PrefixedTexts(std::span<const double> values, const QString& unit);
+// A figure of a column whose values span prefixes (a power in milliwatts
+// beside one in watts): its own prefix, three significant digits.
+QString ThreeDigitPrefixedText(double value, const QString& unit);
 // A range of a quantity, three significant digits at each end, ohms with
 // their prefix: "4.63–5.45 V", "0.00012–12 V", "2.34–2.36 kΩ", "9.9 Ω–245 kΩ".
 QString RangeText(double lowest, double highest, std::string_view unit);

@@ -328,7 +328,7 @@ class CalculatorTest(unittest.TestCase):
         self.assertRegex(cells[2], r"^\d[\d.]* V$")
         self.assertRegex(cells[3], r"^[+−]\d+\.\d\d%$")
         self.assertRegex(cells[4], r"^\d[\d.]*–\d[\d.]* V$")
-        self.assertRegex(cells[5], r"^\d+\.\d+ W( ▲)?$")
+        self.assertRegex(cells[5], r"^\d+(\.\d+)? [µm]?W( ▲)?$")
         spins = [n for n in descendants(finder) if n.get_role_name() == "spin button"]
         self.assertEqual([bool(s.get_name()) for s in spins], [True, True],
                          "each end of the range has a name: %s" % [describe(s) for s in spins])

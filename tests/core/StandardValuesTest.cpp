@@ -499,7 +499,7 @@ TEST(PairOrder, LoadedRegulatorOnTargetByLeastCurrent) {
 // the device's spread over each (core/WorstCase.h): row by row the nearest
 // pair left and those whose error lies within a quarter of the smaller
 // half-width of its error (a pair 3 % low is told from one 3 % high), of
-// which the one drawing the least current; pairs whose spread is mostly the
+// which the one of fewest parts, then drawing the least current; pairs whose spread is mostly the
 // adjust current's last.
 std::vector<StandardPair> TechnicianBruteForce(double vout, const PairSearch& search) {
     const double tolerance = SeriesTolerancePercent(search.series) / 100;
@@ -534,10 +534,11 @@ std::vector<StandardPair> TechnicianBruteForce(double vout, const PairSearch& se
             for (auto w = left.begin(); w != left.end(); ++w) {
                 const bool alike = std::abs(w->pair.relativeError - nearest->pair.relativeError) <
                                    std::min(w->halfWidth, nearest->halfWidth) / 4;
+                const std::size_t parts = PartsOf(w->pair), pickParts = PartsOf(pick->pair);
                 const bool drawsLess =
                     w->pair.r1 > pick->pair.r1 ||
                     (w->pair.r1 == pick->pair.r1 && RanksBefore(w->pair, pick->pair));
-                if (alike && drawsLess) pick = w;
+                if (alike && (parts < pickParts || (parts == pickParts && drawsLess))) pick = w;
             }
             rows.push_back(pick->pair);
             left.erase(pick);
@@ -574,6 +575,9 @@ TEST(TechnicianOrder, RegulatorFirstRowsSpareCurrentAndWatts) {
                 EXPECT_LE(loads.r1.amperes, 0.020) << vout << " V #" << i;
                 EXPECT_LE(std::max(loads.r1.watts, loads.r2.watts), 0.25) << vout << " V #" << i;
                 EXPECT_GE(RegulatorWorstR1Current(rows[i].r1, 0.05), kRegulatorMinimumLoad);
+                // With legs of two as well, two resistors where networks of
+                // three or four cannot be told from them.
+                EXPECT_EQ(PartsOf(rows[i]), 2u) << vout << " V #" << i << " legs " << legs;
             }
         }
     }

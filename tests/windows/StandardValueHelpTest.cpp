@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -554,7 +555,7 @@ void StandardValueHelpTest::pairFinderWritesItsColumnsAlike() {
     circuit.Read(ohmira::Role::Goal, "37");
     const ohmira::PairAnswer answer = circuit.FindPairs(circuit.DefaultPairSearch());
     QCOMPARE(table->rowCount(), int(answer.rows.size()));
-    for (const int column : {2, 4, 5}) {
+    for (const int column : {2, 4}) {
         const QStringList texts = ColumnTexts(table, column);
         for (const QString& text : texts)
             QVERIFY2(DecimalsIn(text) == DecimalsIn(texts.front()), qPrintable(texts.join(" | ")));
@@ -563,14 +564,18 @@ void StandardValueHelpTest::pairFinderWritesItsColumnsAlike() {
         const ohmira::PairLoads& loads = *answer.rows[std::size_t(row)].loads;
         QString power = table->item(row, 5)->text();
         QCOMPARE(power.endsWith(QStringLiteral("▲")), ohmira::NeedsMoreThanQuarterWatt(loads));
-        power.truncate(power.indexOf(QStringLiteral(" W")));
-        const double shown = power.toDouble();
-        QVERIFY2(std::abs(shown - ohmira::LargerWatts(loads)) <=
-                     0.5 * std::pow(10, -DecimalsIn(power)) + 1e-12,
+        // Three significant digits with the power's own prefix.
+        const QString figure = power.left(power.indexOf(u' '));
+        const double scale = power.contains(QStringLiteral(" mW"))   ? 1e-3
+                             : power.contains(QStringLiteral(" µW")) ? 1e-6
+                                                                     : 1;
+        QCOMPARE(QString(figure).remove(u'.').remove(QRegularExpression("^0+")).size(), 3);
+        QVERIFY2(std::abs(figure.toDouble() * scale - ohmira::LargerWatts(loads)) <=
+                     0.5 * std::pow(10, -DecimalsIn(figure)) * scale + 1e-15,
                  qPrintable(table->item(row, 5)->text()));
     }
-    // 220 Ω / 6.2k gives 36.79 V and heats R2 with 0.20 W: a 1/2 W part.
-    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("0.20 W ▲"));
+    // 220 Ω / 6.2k gives 36.79 V and heats R2 with 0.204 W: a 1/2 W part.
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("204 mW ▲"));
 
     auto* copy = finder->findChild<QPushButton*>(QStringLiteral("Copy"));
     QVERIFY(copy);
