@@ -235,8 +235,11 @@ void UserFilesTest::savingReplacesTheFileWhole() {
     const QByteArray bytes("470\n4k7 # 电阻\n");
     QCOMPARE(SaveUserFile(path, bytes), QString());
     QCOMPARE(Contents(path), bytes);
+#ifdef Q_OS_UNIX
+    // The replacement keeps the file's permissions (Windows has no group's).
     QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+#endif
     const QString fresh = folder.filePath(QStringLiteral("库存.txt"));
     QCOMPARE(SaveUserFile(fresh, bytes), QString());
     QCOMPARE(Contents(fresh), bytes);
