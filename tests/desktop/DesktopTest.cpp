@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("另存为 a file") << QStringLiteral("Save") << true;
     }
     void drawerTakesTheKeyboardBackFromItsFileDialogs() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' own file dialog is no widget of the program's that a test can answer");
+#endif
         QFETCH(QString, button);
         QFETCH(bool, chooseAFile);
         QTemporaryDir folder;
