@@ -1,33 +1,25 @@
 #include "core/Circuit.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
-#include "core/CircuitFormulas.h"
-#include "core/NumberRules.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Parallel.h"
+#include "core/circuits/Regulator.h"
 
 namespace ohmira {
 
 namespace {
 
-std::optional<Effect> Named(std::string_view name, std::optional<double> value,
-                            std::string_view unit) {
-    if (!value) return std::nullopt;
-    return Effect{name, *value, unit};
-}
-
-TolerancedResistor Toleranced(const PartPick& part) {
-    return {part.value, part.tolerancePercent / 100};
-}
-
-SheetLine Because(SheetProblem problem, std::optional<Role> field = std::nullopt) {
-    return {problem, field};
-}
-
-// Why a field gives no voltage to work from.
-SheetLine VoltageProblem(const FieldValue& field, std::optional<Role> role) {
-    return Because(
-        field.reading == Reading::TooLarge ? SheetProblem::TooLarge : SheetProblem::Unreadable,
-        role);
+// The one place a circuit's kind is looked at: each kind's unit, in the
+// order of CircuitKind.
+const CircuitUnit& UnitOf(CircuitKind kind) {
+    static const Divider divider;
+    static const Parallel parallel;
+    static const Regulator regulator;
+    static const std::array<const CircuitUnit*, 3> units{&divider, &parallel, &regulator};
+    return *units.at(static_cast<std::size_t>(kind));
 }
 
 PairAnswer Because(PairsProblem problem, std::optional<ResultReach> reach = std::nullopt) {
@@ -36,12 +28,14 @@ PairAnswer Because(PairsProblem problem, std::optional<ResultReach> reach = std:
 
 }  // namespace
 
+Circuit::Circuit(CircuitKind kind) : kind_(kind), unit_(&UnitOf(kind)) {}
+
 std::string_view Circuit::RoleName(Role role) const {
     switch (role) {
         case Role::R1: return "R1";
         case Role::R2: return "R2";
         case Role::Vin: return "Vin";
-        case Role::Goal: return kind_ == CircuitKind::Parallel ? "R总" : "Vout";
+        case Role::Goal: return unit_->GoalName();
     }
     return {};
 }
@@ -51,7 +45,7 @@ std::string_view Circuit::RoleUnit(Role role) const {
         case Role::R1:
         case Role::R2: return kOhm;
         case Role::Vin: return kVolt;
-        case Role::Goal: return kind_ == CircuitKind::Parallel ? kOhm : kVolt;
+        case Role::Goal: return unit_->GoalUnit();
     }
     return {};
 }
@@ -70,33 +64,17 @@ std::optional<double> Circuit::StandardizableValue(Role resistor) const {
     return Field(resistor).value;
 }
 
-// The divider's resistors give Vout when Vin is known, otherwise Vin when Vout is.
-std::optional<Effect> Circuit::DividerEffect(double r1, double r2) const {
-    if (const auto vin = Number(Role::Vin)) return Named("Vout", DividerVout(*vin, r1, r2), kVolt);
-    if (const auto vout = Number(Role::Goal)) return Named("Vin", DividerVin(*vout, r1, r2), kVolt);
-    return std::nullopt;
-}
-
 std::optional<Effect> Circuit::EffectOf(Role resistor, double candidate) const {
     const bool isR1 = resistor == Role::R1;
     const auto other = Resistor(isR1 ? Role::R2 : Role::R1);
     if (!other) return std::nullopt;
     const double r1 = isR1 ? candidate : *other;
     const double r2 = isR1 ? *other : candidate;
-    switch (kind_) {
-        case CircuitKind::Divider: return DividerEffect(r1, r2);
-        case CircuitKind::Parallel: return Named(RoleName(Role::Goal), ParallelTotal(r1, r2), kOhm);
-        case CircuitKind::Regulator:
-            return Named(RoleName(Role::Goal), RegulatorVout(r1, r2), kVolt);
-    }
-    return std::nullopt;
+    return unit_->EffectOf(fields_, r1, r2);
 }
 
 std::optional<double> Circuit::UnderloadedR1Current(Role resistor, double ohms) const {
-    if (kind_ != CircuitKind::Regulator || resistor != Role::R1) return std::nullopt;
-    const double current = RegulatorR1Current(ohms);
-    if (!(current < kRegulatorMinimumLoad)) return std::nullopt;
-    return current;
+    return unit_->UnderloadedR1Current(resistor, ohms);
 }
 
 // ------------------------------------------------------------ pairs
@@ -104,58 +82,8 @@ std::optional<double> Circuit::UnderloadedR1Current(Role resistor, double ohms) 
 PairSearch Circuit::DefaultPairSearch() const {
     PairSearch search;
     search.series = ESeries::E24;
-    if (kind_ == CircuitKind::Regulator) {
-        // A loaded regulator's R1 is a few hundred ohms at most.
-        search.minTotal = 10;
-        search.regulatorMinimumLoad = kRegulatorMinimumLoad;
-    }
+    unit_->AdaptPairSearch(search);
     return search;
-}
-
-// The goal where pairs can give it at all.
-std::optional<double> Circuit::Goal() const {
-    const auto goal = Number(Role::Goal);
-    if (!goal) return std::nullopt;
-    switch (kind_) {
-        case CircuitKind::Divider: {
-            const auto vin = Number(Role::Vin);
-            if (vin && DividerGoalReachable(*vin, *goal)) return goal;
-            return std::nullopt;
-        }
-        case CircuitKind::Parallel: return ParallelGoalReachable(*goal) ? goal : std::nullopt;
-        case CircuitKind::Regulator: return RegulatorGoalReachable(*goal) ? goal : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// In the technician's order: the simpler pair first, the regulator's by its current.
-std::vector<StandardPair> Circuit::BestPairs(double goal, const PairSearch& search) const {
-    switch (kind_) {
-        case CircuitKind::Divider: return SimplestDividerPairs(*Number(Role::Vin), goal, search);
-        case CircuitKind::Parallel: return SimplestParallelPairs(goal, search);
-        case CircuitKind::Regulator: return TechnicianRegulatorPairs(goal, search);
-    }
-    return {};
-}
-
-std::optional<ResultReach> Circuit::Reach(const PairSearch& search) const {
-    switch (kind_) {
-        case CircuitKind::Divider: return DividerPairReach(*Number(Role::Vin), search);
-        case CircuitKind::Parallel: return ParallelPairReach(search);
-        case CircuitKind::Regulator: return RegulatorPairReach(search);
-    }
-    return std::nullopt;
-}
-
-std::optional<Spread> Circuit::PairSpread(const StandardPair& pair, double tolerancePercent) const {
-    const TolerancedResistor r1{pair.r1, tolerancePercent / 100};
-    const TolerancedResistor r2{pair.r2, tolerancePercent / 100};
-    switch (kind_) {
-        case CircuitKind::Divider: return DividerVoutSpread(*Number(Role::Vin), r1, r2);
-        case CircuitKind::Parallel: return ParallelTotalSpread(r1, r2);
-        case CircuitKind::Regulator: return RegulatorVoutSpread(r1, r2, *PairSpreadDevice());
-    }
-    return std::nullopt;
 }
 
 namespace {
@@ -175,35 +103,12 @@ ResistorLoad HotterPartOf(const PairLeg& leg, double legOhms, const ResistorLoad
 
 }  // namespace
 
-std::optional<PairLoads> Circuit::PairPower(const StandardPair& pair) const {
-    std::optional<PairLoads> loads;
-    switch (kind_) {
-        case CircuitKind::Divider:
-            loads = DividerLoads(*Number(Role::Vin), pair.r1, pair.r2);
-            break;
-        case CircuitKind::Parallel: return std::nullopt;
-        case CircuitKind::Regulator: loads = RegulatorLoads(pair.r1, pair.r2); break;
-    }
-    if (!loads) return std::nullopt;
-    return PairLoads{HotterPartOf(pair.leg1, pair.r1, loads->r1),
-                     HotterPartOf(pair.leg2, pair.r2, loads->r2)};
-}
-
-double LargerWatts(const PairLoads& loads) { return std::max(loads.r1.watts, loads.r2.watts); }
-
-bool NeedsMoreThanQuarterWatt(const PairLoads& loads) {
-    for (const ResistorLoad& load : {loads.r1, loads.r2})
-        if (!load.rating || *load.rating > kQuarterWatt) return true;
-    return false;
-}
-
 std::optional<RegulatorDevice> Circuit::PairSpreadDevice() const {
-    if (kind_ != CircuitKind::Regulator) return std::nullopt;
-    return RegulatorDevice{};
+    return unit_->PairSpreadDevice();
 }
 
 PairAnswer Circuit::FindPairs(const PairSearch& search) const {
-    const auto goal = Goal();
+    const auto goal = unit_->ReachableGoal(fields_);
     if (!goal) return Because(PairsProblem::NoGoal);
     if (!SearchableLegs(search)) {
         return Because(search.partsAtHand && search.partsAtHand->empty()
@@ -211,26 +116,24 @@ PairAnswer Circuit::FindPairs(const PairSearch& search) const {
                            : PairsProblem::TooManyPartsAtHand);
     }
     if (search.minTotal > search.maxTotal) return Because(PairsProblem::RangeReversed);
-    const auto reach = Reach(search);
+    const auto reach = unit_->Reach(fields_, search);
     if (!reach) return Because(PairsProblem::NoPairInRange);
     if (*goal < reach->lowest || *goal > reach->highest)
         return Because(PairsProblem::GoalOutOfReach, reach);
     PairAnswer answer = Because(PairsProblem::None, reach);
-    const double tolerance = PartsTolerancePercent(search);
-    for (const StandardPair& pair : BestPairs(*goal, search))
-        answer.rows.push_back({pair, PairSpread(pair, tolerance), PairPower(pair)});
+    const double tolerance = PartsTolerancePercent(search) / 100;
+    for (const StandardPair& pair : unit_->BestPairs(fields_, *goal, search)) {
+        const auto spread = unit_->PairSpread(fields_, {pair.r1, tolerance}, {pair.r2, tolerance});
+        std::optional<PairLoads> loads = unit_->PairPower(fields_, pair);
+        if (loads)
+            loads = PairLoads{HotterPartOf(pair.leg1, pair.r1, loads->r1),
+                              HotterPartOf(pair.leg2, pair.r2, loads->r2)};
+        answer.rows.push_back({pair, spread, loads});
+    }
     return answer;
 }
 
-std::string Circuit::NoGoalMessage() const {
-    switch (kind_) {
-        case CircuitKind::Divider: return "请先输入输入电压和输出电压（0 < Vout < Vin）";
-        case CircuitKind::Parallel: return "请先输入大于0的总阻值";
-        case CircuitKind::Regulator:
-            return "请先输入大于" + FormatGeneral(formulas::kReferenceVolts) + "V的输出电压";
-    }
-    return {};
-}
+std::string Circuit::NoGoalMessage() const { return unit_->NoGoalMessage(); }
 
 // ------------------------------------------------------------ parts
 
@@ -251,74 +154,7 @@ PartPick Circuit::Pick(Role role, const PartsChoice& choice) const {
     return part;
 }
 
-// The divider gives Vout from Vin, or Vin from Vout while Vin is empty. Its
-// current follows from the (typical) Vin.
-void Circuit::FillDivider(PartsSheetNumbers& sheet) const {
-    const bool fromVin =
-        Field(Role::Vin).reading != Reading::Empty || Field(Role::Goal).reading == Reading::Empty;
-    const Role given = fromVin ? Role::Vin : Role::Goal;
-    sheet.given = given;
-    sheet.resultName = fromVin ? "Vout" : "Vin";
-    sheet.resultUnit = kVolt;
-    const FieldValue& volts = Field(given);
-    if (volts.reading != Reading::Empty) sheet.inputs.push_back(SheetInput::GivenVoltage);
-    if (!volts.IsNumber()) {
-        sheet.resultProblem = volts.reading == Reading::Empty ? Because(SheetProblem::NeedsVoltage)
-                                                              : VoltageProblem(volts, given);
-        sheet.loadsProblem = Because(SheetProblem::NeedsVin);
-        return;
-    }
-    const TolerancedResistor r1 = Toleranced(sheet.parts[0]);
-    const TolerancedResistor r2 = Toleranced(sheet.parts[1]);
-    sheet.result =
-        fromVin ? DividerVoutSpread(volts.value, r1, r2) : DividerVinSpread(volts.value, r1, r2);
-    std::optional<double> vin = volts.value;
-    if (!fromVin) vin = sheet.result ? std::optional(sheet.result->typical) : std::nullopt;
-    if (vin) sheet.loads = DividerLoads(*vin, r1.nominal, r2.nominal);
-}
-
-void Circuit::FillParallel(PartsSheetNumbers& sheet, const PartsChoice& choice) const {
-    sheet.resultName = RoleName(Role::Goal);
-    sheet.resultUnit = kOhm;
-    sheet.result = ParallelTotalSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]));
-    sheet.inputs.push_back(SheetInput::AcrossVoltage);
-    const FieldValue& volts = choice.parallelVolts;
-    if (volts.reading == Reading::Empty) {
-        sheet.loadsProblem = Because(SheetProblem::NeedsAcrossVolts);
-    } else if (!volts.IsNumber()) {
-        sheet.loadsProblem = VoltageProblem(volts, std::nullopt);
-    } else {
-        sheet.loads = ParallelLoads(volts.value, sheet.parts[0].value, sheet.parts[1].value);
-    }
-}
-
-void Circuit::FillRegulator(PartsSheetNumbers& sheet, const PartsChoice& choice) const {
-    sheet.resultName = RoleName(Role::Goal);
-    sheet.resultUnit = kVolt;
-    sheet.inputs.push_back(SheetInput::DeviceRanges);
-    // A range upside down is said once, by the result; the loads are worked
-    // at the typical device, which needs no range.
-    if (IsSoundDevice(choice.device)) {
-        sheet.result = RegulatorVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]),
-                                           choice.device);
-    } else {
-        sheet.resultProblem = Because(SheetProblem::DeviceRangeReversed);
-    }
-    // At the same typical device as the typical Vout.
-    sheet.loads =
-        RegulatorLoads(sheet.parts[0].value, sheet.parts[1].value, TypicalReference(choice.device),
-                       TypicalAdjustCurrent(choice.device));
-    sheet.underloadedR1 = UnderloadedR1Current(Role::R1, sheet.parts[0].value);
-}
-
-std::vector<SheetInput> Circuit::InputsBesideFields() const {
-    switch (kind_) {
-        case CircuitKind::Divider: return {};
-        case CircuitKind::Parallel: return {SheetInput::AcrossVoltage};
-        case CircuitKind::Regulator: return {SheetInput::DeviceRanges};
-    }
-    return {};
-}
+std::vector<SheetInput> Circuit::InputsBesideFields() const { return unit_->InputsBesideFields(); }
 
 PartsSheetNumbers Circuit::Parts(const PartsChoice& choice) const {
     PartsSheetNumbers sheet;
@@ -328,11 +164,7 @@ PartsSheetNumbers Circuit::Parts(const PartsChoice& choice) const {
             sheet.problems.emplace_back(role, problem);
     if (!sheet.problems.empty()) return sheet;
     sheet.parts = {Pick(Role::R1, choice), Pick(Role::R2, choice)};
-    switch (kind_) {
-        case CircuitKind::Divider: FillDivider(sheet); break;
-        case CircuitKind::Parallel: FillParallel(sheet, choice); break;
-        case CircuitKind::Regulator: FillRegulator(sheet, choice); break;
-    }
+    unit_->FillSheet(fields_, choice, sheet);
     // A figure that fails says so, unless a reason came first.
     if (!sheet.result && sheet.resultProblem.problem == SheetProblem::None)
         sheet.resultProblem = Because(SheetProblem::NotComputable);

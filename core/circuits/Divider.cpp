@@ -1,0 +1,76 @@
+#include "core/circuits/Divider.h"
+
+namespace ohmira {
+
+std::string_view Divider::GoalName() const { return "Vout"; }
+std::string_view Divider::GoalUnit() const { return kVolt; }
+
+// The resistors give Vout when Vin is known, otherwise Vin when Vout is.
+std::optional<Effect> Divider::EffectOf(const CircuitFields& fields, double r1, double r2) const {
+    const auto give = [](std::string_view name, std::optional<double> value) {
+        return value ? std::optional(Effect{name, *value, kVolt}) : std::nullopt;
+    };
+    if (const auto vin = fields.Number(Role::Vin)) return give("Vout", DividerVout(*vin, r1, r2));
+    if (const auto vout = fields.Number(Role::Goal)) return give("Vin", DividerVin(*vout, r1, r2));
+    return std::nullopt;
+}
+
+std::optional<double> Divider::ReachableGoal(const CircuitFields& fields) const {
+    const auto goal = fields.Number(Role::Goal);
+    const auto vin = fields.Number(Role::Vin);
+    if (goal && vin && DividerGoalReachable(*vin, *goal)) return goal;
+    return std::nullopt;
+}
+
+std::vector<StandardPair> Divider::BestPairs(const CircuitFields& fields, double goal,
+                                             const PairSearch& search) const {
+    return SimplestDividerPairs(*fields.Number(Role::Vin), goal, search);
+}
+
+std::optional<ResultReach> Divider::Reach(const CircuitFields& fields,
+                                          const PairSearch& search) const {
+    return DividerPairReach(*fields.Number(Role::Vin), search);
+}
+
+std::optional<Spread> Divider::PairSpread(const CircuitFields& fields, const TolerancedResistor& r1,
+                                          const TolerancedResistor& r2) const {
+    return DividerVoutSpread(*fields.Number(Role::Vin), r1, r2);
+}
+
+std::optional<PairLoads> Divider::PairPower(const CircuitFields& fields,
+                                            const StandardPair& pair) const {
+    return DividerLoads(*fields.Number(Role::Vin), pair.r1, pair.r2);
+}
+
+std::string Divider::NoGoalMessage() const {
+    return "请先输入输入电压和输出电压（0 < Vout < Vin）";
+}
+
+// Vout from Vin, or Vin from Vout while Vin is empty. The current follows
+// from the (typical) Vin.
+void Divider::FillSheet(const CircuitFields& fields, const PartsChoice&,
+                        PartsSheetNumbers& sheet) const {
+    const bool fromVin =
+        fields[Role::Vin].reading != Reading::Empty || fields[Role::Goal].reading == Reading::Empty;
+    const Role given = fromVin ? Role::Vin : Role::Goal;
+    sheet.given = given;
+    sheet.resultName = fromVin ? "Vout" : "Vin";
+    sheet.resultUnit = kVolt;
+    const FieldValue& volts = fields[given];
+    if (volts.reading != Reading::Empty) sheet.inputs.push_back(SheetInput::GivenVoltage);
+    if (!volts.IsNumber()) {
+        sheet.resultProblem = volts.reading == Reading::Empty ? Because(SheetProblem::NeedsVoltage)
+                                                              : VoltageProblem(volts, given);
+        sheet.loadsProblem = Because(SheetProblem::NeedsVin);
+        return;
+    }
+    const TolerancedResistor r1 = Toleranced(sheet.parts[0]);
+    const TolerancedResistor r2 = Toleranced(sheet.parts[1]);
+    sheet.result =
+        fromVin ? DividerVoutSpread(volts.value, r1, r2) : DividerVinSpread(volts.value, r1, r2);
+    std::optional<double> vin = volts.value;
+    if (!fromVin) vin = sheet.result ? std::optional(sheet.result->typical) : std::nullopt;
+    if (vin) sheet.loads = DividerLoads(*vin, r1.nominal, r2.nominal);
+}
+
+}  // namespace ohmira

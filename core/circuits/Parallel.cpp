@@ -1,0 +1,59 @@
+#include "core/circuits/Parallel.h"
+
+namespace ohmira {
+
+std::string_view Parallel::GoalName() const { return "R总"; }
+std::string_view Parallel::GoalUnit() const { return kOhm; }
+
+std::optional<Effect> Parallel::EffectOf(const CircuitFields&, double r1, double r2) const {
+    const auto total = ParallelTotal(r1, r2);
+    if (!total) return std::nullopt;
+    return Effect{GoalName(), *total, kOhm};
+}
+
+std::optional<double> Parallel::ReachableGoal(const CircuitFields& fields) const {
+    const auto goal = fields.Number(Role::Goal);
+    if (goal && ParallelGoalReachable(*goal)) return goal;
+    return std::nullopt;
+}
+
+std::vector<StandardPair> Parallel::BestPairs(const CircuitFields&, double goal,
+                                              const PairSearch& search) const {
+    return SimplestParallelPairs(goal, search);
+}
+
+std::optional<ResultReach> Parallel::Reach(const CircuitFields&, const PairSearch& search) const {
+    return ParallelPairReach(search);
+}
+
+std::optional<Spread> Parallel::PairSpread(const CircuitFields&, const TolerancedResistor& r1,
+                                           const TolerancedResistor& r2) const {
+    return ParallelTotalSpread(r1, r2);
+}
+
+// The pair has no voltage of its own.
+std::optional<PairLoads> Parallel::PairPower(const CircuitFields&, const StandardPair&) const {
+    return std::nullopt;
+}
+
+std::string Parallel::NoGoalMessage() const { return "请先输入大于0的总阻值"; }
+
+void Parallel::FillSheet(const CircuitFields&, const PartsChoice& choice,
+                         PartsSheetNumbers& sheet) const {
+    sheet.resultName = GoalName();
+    sheet.resultUnit = kOhm;
+    sheet.result = ParallelTotalSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]));
+    sheet.inputs.push_back(SheetInput::AcrossVoltage);
+    const FieldValue& volts = choice.parallelVolts;
+    if (volts.reading == Reading::Empty) {
+        sheet.loadsProblem = Because(SheetProblem::NeedsAcrossVolts);
+    } else if (!volts.IsNumber()) {
+        sheet.loadsProblem = VoltageProblem(volts, std::nullopt);
+    } else {
+        sheet.loads = ParallelLoads(volts.value, sheet.parts[0].value, sheet.parts[1].value);
+    }
+}
+
+std::vector<SheetInput> Parallel::InputsBesideFields() const { return {SheetInput::AcrossVoltage}; }
+
+}  // namespace ohmira
