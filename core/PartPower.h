@@ -1,7 +1,8 @@
 #pragma once
 // The current through each resistor and the power it turns into heat, where
 // the circuit fixes them, and the smallest common power rating that keeps
-// the part at or below half its rating.
+// the part at or below half its rating. Each circuit's own loads are in its
+// unit in core/circuits/.
 
 #include <array>
 #include <optional>
@@ -29,17 +30,10 @@ struct PairLoads {
     ResistorLoad r2;
 };
 
-// Nothing when a resistance is not positive and finite or a voltage not
-// finite. A negative voltage drives the same current the other way and heats
-// the part alike: a current keeps the voltage's sign, a power is never negative.
-// The divider: one current, Vin / (R1 + R2), through both.
-std::optional<PairLoads> DividerLoads(double vin, double r1, double r2);
-// The parallel pair has no voltage of its own: the voltage across it is given.
-std::optional<PairLoads> ParallelLoads(double volts, double r1, double r2);
-// The regulator: the reference across R1; through R2 R1's current plus the
-// adjust current, the calculators' own unless a device's are given.
-std::optional<PairLoads> RegulatorLoads(double r1, double r2,
-                                        double referenceVolts = formulas::kReferenceVolts,
-                                        double adjustAmperes = formulas::kAdjustAmperes);
+// What each circuit's loads are built from (core/circuits/): the load of a
+// resistor with this current, nothing when the power overflows; a pair of
+// loads, nothing unless both are known.
+std::optional<ResistorLoad> LoadOf(double amperes, double ohms);
+std::optional<PairLoads> PairOf(std::optional<ResistorLoad> r1, std::optional<ResistorLoad> r2);
 
 }  // namespace ohmira

@@ -5,6 +5,10 @@
 // lie at the box's corners; the minimum and maximum over the corners bound
 // every circuit the parts can make.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "core/CircuitFormulas.h"
@@ -46,19 +50,41 @@ double TypicalAdjustCurrent(const RegulatorDevice& device);
 // Limits that make sense: finite, not negative, each minimum at or below its maximum.
 bool IsSoundDevice(const RegulatorDevice& device);
 
-// The typical value is what the solve command gives for the nominal values,
-// so it never disagrees with the calculator. Nothing where the command would
-// report a fault, a resistor is not sound or a voltage is not finite (any
-// other voltage is taken, as the calculator takes it: the formula is linear
-// in it, so the resistors' corners still bound the result).
-std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,
-                                        const TolerancedResistor& r2);
-std::optional<Spread> DividerVinSpread(double vout, const TolerancedResistor& r1,
-                                       const TolerancedResistor& r2);
-std::optional<Spread> ParallelTotalSpread(const TolerancedResistor& r1,
-                                          const TolerancedResistor& r2);
-std::optional<Spread> RegulatorVoutSpread(const TolerancedResistor& r1,
-                                          const TolerancedResistor& r2,
-                                          const RegulatorDevice& device);
+// ------------------------------------------------------------ the walk
+// What each circuit's spread (core/circuits/) is built from. Its typical
+// value is what the solve command gives for the nominal values, so it never
+// disagrees with the calculator.
+
+// The interval one input may take.
+struct Range {
+    double low = 0;
+    double high = 0;
+};
+// A sound resistor's interval.
+std::optional<Range> RangeOf(const TolerancedResistor& resistor);
+// Two resistors' boxes, or nothing when either is not sound.
+std::optional<std::array<Range, 2>> PairBox(const TolerancedResistor& r1,
+                                            const TolerancedResistor& r2);
+// The corners and the typical value are rounded differently; the typical
+// value stays the solver's, and the bounds widen to take it in.
+std::optional<Spread> Around(std::optional<double> typical, std::optional<Range> corners);
+
+// The lowest and highest value of a formula over the 2^N corners of a box;
+// nothing when the formula fails or leaves the finite values at one of them.
+template <std::size_t N, class Formula>
+std::optional<Range> OverCorners(const std::array<Range, N>& box, Formula formula) {
+    std::optional<Range> extremes;
+    for (unsigned corner = 0; corner < (1u << N); ++corner) {
+        std::array<double, N> inputs{};
+        for (std::size_t i = 0; i < N; ++i)
+            inputs[i] = (corner >> i) & 1u ? box[i].high : box[i].low;
+        const std::optional<double> value = formula(inputs);
+        if (!value || !std::isfinite(*value)) return std::nullopt;
+        if (!extremes) extremes = Range{*value, *value};
+        extremes->low = std::min(extremes->low, *value);
+        extremes->high = std::max(extremes->high, *value);
+    }
+    return extremes;
+}
 
 }  // namespace ohmira

@@ -1,6 +1,37 @@
 #include "core/circuits/Divider.h"
 
+#include <cmath>
+
 namespace ohmira {
+
+namespace {
+
+bool IsPositiveFinite(double x) { return x > 0 && std::isfinite(x); }
+}  // namespace
+
+std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,
+                                        const TolerancedResistor& r2) {
+    const auto box = PairBox(r1, r2);
+    if (!std::isfinite(vin) || !box) return std::nullopt;
+    return Around(DividerVout(vin, r1.nominal, r2.nominal),
+                  OverCorners(*box, [vin](auto r) { return DividerVout(vin, r[0], r[1]); }));
+}
+
+std::optional<Spread> DividerVinSpread(double vout, const TolerancedResistor& r1,
+                                       const TolerancedResistor& r2) {
+    const auto box = PairBox(r1, r2);
+    if (!std::isfinite(vout) || !box) return std::nullopt;
+    return Around(DividerVin(vout, r1.nominal, r2.nominal),
+                  OverCorners(*box, [vout](auto r) { return DividerVin(vout, r[0], r[1]); }));
+}
+
+std::optional<PairLoads> DividerLoads(double vin, double r1, double r2) {
+    if (!std::isfinite(vin) || !IsPositiveFinite(r1) || !IsPositiveFinite(r2)) return std::nullopt;
+    const double total = r1 + r2;
+    if (!std::isfinite(total)) return std::nullopt;
+    const double amperes = vin / total;
+    return PairOf(LoadOf(amperes, r1), LoadOf(amperes, r2));
+}
 
 std::string_view Divider::GoalName() const { return "Vout"; }
 std::string_view Divider::GoalUnit() const { return kVolt; }

@@ -6,6 +6,21 @@
 
 namespace ohmira {
 
+// Nothing when a resistance is not positive and finite or a voltage not
+// finite. A negative voltage drives the same current the other way and heats
+// the part alike: a current keeps the voltage's sign, a power is never negative.
+// One current, Vin / (R1 + R2), through both.
+std::optional<PairLoads> DividerLoads(double vin, double r1, double r2);
+// The output over the parts' spread, or the input worked back from the
+// output; the typical value the solve command's. Nothing where the command
+// would report a fault, a resistor is not sound or the voltage is not finite
+// (any other voltage is taken, as the calculator takes it: the formula is
+// linear in it, so the resistors' corners still bound the result).
+std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,
+                                        const TolerancedResistor& r2);
+std::optional<Spread> DividerVinSpread(double vout, const TolerancedResistor& r1,
+                                       const TolerancedResistor& r2);
+
 class Divider final : public CircuitUnit {
 public:
     bool HasRole(Role) const override { return true; }

@@ -1,6 +1,27 @@
 #include "core/circuits/Parallel.h"
 
+#include <cmath>
+
 namespace ohmira {
+
+namespace {
+
+bool IsPositiveFinite(double x) { return x > 0 && std::isfinite(x); }
+}  // namespace
+
+std::optional<Spread> ParallelTotalSpread(const TolerancedResistor& r1,
+                                          const TolerancedResistor& r2) {
+    const auto box = PairBox(r1, r2);
+    if (!box) return std::nullopt;
+    return Around(ParallelTotal(r1.nominal, r2.nominal),
+                  OverCorners(*box, [](auto r) { return ParallelTotal(r[0], r[1]); }));
+}
+
+std::optional<PairLoads> ParallelLoads(double volts, double r1, double r2) {
+    if (!std::isfinite(volts) || !IsPositiveFinite(r1) || !IsPositiveFinite(r2))
+        return std::nullopt;
+    return PairOf(LoadOf(volts / r1, r1), LoadOf(volts / r2, r2));
+}
 
 std::string_view Parallel::GoalName() const { return "R总"; }
 std::string_view Parallel::GoalUnit() const { return kOhm; }

@@ -6,6 +6,15 @@
 
 namespace ohmira {
 
+// The pair has no voltage of its own: the voltage across it is given.
+// Nothing when a resistance is not positive and finite or the voltage not
+// finite; a negative voltage drives the same current the other way.
+std::optional<PairLoads> ParallelLoads(double volts, double r1, double r2);
+// The total over the parts' spread, the typical value the solve command's;
+// nothing where it would report a fault or a resistor is not sound.
+std::optional<Spread> ParallelTotalSpread(const TolerancedResistor& r1,
+                                          const TolerancedResistor& r2);
+
 class Parallel final : public CircuitUnit {
 public:
     bool PairsHavePower() const override { return false; }

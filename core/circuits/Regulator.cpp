@@ -1,9 +1,59 @@
 #include "core/circuits/Regulator.h"
 
+#include <cmath>
+
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
 
 namespace ohmira {
+
+namespace {
+
+bool IsPositiveFinite(double x) { return x > 0 && std::isfinite(x); }
+bool IsNotNegativeFinite(double x) { return x >= 0 && std::isfinite(x); }
+
+// The regulator in plain doubles, for any reference and adjust current.
+double RegulatorVoutWith(double reference, double adjustAmperes, double r1, double r2) {
+    return reference * (1 + r2 / r1) + adjustAmperes * r2;
+}
+
+// The calculator's typical device where the limits allow it; otherwise the
+// typical values taken into the limits, in plain doubles.
+std::optional<double> TypicalRegulatorVout(double r1, double r2, const RegulatorDevice& device) {
+    const double reference = TypicalReference(device);
+    const double adjust = TypicalAdjustCurrent(device);
+    if (reference == formulas::kReferenceVolts && adjust == formulas::kAdjustAmperes)
+        return RegulatorVout(r1, r2);
+    return RegulatorVoutWith(reference, adjust, r1, r2);
+}
+
+}  // namespace
+
+std::optional<Spread> RegulatorVoutSpread(const TolerancedResistor& r1,
+                                          const TolerancedResistor& r2,
+                                          const RegulatorDevice& device) {
+    const auto pair = PairBox(r1, r2);
+    if (!pair || !IsSoundDevice(device)) return std::nullopt;
+    const std::array<Range, 4> box = {
+        (*pair)[0],
+        (*pair)[1],
+        Range{device.referenceMinimum, device.referenceMaximum},
+        Range{device.adjustCurrentMinimum, device.adjustCurrentMaximum},
+    };
+    return Around(TypicalRegulatorVout(r1.nominal, r2.nominal, device),
+                  OverCorners(box, [](auto in) -> std::optional<double> {
+                      return RegulatorVoutWith(in[2], in[3], in[0], in[1]);
+                  }));
+}
+
+std::optional<PairLoads> RegulatorLoads(double r1, double r2, double referenceVolts,
+                                        double adjustAmperes) {
+    if (!IsPositiveFinite(r1) || !IsPositiveFinite(r2) || !IsNotNegativeFinite(referenceVolts) ||
+        !IsNotNegativeFinite(adjustAmperes))
+        return std::nullopt;
+    const double r1Amperes = referenceVolts / r1;
+    return PairOf(LoadOf(r1Amperes, r1), LoadOf(r1Amperes + adjustAmperes, r2));
+}
 
 std::string_view Regulator::GoalName() const { return "Vout"; }
 std::string_view Regulator::GoalUnit() const { return kVolt; }

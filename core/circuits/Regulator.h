@@ -2,9 +2,23 @@
 // The adjustable regulator set by R1 and R2: its goal Vout, its device's
 // spread and its R1's minimum load.
 
+#include "core/CircuitFormulas.h"
 #include "core/circuits/CircuitUnit.h"
 
 namespace ohmira {
+
+// The reference across R1; through R2 R1's current plus the adjust current,
+// the calculators' own unless a device's are given. Nothing when a
+// resistance is not positive and finite or a device's figure negative.
+std::optional<PairLoads> RegulatorLoads(double r1, double r2,
+                                        double referenceVolts = formulas::kReferenceVolts,
+                                        double adjustAmperes = formulas::kAdjustAmperes);
+// Vout over the parts' and the device's spread, the typical value the solve
+// command's at the calculators' own device; nothing where it would report a
+// fault, a resistor is not sound or the device's limits make no sense.
+std::optional<Spread> RegulatorVoutSpread(const TolerancedResistor& r1,
+                                          const TolerancedResistor& r2,
+                                          const RegulatorDevice& device);
 
 class Regulator final : public CircuitUnit {
 public:

@@ -7,6 +7,7 @@
 
 #include "core/Circuit.h"
 #include "core/Networks.h"
+#include "core/circuits/Regulator.h"
 
 namespace ohmira {
 namespace {

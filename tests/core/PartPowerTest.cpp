@@ -8,6 +8,9 @@
 #include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
 #include "core/PartPower.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Parallel.h"
+#include "core/circuits/Regulator.h"
 
 namespace ohmira {
 namespace {

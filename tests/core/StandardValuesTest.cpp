@@ -17,6 +17,9 @@
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
 #include "core/WorstCase.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Parallel.h"
+#include "core/circuits/Regulator.h"
 
 namespace ohmira {
 namespace {
