@@ -16,6 +16,9 @@
 #include "core/ResistanceNotation.h"
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Parallel.h"
+#include "core/circuits/Regulator.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 // Standard resistor values (IEC 60063 E series): the neighbours of a computed
-// resistance, what each would give in the three circuits, and the best pairs
-// of standard values for a wanted result. Values are doubles, as the solve
-// commands round their operands; what a circuit gives is computed in the
+// resistance, and what every circuit's pairs of them share: the search, the
+// pair and its legs, their order. Values are doubles, as the solve commands
+// round their operands. What a pair gives in each circuit, its reach and its
+// circuit's own order are the circuit's (core/circuits/), computed in the
 // solve commands' own arithmetic, so a suggestion never disagrees with them.
 
 #include <cstddef>
@@ -38,25 +39,6 @@ Neighbours NearestStandardValues(ESeries series, double resistance);
 // a tie. A tie is one in decimal: a value read from the text of the exact
 // midpoint ("5.9" between 5.6 and 6.2) is one, whatever binary makes of it.
 Candidate NearestStandardValue(ESeries series, double resistance);
-
-// What the solve commands give for these operands, or nothing where they
-// would report a fault (a division by zero, an overflow). The regulator's
-// constants are those of core/CircuitFormulas.h.
-std::optional<double> DividerVout(double vin, double r1, double r2);
-std::optional<double> DividerVin(double vout, double r1, double r2);
-std::optional<double> ParallelTotal(double r1, double r2);
-std::optional<double> RegulatorVout(double r1, double r2);
-// Current through a regulator's R1 in amperes; below this the regulator may
-// not regulate (a typical minimum load).
-double RegulatorR1Current(double r1);
-inline constexpr double kRegulatorMinimumLoad = 0.005;
-// The least current through R1 that parts and a device as made may give: R1
-// at its upper tolerance (a fraction), the reference at the device's minimum
-// (core/WorstCase.h). A pair finder holds its R1s to the minimum load by this.
-double RegulatorWorstR1Current(double r1, double tolerance);
-// The largest output the common adjustable regulators give: no pair finder
-// offers a reach beyond it.
-inline constexpr double kRegulatorHighestOutput = 37;
 
 // The values at or below and at or above a resistance among the parts at
 // hand (ascending), and the nearer of the two (the lower when they are as
@@ -131,15 +113,6 @@ struct StandardPair {
 // A leg without parts counts as the single resistor of its value.
 bool RanksBefore(const StandardPair& a, const StandardPair& b);
 
-// The regulator's order where its search keeps to R1s that draw the minimum
-// load. Every such pair regulates, and more current than that only heats the
-// parts and loads the supply; so among the pairs on target, whose error is
-// within a tenth of the parts' tolerance (which dwarfs it), the one with the
-// least current through R1 comes first, then by RanksBefore; the others
-// follow by RanksBefore.
-double RegulatorOnTargetError(const PairSearch& search);  // 0.005 for E24's 5 %
-bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError);
-
 // The parts a pair is built of: one for a leg without parts.
 std::size_t PartsOf(const StandardPair& pair);
 
@@ -153,33 +126,8 @@ double OnTargetError(const PairSearch& search);
 // follow by RanksBefore.
 bool SimplerRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError);
 
-// The best divider and parallel pairs in SimplerRanksBefore order, at most
-// search.count: with legs of two the best of each number of parts are
-// searched for and merged, so that a pair of two parts on target is found
-// however many pairs of four lie nearer the goal.
-std::vector<StandardPair> SimplestDividerPairs(double vin, double vout, const PairSearch& search);
-std::vector<StandardPair> SimplestParallelPairs(double total, const PairSearch& search);
-
-// The regulator's pairs in the technician's order, at most search.count.
-// Its device (core/WorstCase.h, RegulatorDevice's defaults) and the parts'
-// tolerance give each pair its spread. A technician cannot tell apart two
-// pairs whose errors differ by less than a quarter of the smaller
-// half-width of their spreads (relative to the goal); so row by row the
-// nearest pair left and those that cannot be told from it are taken, and of
-// these the one drawing the least current (which dissipates the least)
-// comes first, then the nearer, then by RanksBefore. A pair whose spread
-// owes more than half of its width to the adjust current comes after every
-// pair that does not. The results are the solvers'.
-std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch& search);
-
 // The values a pair may use: the series from 10 ohms to 1 megohm.
 std::vector<double> PairValues(ESeries series);
-
-// Whether a pair can give the wanted result at all: Vout between 0 and Vin,
-// a total above 0, a regulator output above the reference; finite values.
-bool DividerGoalReachable(double vin, double vout);
-bool ParallelGoalReachable(double total);
-bool RegulatorGoalReachable(double vout);
 
 // The lowest and highest result the pairs of a search give, its legs of two
 // included; nothing when no pair fits its range. A goal outside it is one
@@ -188,20 +136,5 @@ struct ResultReach {
     double lowest = 0;
     double highest = 0;
 };
-std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search);
-std::optional<ResultReach> ParallelPairReach(const PairSearch& search);
-// The regulator's reach ends at kRegulatorHighestOutput; nothing where no pair
-// gives as little.
-std::optional<ResultReach> RegulatorPairReach(const PairSearch& search);
-
-// Each returns at most search.count pairs in RanksBefore order (the
-// regulator with a minimum load in RegulatorRanksBefore order), each with
-// its legs; none when the wanted result cannot be reached. With legs of
-// two, each R1 leg's R2 leg is looked up by its ideal value among all legs
-// sorted (core/SmallNetworks.h), as each single R1's R2 is.
-std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
-// R1 <= R2: the two ways round are the same pair.
-std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search);
-std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& search);
 
 }  // namespace ohmira

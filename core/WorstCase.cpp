@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "core/CircuitFormulas.h"
-#include "core/StandardValues.h"
 
 namespace ohmira {
 

@@ -1,6 +1,7 @@
 #include "windows/PartsSheet.h"
 
 #include "core/PartPower.h"
+#include "core/circuits/Regulator.h"
 #include "platform/UserText.h"
 #include "windows/BandColours.h"
 #include "windows/LiveCircuit.h"

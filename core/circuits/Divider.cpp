@@ -1,8 +1,42 @@
 #include "core/circuits/Divider.h"
 
+#include "core/PairWalk.h"
+
 #include <cmath>
 
 namespace ohmira {
+
+// The pair search's parts are its own words here.
+using namespace pairwalk;
+
+std::optional<double> DividerVout(double vin, double r1, double r2) {
+    return AsSolved([=] { return formulas::DividerVout(vin, r1, r2); });
+}
+std::optional<double> DividerVin(double vout, double r1, double r2) {
+    return AsSolved([=] { return formulas::DividerVin(vout, r1, r2); });
+}
+
+bool DividerGoalReachable(double vin, double vout) {
+    return vout > 0 && vout < vin && std::isfinite(vin);
+}
+
+std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search) {
+    if (!DividerGoalReachable(vin, vout)) return {};
+    return SearchPairs(
+        vout, search, PairRule{}, [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
+        [vin](double r1, double r2) { return vin / (r1 + r2) * r2; },
+        [&](double r1) { return r1 * vout / (vin - vout); });
+}
+
+std::vector<StandardPair> SimplestDividerPairs(double vin, double vout, const PairSearch& search) {
+    return Simplest(search, [&](const PairSearch& s) { return BestDividerPairs(vin, vout, s); });
+}
+
+std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search) {
+    if (!std::isfinite(vin)) return std::nullopt;
+    return ReachOf(search, PairRule{},
+                   [vin](double r1, double r2) { return DividerVout(vin, r1, r2); });
+}
 
 namespace {
 

@@ -6,6 +6,28 @@
 
 namespace ohmira {
 
+// What the solve command gives for these operands, or nothing where it
+// would report a fault (a division by zero, an overflow).
+std::optional<double> DividerVout(double vin, double r1, double r2);
+std::optional<double> DividerVin(double vout, double r1, double r2);
+
+// Whether a pair can give Vout at all: between 0 and Vin, Vin finite.
+bool DividerGoalReachable(double vin, double vout);
+
+// At most search.count pairs in RanksBefore order, each with its legs; none
+// when the wanted result cannot be reached. With legs of two, each R1 leg's
+// R2 leg is looked up by its ideal value among all legs sorted
+// (core/SmallNetworks.h), as each single R1's R2 is.
+std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
+// The best pairs in SimplerRanksBefore order, at most search.count: with
+// legs of two the best of each number of parts are searched for and merged,
+// so that a pair of two parts on target is found however many pairs of four
+// lie nearer the goal.
+std::vector<StandardPair> SimplestDividerPairs(double vin, double vout, const PairSearch& search);
+// The lowest and highest Vout the search's pairs give; nothing when no pair
+// fits its range.
+std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search);
+
 // Nothing when a resistance is not positive and finite or a voltage not
 // finite. A negative voltage drives the same current the other way and heats
 // the part alike: a current keeps the voltage's sign, a power is never negative.

@@ -1,8 +1,35 @@
 #include "core/circuits/Parallel.h"
 
+#include "core/PairWalk.h"
+
 #include <cmath>
 
 namespace ohmira {
+
+// The pair search's parts are its own words here.
+using namespace pairwalk;
+
+std::optional<double> ParallelTotal(double r1, double r2) {
+    return AsSolved([=] { return formulas::ParallelTotal(r1, r2); });
+}
+
+bool ParallelGoalReachable(double total) { return total > 0 && std::isfinite(total); }
+
+std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search) {
+    if (!ParallelGoalReachable(total)) return {};
+    return SearchPairs(
+        total, search, PairRule{.r1NotAboveR2 = true}, ParallelTotal,
+        [](double r1, double r2) { return r1 * r2 / (r1 + r2); },
+        [total](double r1) { return r1 > total ? total * r1 / (r1 - total) : kNoPartner; });
+}
+
+std::vector<StandardPair> SimplestParallelPairs(double total, const PairSearch& search) {
+    return Simplest(search, [&](const PairSearch& s) { return BestParallelPairs(total, s); });
+}
+
+std::optional<ResultReach> ParallelPairReach(const PairSearch& search) {
+    return ReachOf(search, PairRule{.r1NotAboveR2 = true}, ParallelTotal);
+}
 
 namespace {
 

@@ -6,6 +6,20 @@
 
 namespace ohmira {
 
+// What the solve command gives for these operands, or nothing where it
+// would report a fault (a division by zero, an overflow).
+std::optional<double> ParallelTotal(double r1, double r2);
+
+// Whether a pair can give the total at all: above 0 and finite.
+bool ParallelGoalReachable(double total);
+
+// As BestDividerPairs (core/circuits/Divider.h); R1 <= R2: the two ways
+// round are the same pair.
+std::vector<StandardPair> BestParallelPairs(double total, const PairSearch& search);
+// As SimplestDividerPairs.
+std::vector<StandardPair> SimplestParallelPairs(double total, const PairSearch& search);
+std::optional<ResultReach> ParallelPairReach(const PairSearch& search);
+
 // The pair has no voltage of its own: the voltage across it is given.
 // Nothing when a resistance is not positive and finite or the voltage not
 // finite; a negative voltage drives the same current the other way.

@@ -1,11 +1,294 @@
 #include "core/circuits/Regulator.h"
 
+#include "core/PairWalk.h"
+
 #include <cmath>
 
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
 
 namespace ohmira {
+
+// The pair search's parts are its own words here.
+using namespace pairwalk;
+
+std::optional<double> RegulatorVout(double r1, double r2) {
+    return AsSolved([=] { return formulas::RegulatorVout(r1, r2); });
+}
+double RegulatorR1Current(double r1) { return formulas::kReferenceVolts / r1; }
+double RegulatorWorstR1Current(double r1, double tolerance) {
+    return RegulatorDevice{}.referenceMinimum / (r1 * (1 + tolerance));
+}
+
+namespace {
+
+// Whether a search lets a regulator take this R1: one that carries the least
+// current asked of it with the parts and the device at their worst, as a
+// typical device and R1 may still stop regulating a unit built of others.
+bool DrawsMinimumLoad(const PairSearch& search, double r1) {
+    return !(search.regulatorMinimumLoad > 0) ||
+           !(RegulatorWorstR1Current(r1, PartsTolerancePercent(search) / 100) <
+             search.regulatorMinimumLoad);
+}
+
+constexpr PairRule kLoadRule{.takesR1 = DrawsMinimumLoad};
+
+}  // namespace
+
+double RegulatorOnTargetError(const PairSearch& search) {
+    return PartsTolerancePercent(search) / 1000;
+}
+
+bool RegulatorRanksBefore(const StandardPair& a, const StandardPair& b, double onTargetError) {
+    const bool aOnTarget = std::abs(a.relativeError) <= onTargetError;
+    const bool bOnTarget = std::abs(b.relativeError) <= onTargetError;
+    if (aOnTarget != bOnTarget) return aOnTarget;
+    if (aOnTarget && a.r1 != b.r1) return a.r1 > b.r1;  // less current through R1
+    return RanksBefore(a, b);
+}
+
+bool RegulatorGoalReachable(double vout) {
+    return vout > formulas::kReferenceVolts && std::isfinite(vout);
+}
+
+namespace {
+
+// Where to start looking only: the results themselves are the solvers'.
+double RegulatorIdealR2(double vout, double r1) {
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    constexpr double reference = formulas::kReferenceVolts;
+    return (vout - reference) * r1 / (adjustCurrent * r1 + reference);
+}
+
+// The loaded regulator's pairs on target, least current first: R1 legs from
+// the largest down, for each the R2 legs whose result lies within the band
+// (the result grows with R2, so they are a run), until as many as wanted
+// are found with every larger R1 taken in.
+std::vector<StandardPair> OnTargetRegulatorPairs(double vout, const PairSearch& search,
+                                                 double onTarget) {
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    const std::vector<R1Run> runs = R1Runs(list, search, kLoadRule);
+    // A little wider than the band: the lookups are in plain doubles.
+    const double lowest = vout * (1 - onTarget * (1 + 1e-6));
+    const double highest = vout * (1 + onTarget * (1 + 1e-6));
+    std::vector<StandardPair> found;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const double r1 = list.Ohms(run->leg);
+        // Every pair of a larger R1 is in; this one's ties with the last are let in too.
+        if (found.size() >= search.count && r1 < found.back().r1) break;
+        const std::size_t first =
+            std::max<std::size_t>(run->first, list.LowerBound(RegulatorIdealR2(lowest, r1)));
+        const std::size_t last =
+            std::min<std::size_t>(run->last, list.UpperBound(RegulatorIdealR2(highest, r1)));
+        for (std::size_t j = first; j < last; ++j) {
+            const double r2 = list.Ohms(j);
+            const std::optional<double> value = RegulatorVout(r1, r2);
+            if (!value) continue;
+            const double error = (*value - vout) / vout;
+            if (std::abs(error) <= onTarget)
+                found.push_back({r1, r2, *value, error, legs.Leg(run->leg), legs.Leg(j)});
+        }
+    }
+    const auto order = [onTarget](const StandardPair& a, const StandardPair& b) {
+        return RegulatorRanksBefore(a, b, onTarget);
+    };
+    std::sort(found.begin(), found.end(), order);
+    if (found.size() > search.count) found.resize(search.count);
+    return found;
+}
+
+}  // namespace
+
+std::vector<StandardPair> BestRegulatorPairs(double vout, const PairSearch& search) {
+    if (!RegulatorGoalReachable(vout)) return {};
+    constexpr double reference = formulas::kReferenceVolts;
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    std::vector<StandardPair> best = SearchPairs(
+        vout, search, kLoadRule, RegulatorVout,
+        [](double r1, double r2) { return (r2 / r1 + 1) * reference + adjustCurrent * r2; },
+        [vout](double r1) { return RegulatorIdealR2(vout, r1); });
+    if (!(search.regulatorMinimumLoad > 0) || !SearchableLegs(search)) return best;
+    // The pairs on target by the least current, then the nearest of the others.
+    const double onTarget = RegulatorOnTargetError(search);
+    std::vector<StandardPair> pairs = OnTargetRegulatorPairs(vout, search, onTarget);
+    for (const StandardPair& pair : best)
+        if (pairs.size() < search.count && std::abs(pair.relativeError) > onTarget)
+            pairs.push_back(pair);
+    return pairs;
+}
+
+namespace {
+
+// A regulator pair as the technician's order weighs it, in plain doubles.
+struct RegulatorChoice {
+    std::uint32_t leg1, leg2;
+    double r1, r2;
+    double error;      // its size, estimated
+    double offset;     // (result - goal) / goal, estimated: a pair 3 % low and one 3 % high differ
+    double halfWidth;  // of the spread, relative to the goal
+    double total;      // of the parts
+    std::size_t parts;
+    bool adjustBound;  // the spread owes more than half its width to the adjust current
+};
+
+// The spread's ends lie at the corners of the parts and the device: Vout
+// grows with R2, the reference and the adjust current, and falls with R1.
+RegulatorChoice Weigh(const Legs& legs, std::size_t leg1, std::size_t leg2, double vout,
+                      double tolerance) {
+    static const double adjustCurrent = ToDouble(formulas::kAdjustCurrent);
+    constexpr double reference = formulas::kReferenceVolts;
+    const RegulatorDevice device;
+    const SmallNetworkList& list = legs.List();
+    const double r1 = list.Ohms(leg1), r2 = list.Ohms(leg2);
+    const double estimate = (r2 / r1 + 1) * reference + adjustCurrent * r2;
+    const double r2High = r2 * (1 + tolerance);
+    const double lowest =
+        device.referenceMinimum * (1 + r2 * (1 - tolerance) / (r1 * (1 + tolerance))) +
+        device.adjustCurrentMinimum * r2 * (1 - tolerance);
+    const double highest = device.referenceMaximum * (1 + r2High / (r1 * (1 - tolerance))) +
+                           device.adjustCurrentMaximum * r2High;
+    const double width = highest - lowest;
+    const double fromAdjust = (device.adjustCurrentMaximum - device.adjustCurrentMinimum) * r2High;
+    return {std::uint32_t(leg1),
+            std::uint32_t(leg2),
+            r1,
+            r2,
+            std::abs((estimate - vout) / vout),
+            (estimate - vout) / vout,
+            width / 2 / vout,
+            legs.AddParts(legs.AddParts(0, leg1), leg2),
+            std::size_t(list[leg1].parts + list[leg2].parts),
+            fromAdjust > width / 2};
+}
+
+// Nearer first, then as RanksBefore goes on.
+bool Nearer(const RegulatorChoice& a, const RegulatorChoice& b) {
+    return RankedBefore({a.error, a.total, a.parts, a.r1}, {b.error, b.total, b.parts, b.r1});
+}
+
+// Less current through R1 first, then nearer.
+bool DrawsLess(const RegulatorChoice& a, const RegulatorChoice& b) {
+    if (a.r1 != b.r1) return a.r1 > b.r1;
+    return Nearer(a, b);
+}
+
+// Of pairs that cannot be told apart, the one of fewer parts is fitted
+// first (legs of two), then the one that draws less.
+bool FittedBefore(const RegulatorChoice& a, const RegulatorChoice& b) {
+    if (a.parts != b.parts) return a.parts < b.parts;
+    return DrawsLess(a, b);
+}
+
+bool CannotTellApart(const RegulatorChoice& a, const RegulatorChoice& b) {
+    return std::abs(a.offset - b.offset) < std::min(a.halfWidth, b.halfWidth) / 4;
+}
+
+// The largest of the `count` smallest errors seen.
+class NthSmallest {
+public:
+    explicit NthSmallest(std::size_t count) : count_(count) {}
+    void Add(double error) {
+        if (count_ == 0) return;
+        if (heap_.size() < count_) {
+            heap_.push_back(error);
+            std::push_heap(heap_.begin(), heap_.end());
+        } else if (error < heap_.front()) {
+            std::pop_heap(heap_.begin(), heap_.end());
+            heap_.back() = error;
+            std::push_heap(heap_.begin(), heap_.end());
+        }
+    }
+    double Value() const {
+        return heap_.empty() ? std::numeric_limits<double>::infinity() : heap_.front();
+    }
+
+private:
+    std::size_t count_;
+    std::vector<double> heap_;  // a max-heap
+};
+
+// Legs this few are all looked at for each R1 (as many each side of its
+// ideal R2 as the list holds); of more, the nearest on each side: one
+// further off ranks after it, with the same current, behind thousands of
+// other R1s' nearest.
+constexpr std::size_t kFewLegs = 4096;
+
+}  // namespace
+
+std::vector<StandardPair> TechnicianRegulatorPairs(double vout, const PairSearch& search) {
+    if (!RegulatorGoalReachable(vout) || !SearchableLegs(search) || search.count == 0) return {};
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    const double tolerance = PartsTolerancePercent(search) / 100;
+    const std::vector<R1Run> runs = R1Runs(list, search, kLoadRule);
+    const std::size_t perSide =
+        list.size() <= kFewLegs ? std::max<std::size_t>(search.count, 1) : 1;
+    std::vector<std::size_t> singles;  // where the single resistors stand among the legs
+    if (perSide == 1)
+        for (std::size_t j = 0; j < list.size(); ++j)
+            if (list[j].parts == 1) singles.push_back(j);
+    const auto forEach = [&](auto visit) {
+        for (const R1Run& run : runs) {
+            const double r1 = list.Ohms(run.leg);
+            const std::size_t ideal = std::clamp<std::size_t>(
+                list.LowerBound(RegulatorIdealR2(vout, r1)), run.first, run.last);
+            const std::size_t from = ideal - std::min<std::size_t>(perSide, ideal - run.first);
+            const std::size_t to = std::min<std::size_t>(run.last, ideal + perSide);
+            for (std::size_t j = from; j < to; ++j) visit(Weigh(legs, run.leg, j, vout, tolerance));
+            // Among many legs the nearest are networks; for a single R1 the
+            // nearest single R2 each side is looked at too: the pair of two
+            // resistors a technician fits where it cannot be told from them.
+            if (perSide > 1 || list[run.leg].parts != 1) continue;
+            const auto above = std::lower_bound(singles.begin(), singles.end(), to);
+            if (above != singles.end() && *above < run.last)
+                visit(Weigh(legs, run.leg, *above, vout, tolerance));
+            const auto below = std::lower_bound(singles.begin(), singles.end(), from);
+            if (below != singles.begin() && below[-1] >= run.first)
+                visit(Weigh(legs, run.leg, below[-1], vout, tolerance));
+        }
+    };
+    // A pair enters the list only if it cannot be told from one of the
+    // `count` nearest of its kind, or is one of them.
+    std::array<NthSmallest, 2> nearest{NthSmallest(search.count), NthSmallest(search.count)};
+    forEach([&](const RegulatorChoice& c) { nearest[c.adjustBound].Add(c.error); });
+    std::vector<RegulatorChoice> choices;
+    forEach([&](const RegulatorChoice& c) {
+        if (c.error <= nearest[c.adjustBound].Value() + c.halfWidth / 4 + kEqualErrorsWithin)
+            choices.push_back(c);
+    });
+    std::vector<bool> taken(choices.size());
+    std::vector<StandardPair> pairs;
+    for (const bool adjustBound : {false, true}) {
+        while (pairs.size() < search.count) {
+            std::optional<std::size_t> nearestLeft;
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                if (!taken[i] && choices[i].adjustBound == adjustBound &&
+                    (!nearestLeft || Nearer(choices[i], choices[*nearestLeft])))
+                    nearestLeft = i;
+            if (!nearestLeft) break;
+            std::size_t pick = *nearestLeft;
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                if (!taken[i] && choices[i].adjustBound == adjustBound &&
+                    CannotTellApart(choices[i], choices[*nearestLeft]) &&
+                    FittedBefore(choices[i], choices[pick]))
+                    pick = i;
+            taken[pick] = true;
+            const RegulatorChoice& c = choices[pick];
+            const double value = RegulatorVout(c.r1, c.r2).value_or(kNoPartner);
+            pairs.push_back(
+                {c.r1, c.r2, value, (value - vout) / vout, legs.Leg(c.leg1), legs.Leg(c.leg2)});
+        }
+    }
+    return pairs;
+}
+
+std::optional<ResultReach> RegulatorPairReach(const PairSearch& search) {
+    std::optional<ResultReach> reach = ReachOf(search, kLoadRule, RegulatorVout);
+    if (!reach || reach->lowest > kRegulatorHighestOutput) return std::nullopt;
+    reach->highest = std::min(reach->highest, kRegulatorHighestOutput);
+    return reach;
+}
 
 namespace {
 

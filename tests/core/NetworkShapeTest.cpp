@@ -7,6 +7,9 @@
 #include "core/NetworkShape.h"
 #include "core/SmallNetworks.h"  // JoinSign
 #include "core/StandardValues.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Parallel.h"
+#include "core/circuits/Regulator.h"
 
 namespace ohmira {
 namespace {

@@ -10,6 +10,9 @@
 
 #include "core/ResistanceText.h"
 #include "core/StandardValues.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Parallel.h"
+#include "core/circuits/Regulator.h"
 
 namespace ohmira {
 namespace {

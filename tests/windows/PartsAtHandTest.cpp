@@ -27,6 +27,7 @@
 
 #include "core/NetworkSearch.h"
 #include "core/NumberRules.h"
+#include "core/circuits/Divider.h"
 #include "tests/support/TestSuites.h"
 #include "windows/Drawer.h"
 #include "windows/DrawerEditor.h"
