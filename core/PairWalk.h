@@ -37,28 +37,6 @@ constexpr double kNoPartner = std::numeric_limits<double>::infinity();
 // solvers'; comparisons of errors allow that much.
 inline double Slack(double error) { return 1e-12 * (1 + error); }
 
-// What the order of pairs looks at (RanksBefore).
-struct PairRank {
-    double error;  // its size
-    double total;  // of all the parts, from left to right: R1's, then R2's
-    std::size_t parts;
-    double r1;
-};
-
-inline bool RankedBefore(const PairRank& a, const PairRank& b) {
-    if (std::abs(a.error - b.error) >= kEqualErrorsWithin) return a.error < b.error;
-    if (a.total != b.total) return a.total < b.total;
-    if (a.parts != b.parts) return a.parts < b.parts;
-    return a.r1 < b.r1;
-}
-
-// A leg's parts added to a running total, from left to right.
-inline double AddParts(double total, const PairLeg& leg, double value) {
-    if (leg.parts.empty()) return total + value;
-    for (const double p : leg.parts) total += p;
-    return total;
-}
-
 // The pairs' legs: the series from 10 ohms to 1 megohm, alone or, with legs
 // of two, also joined two at a time; sorted by value.
 class Legs {

@@ -7,7 +7,6 @@
 #include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
-#include "core/PairWalk.h"
 #include "core/SmallNetworks.h"
 
 namespace ohmira {
@@ -162,17 +161,23 @@ namespace {
 constexpr double kLowestPairValue = 10;
 constexpr double kHighestPairValue = 1e6;
 
+// A leg's parts added to a running total, from left to right.
+double AddParts(double total, const PairLeg& leg, double value) {
+    if (leg.parts.empty()) return total + value;
+    for (const double p : leg.parts) total += p;
+    return total;
+}
+
 }  // namespace
 
 bool RanksBefore(const StandardPair& a, const StandardPair& b) {
     const auto rankOf = [](const StandardPair& p) {
         const std::size_t parts = std::max<std::size_t>(1, p.leg1.parts.size()) +
                                   std::max<std::size_t>(1, p.leg2.parts.size());
-        return pairwalk::PairRank{
-            std::abs(p.relativeError),
-            pairwalk::AddParts(pairwalk::AddParts(0, p.leg1, p.r1), p.leg2, p.r2), parts, p.r1};
+        return PairRank{std::abs(p.relativeError),
+                        AddParts(AddParts(0, p.leg1, p.r1), p.leg2, p.r2), parts, p.r1};
     };
-    return pairwalk::RankedBefore(rankOf(a), rankOf(b));
+    return RankedBefore(rankOf(a), rankOf(b));
 }
 
 std::vector<double> PairValues(ESeries series) {

@@ -6,6 +6,7 @@
 // circuit's own order are the circuit's (core/circuits/), computed in the
 // solve commands' own arithmetic, so a suggestion never disagrees with them.
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -106,6 +107,23 @@ struct StandardPair {
     PairLeg leg1{};            // R1
     PairLeg leg2{};            // R2
 };
+
+// What the order of pairs looks at (RanksBefore).
+struct PairRank {
+    double error;  // its size
+    double total;  // of all the parts, from left to right: R1's, then R2's
+    std::size_t parts;
+    double r1;
+};
+
+// RanksBefore on what it looks at, for a search that has not built the
+// pair yet.
+inline bool RankedBefore(const PairRank& a, const PairRank& b) {
+    if (std::abs(a.error - b.error) >= kEqualErrorsWithin) return a.error < b.error;
+    if (a.total != b.total) return a.total < b.total;
+    if (a.parts != b.parts) return a.parts < b.parts;
+    return a.r1 < b.r1;
+}
 
 // The order of the best pairs: smaller error of the result first, then the
 // lower total of all the parts (R1 + R2 for single resistors), then fewer
