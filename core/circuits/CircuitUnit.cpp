@@ -24,6 +24,10 @@ TolerancedResistor Toleranced(const PartPick& part) {
     return {part.value, part.tolerancePercent / 100};
 }
 
+bool CircuitUnit::HasRole(Role role) const {
+    return std::ranges::find(Roles(), role) != Roles().end();
+}
+
 std::optional<double> CircuitUnit::UnderloadedR1Current(Role, double) const { return std::nullopt; }
 
 void CircuitUnit::AdaptPairSearch(PairSearch&) const {}

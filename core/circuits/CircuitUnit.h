@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -155,8 +156,10 @@ class CircuitUnit {
 public:
     virtual ~CircuitUnit() = default;
 
-    // Vin is the divider's alone.
-    virtual bool HasRole(Role role) const { return role != Role::Vin; }
+    // The parts its fields play: the two resistors and the goal, and the
+    // divider's Vin.
+    virtual std::span<const Role> Roles() const = 0;
+    bool HasRole(Role role) const;
     // The goal's name and unit: "Vout" in volts, or "R总" in ohms.
     virtual std::string_view GoalName() const = 0;
     virtual std::string_view GoalUnit() const = 0;

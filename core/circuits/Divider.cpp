@@ -67,6 +67,11 @@ std::optional<PairLoads> DividerLoads(double vin, double r1, double r2) {
     return PairOf(LoadOf(amperes, r1), LoadOf(amperes, r2));
 }
 
+std::span<const Role> Divider::Roles() const {
+    static constexpr std::array kOwn = {Role::R1, Role::R2, Role::Goal, Role::Vin};
+    return kOwn;
+}
+
 std::string_view Divider::GoalName() const { return "Vout"; }
 std::string_view Divider::GoalUnit() const { return kVolt; }
 

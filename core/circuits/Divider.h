@@ -45,7 +45,7 @@ std::optional<Spread> DividerVinSpread(double vout, const TolerancedResistor& r1
 
 class Divider final : public CircuitUnit {
 public:
-    bool HasRole(Role) const override { return true; }
+    std::span<const Role> Roles() const override;
     std::string_view GoalName() const override;
     std::string_view GoalUnit() const override;
     std::optional<Effect> EffectOf(const CircuitFields& fields, double r1,

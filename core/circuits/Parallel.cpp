@@ -50,6 +50,11 @@ std::optional<PairLoads> ParallelLoads(double volts, double r1, double r2) {
     return PairOf(LoadOf(volts / r1, r1), LoadOf(volts / r2, r2));
 }
 
+std::span<const Role> Parallel::Roles() const {
+    static constexpr std::array kOwn = {Role::R1, Role::R2, Role::Goal};
+    return kOwn;
+}
+
 std::string_view Parallel::GoalName() const { return "R总"; }
 std::string_view Parallel::GoalUnit() const { return kOhm; }
 

@@ -31,6 +31,7 @@ std::optional<Spread> ParallelTotalSpread(const TolerancedResistor& r1,
 
 class Parallel final : public CircuitUnit {
 public:
+    std::span<const Role> Roles() const override;
     bool PairsHavePower() const override { return false; }
     std::vector<SheetInput> InputsBesideFields() const override;
     std::string_view GoalName() const override;

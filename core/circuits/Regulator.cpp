@@ -338,6 +338,11 @@ std::optional<PairLoads> RegulatorLoads(double r1, double r2, double referenceVo
     return PairOf(LoadOf(r1Amperes, r1), LoadOf(r1Amperes + adjustAmperes, r2));
 }
 
+std::span<const Role> Regulator::Roles() const {
+    static constexpr std::array kOwn = {Role::R1, Role::R2, Role::Goal};
+    return kOwn;
+}
+
 std::string_view Regulator::GoalName() const { return "Vout"; }
 std::string_view Regulator::GoalUnit() const { return kVolt; }
 

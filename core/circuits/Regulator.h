@@ -70,6 +70,7 @@ std::optional<Spread> RegulatorVoutSpread(const TolerancedResistor& r1,
 
 class Regulator final : public CircuitUnit {
 public:
+    std::span<const Role> Roles() const override;
     std::optional<double> UnderloadedR1Current(Role resistor, double ohms) const override;
     void AdaptPairSearch(PairSearch& search) const override;
     std::optional<RegulatorDevice> PairSpreadDevice() const override;

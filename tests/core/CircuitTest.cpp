@@ -37,6 +37,33 @@ TEST(Circuit, NamesTheGoalByItsKind) {
     EXPECT_FALSE(Circuit(Regulator).HasRole(Role::Vin));
 }
 
+// Each kind is answered by its own circuit: the roles its fields play,
+// whether its pairs have a power, what a parts view asks beside the fields.
+TEST(Circuit, EachKindAnswersAsItsOwnCircuit) {
+    const struct {
+        CircuitKind kind;
+        std::vector<Role> roles;
+        bool pairsHavePower;
+        std::vector<SheetInput> inputs;
+    } rows[] = {
+        {Divider, {Role::R1, Role::R2, Role::Goal, Role::Vin}, true, {}},
+        {Parallel, {Role::R1, Role::R2, Role::Goal}, false, {SheetInput::AcrossVoltage}},
+        {Regulator, {Role::R1, Role::R2, Role::Goal}, true, {SheetInput::DeviceRanges}},
+    };
+    for (const auto& row : rows) {
+        const Circuit circuit(row.kind);
+        SCOPED_TRACE(circuit.RoleName(Role::Goal).data());
+        EXPECT_EQ(circuit.Kind(), row.kind);
+        std::vector<Role> roles;
+        for (const Role role : kRoles)
+            if (circuit.HasRole(role)) roles.push_back(role);
+        EXPECT_EQ(roles, row.roles);
+        EXPECT_EQ(circuit.PairsHavePower(), row.pairsHavePower);
+        EXPECT_EQ(circuit.InputsBesideFields(), row.inputs);
+        EXPECT_EQ(circuit.PairSpreadDevice().has_value(), row.kind == Regulator);
+    }
+}
+
 // ------------------------------------------------------------ one resistor
 
 TEST(Circuit, WhatACandidateGivesWithTheOtherFields) {
