@@ -1,12 +1,12 @@
 #include "core/circuits/Divider.h"
 
-#include "core/PairWalk.h"
-
 #include <cmath>
+
+#include "core/PairWalk.h"
 
 namespace ohmira {
 
-// The pair search's parts are its own words here.
+// The pieces of the pair search, by their own names.
 using namespace pairwalk;
 
 std::optional<double> DividerVout(double vin, double r1, double r2) {
@@ -41,6 +41,7 @@ std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search
 namespace {
 
 bool IsPositiveFinite(double x) { return x > 0 && std::isfinite(x); }
+
 }  // namespace
 
 std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,

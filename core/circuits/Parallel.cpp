@@ -1,12 +1,12 @@
 #include "core/circuits/Parallel.h"
 
-#include "core/PairWalk.h"
-
 #include <cmath>
+
+#include "core/PairWalk.h"
 
 namespace ohmira {
 
-// The pair search's parts are its own words here.
+// The pieces of the pair search, by their own names.
 using namespace pairwalk;
 
 std::optional<double> ParallelTotal(double r1, double r2) {
@@ -34,6 +34,7 @@ std::optional<ResultReach> ParallelPairReach(const PairSearch& search) {
 namespace {
 
 bool IsPositiveFinite(double x) { return x > 0 && std::isfinite(x); }
+
 }  // namespace
 
 std::optional<Spread> ParallelTotalSpread(const TolerancedResistor& r1,

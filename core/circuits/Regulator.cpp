@@ -1,15 +1,14 @@
 #include "core/circuits/Regulator.h"
 
-#include "core/PairWalk.h"
-
 #include <cmath>
 
 #include "core/CircuitFormulas.h"
 #include "core/NumberRules.h"
+#include "core/PairWalk.h"
 
 namespace ohmira {
 
-// The pair search's parts are its own words here.
+// The pieces of the pair search, by their own names.
 using namespace pairwalk;
 
 std::optional<double> RegulatorVout(double r1, double r2) {
