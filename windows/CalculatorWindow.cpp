@@ -17,8 +17,8 @@
 #include "resources/Icons.h"
 #include "resources/PictureVariants.h"
 #include "windows/AccessibleNames.h"
+#include "windows/FieldMenus.h"
 #include "windows/LiveCircuit.h"
-#include "windows/StandardValueHelp.h"
 #include "windows/TextStyles.h"
 
 namespace ohmira::windows {
@@ -88,7 +88,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
                                     {FieldOf(roles.r1), FieldOf(roles.r2), FieldOf(roles.goal),
                                      roles.vin ? FieldOf(*roles.vin) : nullptr},
                                     this);
-    new StandardValueHelp(this, *circuit);
+    new FieldMenus(this, *circuit);
 }
 
 CalculatorWindow::~CalculatorWindow() {

@@ -212,8 +212,7 @@ QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
     }
     if (!answer.refusal) return {};
     switch (*answer.refusal) {
-        case NetworkRefusal::NoValues:
-            return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
+        case NetworkRefusal::NoValues: return kEmptyDrawerMessage;
         case NetworkRefusal::TooManyValues:
             return FromCore(TooManyNetworkValuesText(drawer_.Reading().values.size(),
                                                      maxParts_->currentIndex() + 1));

@@ -312,8 +312,7 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     switch (answer.problem) {
         case PairsProblem::None: break;
         case PairsProblem::NoGoal: return FromCore(circuit.NoGoalMessage());
-        case PairsProblem::NoPartsAtHand:
-            return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
+        case PairsProblem::NoPartsAtHand: return kEmptyDrawerMessage;
         case PairsProblem::TooManyPartsAtHand:
             return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
                 .arg(drawer_.Reading().values.size())

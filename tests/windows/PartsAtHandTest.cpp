@@ -31,9 +31,11 @@
 #include "windows/Drawer.h"
 #include "windows/DrawerEditor.h"
 #include "windows/EntryField.h"
+#include "windows/FieldMenus.h"
 #include "windows/NetworkFinder.h"
 #include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -45,9 +47,9 @@ using ohmira::windows::NetworkFinder;
 using ohmira::windows::PercentText;
 using ohmira::windows::ResistanceText;
 
-const QString kMakeFromParts = QStringLiteral("用标准电阻凑出此阻值…");
-const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
-const QString kUseNearestInDrawer = QStringLiteral("使用库存中最接近的值");
+using ohmira::windows::kFindPairs;
+using ohmira::windows::kMakeFromParts;
+using ohmira::windows::kUseNearestInDrawer;
 
 NetworkFinder* OpenNetworkFinder(QMdiSubWindow* window, const QString& field) {
     const MenuChoice choice = ChooseFromContextMenu(Field(window, field), kMakeFromParts);

@@ -21,12 +21,14 @@
 #include "windows/EntryField.h"
 #include "windows/ResistorPicture.h"
 #include "windows/ToolTexts.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
 using ohmira::windows::ResistorPicture;
 
-const QString kShowParts = QStringLiteral("元件与公差…");
+using ohmira::windows::kShowParts;
+
 const QString kViewName = QStringLiteral("PartsView");
 
 QWidget* OpenPartsView(QWidget* window, const QString& fieldName) {

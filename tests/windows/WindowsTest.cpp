@@ -812,6 +812,53 @@ void WindowsTest::closeDestroysTheWindow() {
     QCOMPARE(ControlOf<QLineEdit>(fresh, QStringLiteral("Edit2"))->text(), QString());
 }
 
+// Each unit label names its row's unit, on its field's line.
+void WindowsTest::unitLabels_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("unit");
+
+    const QString volt = QStringLiteral("V");
+    const QString ohm = QStringLiteral("Ω");
+    QTest::newRow("series Vin") << Kind::Series << "Label2"
+                                << "Edit1" << volt;
+    QTest::newRow("series Vout") << Kind::Series << "Label3"
+                                 << "Edit2" << volt;
+    QTest::newRow("series R1") << Kind::Series << "Label5"
+                               << "Edit3" << ohm;
+    QTest::newRow("series R2") << Kind::Series << "Label4"
+                               << "Edit4" << ohm;
+    QTest::newRow("parallel total") << Kind::Parallel << "Label2"
+                                    << "Edit1" << ohm;
+    QTest::newRow("parallel R1") << Kind::Parallel << "Label3"
+                                 << "Edit2" << ohm;
+    QTest::newRow("parallel R2") << Kind::Parallel << "Label5"
+                                 << "Edit3" << ohm;
+    QTest::newRow("regulator Vout") << Kind::Regulator << "Label2"
+                                    << "Edit1" << volt;
+    QTest::newRow("regulator R1") << Kind::Regulator << "Label3"
+                                  << "Edit2" << ohm;
+    QTest::newRow("regulator R2") << Kind::Regulator << "Label5"
+                                  << "Edit3" << ohm;
+}
+
+void WindowsTest::unitLabels() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(QString, unit);
+    QMdiSubWindow* window = frame_->Open(kind);
+    auto* shown = ControlOf<QLabel>(window, label);
+    auto* entry = ControlOf<QLineEdit>(window, field);
+    QVERIFY(shown && entry);
+    QCOMPARE(shown->text(), unit);
+    const QRect labelAt(shown->mapTo(window, QPoint()), shown->size());
+    const QRect fieldAt(entry->mapTo(window, QPoint()), entry->size());
+    QVERIFY(labelAt.top() <= fieldAt.bottom() && fieldAt.top() <= labelAt.bottom());
+    QVERIFY(labelAt.left() > fieldAt.left());
+}
+
 // The group frame has no fill of its own: the opaque unit labels stand on the
 // window's colour, and its caption sits on the frame's top edge.
 void WindowsTest::groupFrameLooksLikeTheWindow() {

@@ -48,6 +48,8 @@ private slots:
     void systemMenuEntries();
     void closeDestroysTheWindow_data();
     void closeDestroysTheWindow();
+    void unitLabels_data();
+    void unitLabels();
     void groupFrameLooksLikeTheWindow();
     void smallWindowScrolls();
 
