@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/DrawerList.h"
-#include "core/NumberRules.h"
 #include "core/ResistanceNotation.h"
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
+#include "core/number/NumberRules.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CircuitFormulas.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 

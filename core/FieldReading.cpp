@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/CheckedMath.h"
 #include "core/ResistorRange.h"
+#include "core/number/CheckedMath.h"
 
 namespace ohmira {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/CheckedMath.h"
-#include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::steps {
 

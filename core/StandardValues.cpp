@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
-#include "core/NumberRules.h"
 #include "core/SmallNetworks.h"
 #include "core/WorstCase.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "fuzz/DisplayGrammar.h"
 #include "fuzz/ExtendedMpfr.h"
 #include "fuzz/FuzzCheck.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceNumber.h"
 

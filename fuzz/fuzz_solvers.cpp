@@ -15,10 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/RegulatorCalc.h"
 #include "core/SeriesDividerCalc.h"
+#include "core/number/NumberRules.h"
 #include "fuzz/DisplayGrammar.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceNumber.h"

@@ -1,6 +1,6 @@
 #include "platform/RegionalSettings.h"
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::platform {
 namespace {

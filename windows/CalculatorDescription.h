@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/Circuit.h"
-#include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
+#include "core/number/NumberRules.h"
 #include "windows/PictureArea.h"
 #include "windows/Quantity.h"
 

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "core/FileText.h"
-#include "core/NumberRules.h"
 #include "core/ResistanceText.h"
+#include "core/number/NumberRules.h"
 #include "platform/UserFiles.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"

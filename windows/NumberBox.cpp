@@ -4,7 +4,7 @@
 #include <QToolTip>
 
 #include "core/FieldReading.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::windows {
 namespace {

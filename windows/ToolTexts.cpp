@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::windows {
 namespace {

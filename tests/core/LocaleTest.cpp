@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "core/NumberRules.h"
 #include "core/ResistanceNotation.h"
 #include "core/ResistanceText.h"
 #include "core/SeriesDividerCalc.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {

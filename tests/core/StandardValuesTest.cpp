@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/FieldReading.h"
-#include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/PartPower.h"
 #include "core/RegulatorCalc.h"
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
 #include "core/WorstCase.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {

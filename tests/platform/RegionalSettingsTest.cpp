@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/TestSuites.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/UserText.h"
 #include "tests/support/TestSuites.h"
 

@@ -26,7 +26,7 @@
 #include <tuple>
 
 #include "core/NetworkSearch.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "tests/support/TestSuites.h"
 #include "windows/Drawer.h"
 #include "windows/DrawerEditor.h"

@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 #include "TestFrame.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/UserText.h"
 #include "tests/support/TestSuites.h"
 #include "windows/BandColours.h"

@@ -1,14 +1,14 @@
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
-#include "core/ControlCodes.h"
+#include "core/number/ControlCodes.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string>
 
-#include "core/DecimalImage.h"
-#include "core/DecimalToExtended.h"
+#include "core/number/DecimalImage.h"
+#include "core/number/DecimalToExtended.h"
 
 namespace ohmira {
 

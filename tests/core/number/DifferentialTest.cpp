@@ -14,8 +14,8 @@
 
 #include "NativeExtended.h"
 #include "TestSupport.h"
-#include "core/DecimalImage.h"
-#include "core/NumberRules.h"
+#include "core/number/DecimalImage.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "core/DecimalImage.h"
-#include "core/NumberRules.h"
+#include "core/number/DecimalImage.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {

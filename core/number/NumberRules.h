@@ -1,7 +1,7 @@
 #pragma once
 // Reading field texts into numbers, turning numbers into display texts, the
 // entry filter's decision, and the fault every calculator raises. The
-// arithmetic in which the solvers compute is in core/CheckedMath.h.
+// arithmetic in which the solvers compute is in core/number/CheckedMath.h.
 // Everything here is locale-free and toolkit-free.
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/ErrorBoxTexts.h"  // callers have always found the title helpers here
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 namespace ohmira {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "core/CheckedMath.h"
-#include "core/NumberRules.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
