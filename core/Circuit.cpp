@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CircuitFormulas.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 
@@ -222,12 +222,13 @@ PairAnswer Circuit::FindPairs(const PairSearch& search) const {
     return answer;
 }
 
-std::string Circuit::NoGoalMessage() const {
+std::string Circuit::NoGoalMessage(NumberFormat format) const {
     switch (kind_) {
         case CircuitKind::Divider: return "请先输入输入电压和输出电压（0 < Vout < Vin）";
         case CircuitKind::Parallel: return "请先输入大于0的总阻值";
         case CircuitKind::Regulator:
-            return "请先输入大于" + FormatGeneral(formulas::kReferenceVolts) + "V的输出电压";
+            return "请先输入大于" + FormatGeneral(formulas::kReferenceVolts, format) +
+                   "V的输出电压";
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include "platform/ButtonFace.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RegionalSettings.h"
 #include "resources/Icons.h"
 #include "resources/PictureVariants.h"
 #include "windows/AccessibleNames.h"
@@ -277,7 +278,7 @@ void CalculatorWindow::Solve(SolveCommand command) {
         for (const EntryField* field : fields_) {
             texts.push_back(field->WholeText().toStdString());
         }
-        ApplyOutcome(command(texts));
+        ApplyOutcome(command(texts, platform::CurrentNumberFormat()));
     });
 }
 

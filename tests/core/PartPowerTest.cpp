@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
 #include "core/PartPower.h"
+#include "core/number/CheckedMath.h"
 
 namespace ohmira {
 namespace {

@@ -505,7 +505,7 @@ void FieldMenusTest::regulatorPairsDrawTheMinimumLoad() {
              qPrintable(table->horizontalHeaderItem(4)->toolTip()));
 
     ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
-    circuit.Read(ohmira::Role::Goal, "5");
+    circuit.Read(ohmira::Role::Goal, "5", ohmira::kFullStopFormat);
     ohmira::PairSearch search = circuit.DefaultPairSearch();
     const auto expectRows = [&](const ohmira::PairAnswer& answer) {
         QCOMPARE(table->rowCount(), int(answer.rows.size()));
@@ -613,7 +613,7 @@ void FieldMenusTest::pairFinderWritesItsColumnsAlike() {
     QVERIFY(table->toolTip().contains(QStringLiteral("R1 电流小")));
 
     ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
-    circuit.Read(ohmira::Role::Goal, "37");
+    circuit.Read(ohmira::Role::Goal, "37", ohmira::kFullStopFormat);
     const ohmira::PairAnswer answer = circuit.FindPairs(circuit.DefaultPairSearch());
     QCOMPARE(table->rowCount(), int(answer.rows.size()));
     for (const int column : {2, 4}) {

@@ -22,6 +22,7 @@
 
 #include "TestFrame.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RegionalSettings.h"
 #include "resources/ResourcePaths.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
@@ -229,6 +230,32 @@ void WindowsTest::solution() {
         QCOMPARE(marker->size(), MarkerSizeFor(marker, markers[i]));
     }
     QCOMPARE(FocusedName(), button);
+}
+
+// A solve command reads and writes with the separator the regional settings
+// give when it runs: the window keeps none of its own between commands.
+void WindowsTest::solveTakesTheSeparatorAtEachCommand() {
+    QMdiSubWindow* window = frame_->Open(Kind::Parallel);
+    ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit2"))
+        ->SetWholeText(QStringLiteral("100,0"));
+    ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit3"))
+        ->SetWholeText(QStringLiteral("200"));
+    struct Reset {
+        ~Reset() { ohmira::platform::ApplyNumberFormat(ohmira::kFullStopFormat); }
+    } reset;
+
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(','));
+    ClickButton(window, QStringLiteral("Button1"));
+    QVERIFY2(watcher_->boxes().isEmpty(), qPrintable(BoxesSeen(*watcher_)));
+    // The two decimals follow a full stop only, so a comma keeps the general form.
+    QCOMPARE(FieldTexts(window).at(0), QStringLiteral("66,6666666666667"));
+
+    ohmira::platform::ApplyNumberFormat(ohmira::kFullStopFormat);
+    ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit2"))
+        ->SetWholeText(QStringLiteral("100.0"));
+    ClickButton(window, QStringLiteral("Button1"));
+    QVERIFY2(watcher_->boxes().isEmpty(), qPrintable(BoxesSeen(*watcher_)));
+    QCOMPARE(FieldTexts(window).at(0), QStringLiteral("66.67"));
 }
 
 void WindowsTest::reset_data() {

@@ -21,6 +21,7 @@ private slots:
     void pictureShowsItsPart();
     void solution_data();
     void solution();
+    void solveTakesTheSeparatorAtEachCommand();
     void reset_data();
     void reset();
     void refusal_data();
