@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "core/DrawerList.h"
-#include "core/NumberRules.h"
 #include "core/ResistanceNotation.h"
 #include "core/SeriesDividerCalc.h"
 #include "core/StandardValues.h"
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
 #include "core/circuits/Regulator.h"
+#include "core/number/NumberRules.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ locale_t CLocale() {
 }
 
 void BM_ParseNumber(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ohmira::ParseNumber(kNumberText));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ohmira::ParseNumber(kNumberText, ohmira::kFullStopFormat));
 }
 BENCHMARK(BM_ParseNumber);
 
@@ -44,7 +45,8 @@ void BM_Floor_strtold_l(benchmark::State& state) {
 BENCHMARK(BM_Floor_strtold_l);
 
 void BM_ParseNumber_LongText(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ohmira::ParseNumber(kLongNumberText));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ohmira::ParseNumber(kLongNumberText, ohmira::kFullStopFormat));
 }
 BENCHMARK(BM_ParseNumber_LongText);
 
@@ -55,7 +57,8 @@ void BM_Floor_strtold_l_LongText(benchmark::State& state) {
 BENCHMARK(BM_Floor_strtold_l_LongText);
 
 void BM_FormatResult(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ohmira::FormatResult(kValue));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ohmira::FormatResult(kValue, ohmira::kFullStopFormat));
 }
 BENCHMARK(BM_FormatResult);
 

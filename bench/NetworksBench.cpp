@@ -190,13 +190,14 @@ void BM_FindNetworks(benchmark::State& state) {
     if (!first.contains(state.range(0))) {
         ResetPeak();
         const std::clock_t start = std::clock();
-        ohmira::FindNetworks(ohmira::ReadField("0.47"), search);
+        ohmira::FindNetworks(ohmira::ReadField("0.47", ohmira::kFullStopFormat), search);
         const double ms = 1e3 * double(std::clock() - start) / CLOCKS_PER_SEC;
         first[state.range(0)] = {ms, PeakMiB()};
     }
     state.counters["first_ms"] = first[state.range(0)].first;
     state.counters["first_peak_MiB"] = first[state.range(0)].second;
-    const ohmira::FieldValue field = ohmira::ReadField(std::to_string(kTargets[state.range(1)]));
+    const ohmira::FieldValue field =
+        ohmira::ReadField(std::to_string(kTargets[state.range(1)]), ohmira::kFullStopFormat);
     for (auto _ : state) benchmark::DoNotOptimize(ohmira::FindNetworks(field, search));
 }
 BENCHMARK(BM_FindNetworks)

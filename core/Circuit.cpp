@@ -133,7 +133,9 @@ PairAnswer Circuit::FindPairs(const PairSearch& search) const {
     return answer;
 }
 
-std::string Circuit::NoGoalMessage() const { return unit_->NoGoalMessage(); }
+std::string Circuit::NoGoalMessage(NumberFormat format) const {
+    return unit_->NoGoalMessage(format);
+}
 
 // ------------------------------------------------------------ parts
 

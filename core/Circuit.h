@@ -29,7 +29,9 @@ public:
     bool HasRole(Role role) const { return unit_->HasRole(role); }
 
     // Reads the text of the field that plays the role; the others keep theirs.
-    void Read(Role role, std::string_view text) { fields_[role] = ReadField(text); }
+    void Read(Role role, std::string_view text, NumberFormat format) {
+        fields_[role] = ReadField(text, format);
+    }
     const FieldValue& Field(Role role) const { return fields_[role]; }
 
     // "R1", "R2", "Vin", and the goal's name: "Vout", or "R总" for the parallel pair.
@@ -64,8 +66,9 @@ public:
     // Whether each pair's power is known: the divider's from Vin, the
     // regulator's from its device; the parallel pair has no voltage of its own.
     bool PairsHavePower() const { return unit_->PairsHavePower(); }
-    // What the goal must be for pairs to be found, in the user's words.
-    std::string NoGoalMessage() const;
+    // What the goal must be for pairs to be found, in the user's words, its
+    // figure written in the given format.
+    std::string NoGoalMessage(NumberFormat format) const;
 
     // ---- the real parts
 

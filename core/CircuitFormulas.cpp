@@ -1,6 +1,6 @@
 #include "core/CircuitFormulas.h"
 
-#include "core/CheckedMath.h"
+#include "core/number/CheckedMath.h"
 
 namespace ohmira::formulas {
 

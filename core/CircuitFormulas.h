@@ -5,7 +5,7 @@
 // give (the standard-value help) compute here, so the two cannot disagree.
 // Each raises the CalcFault of the first operation that fails.
 
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 namespace ohmira::formulas {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "core/CheckedMath.h"
 #include "core/ResistorRange.h"
+#include "core/number/CheckedMath.h"
 
 namespace ohmira {
 
-FieldValue ReadField(std::string_view text) {
+FieldValue ReadField(std::string_view text, NumberFormat format) {
     if (text.empty()) return {Reading::Empty};
     Extended exact;
     try {
-        exact = ParseNumber(text);
+        exact = ParseNumber(text, format);
     } catch (const CalcFault&) {
         return {Reading::Unreadable};
     }
@@ -24,10 +24,12 @@ FieldValue ReadField(std::string_view text) {
     return {Reading::Number, value, value == 0 && !exact.IsZero()};
 }
 
-std::optional<double> ReadNumber(std::string_view text) { return ReadField(text).Number(); }
+std::optional<double> ReadNumber(std::string_view text, NumberFormat format) {
+    return ReadField(text, format).Number();
+}
 
-std::optional<double> ReadPositive(std::string_view text) {
-    const std::optional<double> value = ReadNumber(text);
+std::optional<double> ReadPositive(std::string_view text, NumberFormat format) {
+    const std::optional<double> value = ReadNumber(text, format);
     if (value && *value > 0) return value;
     return std::nullopt;
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/number/NumberFormat.h"
+
 namespace ohmira {
 
 enum class Reading {
@@ -30,12 +32,13 @@ struct FieldValue {
     }
 };
 
-FieldValue ReadField(std::string_view text);
+// The text as the solve commands read it with the same format.
+FieldValue ReadField(std::string_view text, NumberFormat format);
 // A field text read as a number, or nothing when it is empty, unreadable or
 // beyond a double.
-std::optional<double> ReadNumber(std::string_view text);
+std::optional<double> ReadNumber(std::string_view text, NumberFormat format);
 // The same, and nothing for a number that is not positive.
-std::optional<double> ReadPositive(std::string_view text);
+std::optional<double> ReadPositive(std::string_view text, NumberFormat format);
 
 // Why a field's text gives no resistance a part can be made in; None when
 // it does (1 mOhm to 1 TOhm, as kLowest/HighestStandardResistance).

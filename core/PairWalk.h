@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/CheckedMath.h"
-#include "core/NumberRules.h"
 #include "core/SmallNetworks.h"
 #include "core/StandardValues.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::pairwalk {
 

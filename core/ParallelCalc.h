@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SolveOutcome.h"
+#include "core/number/NumberFormat.h"
 
 namespace ohmira {
 
@@ -13,18 +14,25 @@ inline constexpr Field Total = Field::Edit1;
 inline constexpr Field R1 = Field::Edit2;
 inline constexpr Field R2 = Field::Edit3;
 
-SolveOutcome SolveRTotal(FieldTexts texts);
-SolveOutcome SolveR1(FieldTexts texts);
-SolveOutcome SolveR2(FieldTexts texts);
+SolveOutcome SolveRTotal(FieldTexts texts, NumberFormat format);
+SolveOutcome SolveR1(FieldTexts texts, NumberFormat format);
+SolveOutcome SolveR2(FieldTexts texts, NumberFormat format);
 }  // namespace parallel
 
-// The same commands on exactly three texts. Texts are indexed by Field.
+// The same commands on exactly three texts, read with a full stop. Texts are
+// indexed by Field.
 // Markers come as R1, R2, total.
 struct ParallelCalc {
     using Texts = std::array<std::string, 3>;
-    static SolveOutcome SolveRTotal(const Texts& texts) { return parallel::SolveRTotal(texts); }
-    static SolveOutcome SolveR1(const Texts& texts) { return parallel::SolveR1(texts); }
-    static SolveOutcome SolveR2(const Texts& texts) { return parallel::SolveR2(texts); }
+    static SolveOutcome SolveRTotal(const Texts& texts) {
+        return parallel::SolveRTotal(texts, kFullStopFormat);
+    }
+    static SolveOutcome SolveR1(const Texts& texts) {
+        return parallel::SolveR1(texts, kFullStopFormat);
+    }
+    static SolveOutcome SolveR2(const Texts& texts) {
+        return parallel::SolveR2(texts, kFullStopFormat);
+    }
     static Texts ResetTexts() { return {}; }
     static std::array<std::string, 3> ResetMarkers() { return {" ", " ", " "}; }
     static constexpr Field kResetFocus = parallel::R1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SolveOutcome.h"
+#include "core/number/NumberFormat.h"
 
 namespace ohmira {
 
@@ -15,17 +16,24 @@ inline constexpr Field Vout = Field::Edit1;
 inline constexpr Field R1 = Field::Edit2;
 inline constexpr Field R2 = Field::Edit3;
 
-SolveOutcome SolveVout(FieldTexts texts);
-SolveOutcome SolveR1(FieldTexts texts);
-SolveOutcome SolveR2(FieldTexts texts);
+SolveOutcome SolveVout(FieldTexts texts, NumberFormat format);
+SolveOutcome SolveR1(FieldTexts texts, NumberFormat format);
+SolveOutcome SolveR2(FieldTexts texts, NumberFormat format);
 }  // namespace regulator
 
-// The same commands on exactly three texts. Texts are indexed by Field. No markers.
+// The same commands on exactly three texts, read with a full stop. Texts are
+// indexed by Field. No markers.
 struct RegulatorCalc {
     using Texts = std::array<std::string, 3>;
-    static SolveOutcome SolveVout(const Texts& texts) { return regulator::SolveVout(texts); }
-    static SolveOutcome SolveR1(const Texts& texts) { return regulator::SolveR1(texts); }
-    static SolveOutcome SolveR2(const Texts& texts) { return regulator::SolveR2(texts); }
+    static SolveOutcome SolveVout(const Texts& texts) {
+        return regulator::SolveVout(texts, kFullStopFormat);
+    }
+    static SolveOutcome SolveR1(const Texts& texts) {
+        return regulator::SolveR1(texts, kFullStopFormat);
+    }
+    static SolveOutcome SolveR2(const Texts& texts) {
+        return regulator::SolveR2(texts, kFullStopFormat);
+    }
     static Texts ResetTexts() { return {}; }
     static constexpr Field kResetFocus = regulator::R1;
 };

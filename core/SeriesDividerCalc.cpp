@@ -20,55 +20,55 @@ constexpr std::string_view kVoutAboveVin = "输出电压不能大于输出电压
 constexpr std::array<MarkerSource, 4> kMarkers{
     {{Vin, kVoltSuffix}, {Vout, kVoltSuffix}, {R1, kOhmSuffix}, {R2, kOhmSuffix}}};
 
-SolveOutcome Solved(FieldTexts texts, Field target, Extended result) {
-    return MakeSolution(texts, target, result, kMarkers);
+SolveOutcome Solved(FieldTexts texts, NumberFormat format, Field target, Extended result) {
+    return MakeSolution(texts, target, result, kMarkers, format);
 }
 
 }  // namespace
 
-SolveOutcome divider::SolveVin(FieldTexts texts) {
+SolveOutcome divider::SolveVin(FieldTexts texts, NumberFormat format) {
     if (auto refusal =
             FirstEmpty(texts, std::array<EmptinessCheck, 3>{
                                   {{R1, kEnterR1Short}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
-    const Extended vout = ReadRounded(texts, Vout);
-    const Extended r1 = ReadRounded(texts, R1);
-    const Extended r2 = ReadRounded(texts, R2);
-    return Solved(texts, Vin, formulas::DividerVin(vout, r1, r2));
+    const Extended vout = ReadRounded(texts, Vout, format);
+    const Extended r1 = ReadRounded(texts, R1, format);
+    const Extended r2 = ReadRounded(texts, R2, format);
+    return Solved(texts, format, Vin, formulas::DividerVin(vout, r1, r2));
 }
 
-SolveOutcome divider::SolveVout(FieldTexts texts) {
+SolveOutcome divider::SolveVout(FieldTexts texts, NumberFormat format) {
     if (auto refusal = FirstEmpty(texts, std::array<EmptinessCheck, 3>{
                                              {{Vin, kEnterVin}, {R1, kEnterR1}, {R2, kEnterR2}}}))
         return *refusal;
-    const Extended vin = ReadRounded(texts, Vin);
-    const Extended r1 = ReadRounded(texts, R1);
-    const Extended r2 = ReadRounded(texts, R2);
-    return Solved(texts, Vout, formulas::DividerVout(vin, r1, r2));
+    const Extended vin = ReadRounded(texts, Vin, format);
+    const Extended r1 = ReadRounded(texts, R1, format);
+    const Extended r2 = ReadRounded(texts, R2, format);
+    return Solved(texts, format, Vout, formulas::DividerVout(vin, r1, r2));
 }
 
-SolveOutcome divider::SolveR1(FieldTexts texts) {
+SolveOutcome divider::SolveR1(FieldTexts texts, NumberFormat format) {
     if (auto refusal = FirstEmpty(
             texts,
             std::array<EmptinessCheck, 3>{{{Vin, kEnterVin}, {R2, kEnterR2}, {Vout, kEnterVout}}}))
         return *refusal;
-    const Extended vin = ReadRounded(texts, Vin);
-    const Extended vout = ReadRounded(texts, Vout);
-    const Extended r2 = ReadRounded(texts, R2);
+    const Extended vin = ReadRounded(texts, Vin, format);
+    const Extended vout = ReadRounded(texts, Vout, format);
+    const Extended r2 = ReadRounded(texts, R2, format);
     if (vout > vin) return Refusal{std::string(kVoutAboveVin), Vin};
-    return Solved(texts, R1, formulas::DividerR1(vin, vout, r2));
+    return Solved(texts, format, R1, formulas::DividerR1(vin, vout, r2));
 }
 
-SolveOutcome divider::SolveR2(FieldTexts texts) {
+SolveOutcome divider::SolveR2(FieldTexts texts, NumberFormat format) {
     if (auto refusal = FirstEmpty(
             texts,
             std::array<EmptinessCheck, 3>{{{Vin, kEnterVin}, {R1, kEnterR1}, {Vout, kEnterVout}}}))
         return *refusal;
-    const Extended vin = ReadRounded(texts, Vin);
-    const Extended vout = ReadRounded(texts, Vout);
-    const Extended r1 = ReadRounded(texts, R1);
+    const Extended vin = ReadRounded(texts, Vin, format);
+    const Extended vout = ReadRounded(texts, Vout, format);
+    const Extended r1 = ReadRounded(texts, R1, format);
     if (vout > vin) return Refusal{std::string(kVoutAboveVin), Vin};
-    return Solved(texts, R2, formulas::DividerR2(vin, vout, r1));
+    return Solved(texts, format, R2, formulas::DividerR2(vin, vout, r1));
 }
 
 }  // namespace ohmira

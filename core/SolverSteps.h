@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/CheckedMath.h"
-#include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::steps {
 
@@ -30,13 +30,13 @@ std::optional<Refusal> FirstEmpty(FieldTexts texts, const std::array<EmptinessCh
     return std::nullopt;
 }
 
-inline Extended ReadExtended(FieldTexts texts, Field field) {
-    return ParseNumber(texts[IndexOf(field)]);
+inline Extended ReadExtended(FieldTexts texts, Field field, NumberFormat format) {
+    return ParseNumber(texts[IndexOf(field)], format);
 }
 
 // A field's value as a double, the way the formulas take their operands.
-inline Extended ReadRounded(FieldTexts texts, Field field) {
-    return ToDouble(ReadExtended(texts, field));
+inline Extended ReadRounded(FieldTexts texts, Field field, NumberFormat format) {
+    return ToDouble(ReadExtended(texts, field, format));
 }
 
 struct MarkerSource {
@@ -48,8 +48,8 @@ struct MarkerSource {
 // field's text as it stands afterwards, not normalised.
 template <std::size_t M>
 Solution MakeSolution(FieldTexts texts, Field target, Extended result,
-                      const std::array<MarkerSource, M>& markers) {
-    Solution solution{target, FormatResult(ToDouble(result)), {}};
+                      const std::array<MarkerSource, M>& markers, NumberFormat format) {
+    Solution solution{target, FormatResult(ToDouble(result), format), {}};
     solution.markers.reserve(M);
     for (const auto& marker : markers) {
         const std::string& shown =

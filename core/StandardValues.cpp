@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
-#include "core/NumberRules.h"
 #include "core/SmallNetworks.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 
@@ -82,7 +82,8 @@ double Midpoint(const ExactValue& a, const ExactValue& b) {
     const long long scaledB = b.significand * Pow10Int(b.exponent - exponent);
     // (A + B) / 2 = 5 (A + B) x 10^-1, in whole digits.
     return ToDouble(
-        ParseNumber(std::to_string(5 * (scaledA + scaledB)) + 'E' + std::to_string(exponent - 1)));
+        ParseNumber(std::to_string(5 * (scaledA + scaledB)) + 'E' + std::to_string(exponent - 1),
+                    kFullStopFormat));
 }
 
 struct ExactNeighbours {

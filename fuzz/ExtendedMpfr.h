@@ -5,7 +5,7 @@
 
 #include <mpfr.h>
 
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 namespace ohmira::fuzz {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 namespace ohmira::fuzz {
 

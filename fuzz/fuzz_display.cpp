@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "fuzz/DisplayGrammar.h"
 #include "fuzz/ExtendedMpfr.h"
 #include "fuzz/FuzzCheck.h"
@@ -42,7 +42,7 @@ std::string Describe(double v, const std::string& text) {
 
 long double ReadBack(double v, const std::string& text) {
     try {
-        return ToLongDouble(ParseNumber(text));
+        return ToLongDouble(ParseNumber(text, kFullStopFormat));
     } catch (const CalcFault&) {
         Fail("a display text reads back", Describe(v, text));
     }
@@ -86,13 +86,14 @@ void CheckTwoDecimals(double v, const std::string& general, const std::string& t
 }
 
 void CheckDisplay(double v) {
-    const std::string general = FormatGeneral(v);
-    const std::string twoDecimals = FormatTwoDecimals(v);
+    const std::string general = FormatGeneral(v, kFullStopFormat);
+    const std::string twoDecimals = FormatTwoDecimals(v, kFullStopFormat);
     CheckGeneral(v, general);
     CheckTwoDecimals(v, general, twoDecimals);
     const std::string& expected = general.find('.') != std::string::npos ? twoDecimals : general;
-    Require(FormatResult(v) == expected, "a general text with a point is shown with two decimals",
-            Describe(v, FormatResult(v)));
+    Require(FormatResult(v, kFullStopFormat) == expected,
+            "a general text with a point is shown with two decimals",
+            Describe(v, FormatResult(v, kFullStopFormat)));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/CheckedMath.h"
-#include "core/Extended.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/Extended.h"
 #include "fuzz/ExtendedMpfr.h"
 #include "fuzz/FuzzCheck.h"
 

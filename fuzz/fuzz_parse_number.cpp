@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceNumber.h"
 
@@ -19,7 +19,7 @@ using namespace ohmira::fuzz;
 void CheckReading(std::string_view text) {
     const ReferenceReading expected = ReadReference(text);
     try {
-        const Extended value = ParseNumber(text);
+        const Extended value = ParseNumber(text, kFullStopFormat);
         Require(expected.verdict == Verdict::Readable,
                 "ParseNumber reads only what the reference reads", Quoted(text));
         Require(SameExtended(value, expected.value),

@@ -15,10 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/RegulatorCalc.h"
 #include "core/SeriesDividerCalc.h"
+#include "core/number/NumberRules.h"
 #include "fuzz/DisplayGrammar.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceNumber.h"
@@ -249,14 +249,15 @@ private:
                 Context(text));
         Extended read;
         try {
-            read = ParseNumber(text);
+            read = ParseNumber(text, kFullStopFormat);
         } catch (const CalcFault&) {
             Fail("the result text reads back", Context(text));
         }
         Require(read.IsFinite(), "the result text reads back to a finite value", Context(text));
         const double shown = RoundToDouble(read);
         if (!std::isfinite(shown)) return;
-        const std::string again = twoDecimals ? FormatTwoDecimals(shown) : FormatResult(shown);
+        const std::string again = twoDecimals ? FormatTwoDecimals(shown, kFullStopFormat)
+                                              : FormatResult(shown, kFullStopFormat);
         Require(again == text, "the result text shows its own value again",
                 Context(text) + " became " + Quoted(again));
     }

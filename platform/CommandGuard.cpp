@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "core/CheckedMath.h"
-#include "core/NumberRules.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 #include "platform/MessageBoxes.h"
 
 namespace ohmira::platform {

@@ -9,7 +9,7 @@
 #include <QSpacerItem>
 #include <QWidget>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/Fonts.h"
 #include "platform/UserText.h"
 

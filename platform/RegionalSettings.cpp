@@ -1,9 +1,13 @@
 #include "platform/RegionalSettings.h"
 
-#include "core/NumberRules.h"
+#include <atomic>
 
 namespace ohmira::platform {
 namespace {
+
+// The separator the regional settings gave at the last reading; the core is
+// handed it with each call.
+std::atomic<char> g_decimalSeparator{kFullStopFormat.DecimalSeparator()};
 
 bool IsHourLetter(QChar c) { return c == QLatin1Char('h') || c == QLatin1Char('H'); }
 
@@ -52,6 +56,14 @@ char SystemDecimalSeparator() { return DecimalSeparatorOf(QLocale::system()); }
 
 ClockSettings SystemClockSettings() { return ClockSettingsOf(QLocale::system()); }
 
-void ApplyRegionalSettings() { SetDecimalSeparator(SystemDecimalSeparator()); }
+void ApplyRegionalSettings() { ApplyNumberFormat(NumberFormat(SystemDecimalSeparator())); }
+
+void ApplyNumberFormat(NumberFormat format) {
+    g_decimalSeparator.store(format.DecimalSeparator(), std::memory_order_relaxed);
+}
+
+NumberFormat CurrentNumberFormat() {
+    return NumberFormat(g_decimalSeparator.load(std::memory_order_relaxed));
+}
 
 }  // namespace ohmira::platform

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "core/number/NumberFormat.h"
+
 namespace ohmira::platform {
 
 struct ClockSettings {
@@ -24,7 +26,13 @@ ClockSettings ClockSettingsOf(const QLocale& locale);
 // ("HH:mm" gives ":", "H.mm" gives "."); empty when it has none.
 QString TimeSeparatorOf(const QString& timeFormat);
 
-// Reads the decimal separator into the core (call at start-up and on QEvent::LocaleChange).
+// Reads the system's decimal separator anew (call at start-up and on
+// QEvent::LocaleChange); until the first call the full stop stands.
 void ApplyRegionalSettings();
+// Makes `format` the one every command takes until the next reading (tests
+// that show the figures of a locale).
+void ApplyNumberFormat(NumberFormat format);
+// The format read last: every command takes it at its call and keeps no copy.
+NumberFormat CurrentNumberFormat();
 
 }  // namespace ohmira::platform

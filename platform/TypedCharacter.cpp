@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "core/ControlCodes.h"
+#include "core/number/ControlCodes.h"
 
 namespace ohmira::platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/ErrorBoxTexts.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira::platform {
 namespace {

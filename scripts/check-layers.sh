@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each layer includes only from itself and the layers below it:
-#   core <- platform <- windows, about <- shell; resources beside platform.
+#   core <- platform <- windows, about <- shell; resources beside platform;
+# and inside the core, core/number/ stands on nothing else of it.
 # The build would not stop a wrong arrow (every library exports the
 # repository root), so this check does.
 set -euo pipefail
@@ -24,6 +25,11 @@ for layer in "${!allowed[@]}"; do
     fi
   done < <(grep -rnoE '^#include "[a-z_]+/' "$layer" | sed -E 's/#include "([a-z_]+)\/$/\1/')
 done
+# The numbers are sealed: core/number/ includes nothing else of the core.
+if grep -rnE '^#include "core/' core/number | grep -vE '#include "core/number/'; then
+  echo "core/number/ includes from the rest of the core"
+  status=1
+fi
 # The core stays free of the window toolkit.
 if grep -rnE '^#include <Q' core; then
   echo "core/ includes the window toolkit"

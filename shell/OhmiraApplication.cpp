@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/CheckedMath.h"
 #include "core/ErrorBoxTexts.h"
+#include "core/number/CheckedMath.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryRelease.h"

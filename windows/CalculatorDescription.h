@@ -16,15 +16,17 @@
 #include <vector>
 
 #include "core/Circuit.h"
-#include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
+#include "core/number/NumberFormat.h"
+#include "core/number/NumberRules.h"
 #include "windows/PictureArea.h"
 #include "windows/Quantity.h"
 
 namespace ohmira::windows {
 
-// A solve command on the window's field texts, indexed by Field.
-using SolveCommand = SolveOutcome (*)(FieldTexts texts);
+// A solve command on the window's field texts, indexed by Field, read in the
+// format the regional settings give at the command.
+using SolveCommand = SolveOutcome (*)(FieldTexts texts, NumberFormat format);
 
 // An entry field; all fields have the same height, and most the default width.
 struct FieldPlace {

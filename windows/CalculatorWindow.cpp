@@ -14,11 +14,12 @@
 #include "platform/ButtonFace.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RegionalSettings.h"
 #include "resources/Icons.h"
 #include "resources/PictureVariants.h"
 #include "windows/AccessibleNames.h"
+#include "windows/FieldMenus.h"
 #include "windows/LiveCircuit.h"
-#include "windows/StandardValueHelp.h"
 #include "windows/TextStyles.h"
 
 namespace ohmira::windows {
@@ -88,7 +89,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
                                     {FieldOf(roles.r1), FieldOf(roles.r2), FieldOf(roles.goal),
                                      roles.vin ? FieldOf(*roles.vin) : nullptr},
                                     this);
-    new StandardValueHelp(this, *circuit);
+    new FieldMenus(this, *circuit);
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -277,7 +278,7 @@ void CalculatorWindow::Solve(SolveCommand command) {
         for (const EntryField* field : fields_) {
             texts.push_back(field->WholeText().toStdString());
         }
-        ApplyOutcome(command(texts));
+        ApplyOutcome(command(texts, platform::CurrentNumberFormat()));
     });
 }
 

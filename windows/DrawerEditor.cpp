@@ -18,8 +18,9 @@
 #include <memory>
 
 #include "core/FileText.h"
-#include "core/NumberRules.h"
 #include "core/ResistanceText.h"
+#include "core/number/NumberRules.h"
+#include "platform/RegionalSettings.h"
 #include "platform/UserFiles.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
@@ -225,7 +226,7 @@ DrawerEditor::~DrawerEditor() {
 void DrawerEditor::BuildControls() {
     auto* intro = new QLabel(this);
     intro->setObjectName(QStringLiteral("DrawerHint"));
-    intro->setText(ValuesKeptWhole(HintText(DecimalSeparator())));
+    intro->setText(ValuesKeptWhole(HintText(platform::CurrentNumberFormat().DecimalSeparator())));
     intro->setWordWrap(true);
     auto* editor = new DrawerTextEdit(this);
     editor->largePaste = [this](const QString& whole) { ReadLargePaste(whole); };
@@ -279,7 +280,7 @@ void DrawerEditor::BuildControls() {
 
 void DrawerEditor::TakeEditedText() {
     fileEvent_.clear();
-    drawer_.SetText(editor_->toPlainText(), DecimalSeparator());
+    drawer_.SetText(editor_->toPlainText(), platform::CurrentNumberFormat().DecimalSeparator());
     ShowFileLine();
 }
 
@@ -368,10 +369,11 @@ void DrawerEditor::ReadLargePaste(const QString& whole) {
     editor_->setReadOnly(true);
     summary_->setText(QStringLiteral("正在读取粘贴的文本……"));
     auto reading = std::make_shared<DrawerReading>();
-    reader_ = QThread::create([whole, reading, mark = DecimalSeparator()] {
-        const QByteArray bytes = whole.toUtf8();
-        *reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()), mark);
-    });
+    reader_ = QThread::create(
+        [whole, reading, mark = platform::CurrentNumberFormat().DecimalSeparator()] {
+            const QByteArray bytes = whole.toUtf8();
+            *reading = ReadDrawerList(std::string_view(bytes.constData(), bytes.size()), mark);
+        });
     connect(reader_, &QThread::finished, this, [this, reading] {
         reader_->deleteLater();
         reader_ = nullptr;

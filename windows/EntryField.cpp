@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "core/ControlCodes.h"
+#include "core/number/ControlCodes.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TypedCharacter.h"

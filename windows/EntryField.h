@@ -8,7 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/UserText.h"
 #include "windows/TextHistory.h"
 

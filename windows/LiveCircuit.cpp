@@ -1,5 +1,6 @@
 #include "windows/LiveCircuit.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/UserText.h"
 #include "windows/EntryField.h"
 
@@ -32,7 +33,7 @@ const Circuit& LiveCircuit::Current() {
     for (const Role role : kRoles) {
         const EntryField* field = FieldOf(role);
         if (!field || !readStale_[Index(role)]) continue;
-        circuit_.Read(role, field->WholeText().toStdString());
+        circuit_.Read(role, field->WholeText().toStdString(), platform::CurrentNumberFormat());
         readStale_[Index(role)] = false;
     }
     return circuit_;

@@ -16,6 +16,7 @@
 
 #include "core/FieldReading.h"
 #include "core/NetworkShape.h"
+#include "platform/RegionalSettings.h"
 #include "platform/UserText.h"
 #include "windows/Drawer.h"
 #include "windows/EntryField.h"
@@ -212,8 +213,7 @@ QString NetworkFinder::ProblemLine(const NetworkAnswer& answer) const {
     }
     if (!answer.refusal) return {};
     switch (*answer.refusal) {
-        case NetworkRefusal::NoValues:
-            return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
+        case NetworkRefusal::NoValues: return kEmptyDrawerMessage;
         case NetworkRefusal::TooManyValues:
             return FromCore(TooManyNetworkValuesText(drawer_.Reading().values.size(),
                                                      maxParts_->currentIndex() + 1));
@@ -245,7 +245,9 @@ void NetworkFinder::FillTable() {
         table_->setItem(row, kParts, Cell(QString::number(network.parts.size())));
         // What the circuit gives with the value as the field would hold it.
         const auto effect = circuit.EffectOf(
-            resistor_, ReadField(ChosenValueText(network.ohms).toStdString()).value);
+            resistor_,
+            ReadField(ChosenValueText(network.ohms).toStdString(), platform::CurrentNumberFormat())
+                .value);
         table_->setItem(
             row, kEffect,
             Cell(effect ? FromCore(effect->name) + QLatin1Char(' ') + QuantityText(*effect)

@@ -37,6 +37,7 @@ public:
     bool Settled() const { return shownTicket_ == ticket_; }
     // Searches running now, the latest and older ones whose answers go nowhere.
     int SearchesRunning() const { return searchers_.activeThreadCount(); }
+    int SearchCapacity() const { return searchers_.maxThreadCount(); }
 
 signals:
     void DrawerWanted();

@@ -4,12 +4,13 @@
 #include <QToolTip>
 
 #include "core/FieldReading.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
+#include "platform/RegionalSettings.h"
 
 namespace ohmira::windows {
 namespace {
 
-QChar Symbol() { return QLatin1Char(DecimalSeparator()); }
+QChar Symbol() { return QLatin1Char(platform::CurrentNumberFormat().DecimalSeparator()); }
 
 }  // namespace
 
@@ -46,14 +47,16 @@ QValidator::State NumberBox::validate(QString& input, int&) const {
     if (point >= 0 &&
         (body.indexOf(Symbol(), point + 1) >= 0 || body.size() - point - 1 > decimals()))
         return QValidator::Invalid;
-    const auto value = ReadField(body.toStdString()).Number();
+    const auto value = ReadField(body.toStdString(), platform::CurrentNumberFormat()).Number();
     if (!value) return QValidator::Intermediate;  // empty, or a lone symbol
     if (*value > maximum()) return QValidator::Invalid;
     return *value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
 double NumberBox::valueFromText(const QString& text) const {
-    return ReadField(Body(text).toStdString()).Number().value_or(minimum());
+    return ReadField(Body(text).toStdString(), platform::CurrentNumberFormat())
+        .Number()
+        .value_or(minimum());
 }
 
 QString NumberBox::textFromValue(double value) const {

@@ -14,7 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
+#include "platform/RegionalSettings.h"
 #include "windows/Drawer.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
@@ -289,7 +290,8 @@ QString ValueText(LiveCircuit& live, Role role) {
     const std::optional<double> number = circuit.Field(role).Number();
     if (!number) return live.ShownText(role) + QLatin1Char(' ') + FromCore(circuit.RoleUnit(role));
     if (circuit.RoleUnit(role) == kOhm) return ResistanceText(*number);
-    return QString(FromCore(FormatGeneralWith(*number, DecimalSeparator())))
+    return QString(FromCore(FormatGeneralWith(*number,
+                                              platform::CurrentNumberFormat().DecimalSeparator())))
                .replace(QLatin1Char('-'), QChar(u'\u2212')) +
            QLatin1Char(' ') + FromCore(circuit.RoleUnit(role));
 }
@@ -311,9 +313,9 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     const Circuit& circuit = circuit_.Current();
     switch (answer.problem) {
         case PairsProblem::None: break;
-        case PairsProblem::NoGoal: return FromCore(circuit.NoGoalMessage());
-        case PairsProblem::NoPartsAtHand:
-            return QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
+        case PairsProblem::NoGoal:
+            return FromCore(circuit.NoGoalMessage(platform::CurrentNumberFormat()));
+        case PairsProblem::NoPartsAtHand: return kEmptyDrawerMessage;
         case PairsProblem::TooManyPartsAtHand:
             return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
                 .arg(drawer_.Reading().values.size())

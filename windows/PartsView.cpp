@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/RegionalSettings.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
 #include "windows/ResistorPicture.h"
@@ -205,7 +206,8 @@ void PartsView::FollowSeriesChoice() {
 // The box's text is read once per edit, so that a long one costs nothing
 // while other inputs change.
 void PartsView::ReadAcrossVoltage() {
-    parallelVoltsValue_ = ReadField(parallelVolts_->text().toStdString());
+    parallelVoltsValue_ =
+        ReadField(parallelVolts_->text().toStdString(), platform::CurrentNumberFormat());
     Refresh();
 }
 

@@ -26,5 +26,8 @@ QCheckBox* OptionBox(QWidget* parent, const char* name, const QString& text, QCh
 QPushButton* DrawerButton(QWidget* parent);
 
 inline const QString kDrawerEntry = QStringLiteral("我的库存");
+// What a finder that searches the drawer says while the drawer is empty.
+inline const QString kEmptyDrawerMessage =
+    QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
 
 }  // namespace ohmira::windows

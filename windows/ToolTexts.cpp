@@ -6,10 +6,14 @@
 #include <span>
 #include <vector>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
+#include "platform/RegionalSettings.h"
 
 namespace ohmira::windows {
 namespace {
+
+// The regional settings' decimal separator as they stand at this call.
+char DecimalSeparator() { return platform::CurrentNumberFormat().DecimalSeparator(); }
 
 constexpr QChar kMinus{u'\u2212'};
 
@@ -109,7 +113,8 @@ QStringList ResultFigures(std::span<const double> values) {
     for (qsizetype i = 0; i < figures.size(); ++i) {
         const QString& figure = figures[i];
         if (!figure.contains(symbol) && !figure.contains(QLatin1Char('E')))
-            figures[i] = WithTrueMinus(FromCore(FormatTwoDecimals(values[std::size_t(i)])));
+            figures[i] = WithTrueMinus(FromCore(
+                FormatTwoDecimals(values[std::size_t(i)], platform::CurrentNumberFormat())));
     }
     return figures;
 }
@@ -295,7 +300,9 @@ QString ToleranceText(double percent) {
     return QStringLiteral("±") + FieldText(percent) + QLatin1Char('%');
 }
 
-QString FieldText(double value) { return FromCore(FormatGeneral(value)); }
+QString FieldText(double value) {
+    return FromCore(FormatGeneral(value, platform::CurrentNumberFormat()));
+}
 
 QString ChosenValueText(double value) {
     constexpr int kDigitsThatMatter = 6;

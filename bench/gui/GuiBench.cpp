@@ -52,6 +52,7 @@
 #include "windows/Drawer.h"
 #include "windows/DrawerEditor.h"
 #include "windows/EntryField.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ private:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("元件与公差…")) action->trigger();
+            if (action->text() == ohmira::windows::kShowParts) action->trigger();
         menu->close();
     }
 

@@ -191,8 +191,9 @@ public:
     virtual bool PairsHavePower() const { return true; }
     // The device whose spread each pair's spread takes in as well.
     virtual std::optional<RegulatorDevice> PairSpreadDevice() const { return std::nullopt; }
-    // What the goal must be for pairs to be found, in the user's words.
-    virtual std::string NoGoalMessage() const = 0;
+    // What the goal must be for pairs to be found, in the user's words, its
+    // figure written in the given format.
+    virtual std::string NoGoalMessage(NumberFormat format) const = 0;
 
     // The parts sheet's result and loads for the parts already picked.
     virtual void FillSheet(const CircuitFields& fields, const PartsChoice& choice,

@@ -113,7 +113,7 @@ std::optional<PairLoads> Divider::PairPower(const CircuitFields& fields,
     return DividerLoads(*fields.Number(Role::Vin), pair.r1, pair.r2);
 }
 
-std::string Divider::NoGoalMessage() const {
+std::string Divider::NoGoalMessage(NumberFormat) const {
     return "请先输入输入电压和输出电压（0 < Vout < Vin）";
 }
 

@@ -59,7 +59,7 @@ public:
                                      const TolerancedResistor& r2) const override;
     std::optional<PairLoads> PairPower(const CircuitFields& fields,
                                        const StandardPair& pair) const override;
-    std::string NoGoalMessage() const override;
+    std::string NoGoalMessage(NumberFormat format) const override;
     void FillSheet(const CircuitFields& fields, const PartsChoice& choice,
                    PartsSheetNumbers& sheet) const override;
 };

@@ -90,7 +90,7 @@ std::optional<PairLoads> Parallel::PairPower(const CircuitFields&, const Standar
     return std::nullopt;
 }
 
-std::string Parallel::NoGoalMessage() const { return "请先输入大于0的总阻值"; }
+std::string Parallel::NoGoalMessage(NumberFormat) const { return "请先输入大于0的总阻值"; }
 
 void Parallel::FillSheet(const CircuitFields&, const PartsChoice& choice,
                          PartsSheetNumbers& sheet) const {

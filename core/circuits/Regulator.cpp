@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/CircuitFormulas.h"
-#include "core/NumberRules.h"
 #include "core/PairWalk.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 
@@ -392,8 +392,8 @@ std::optional<PairLoads> Regulator::PairPower(const CircuitFields&,
 
 std::optional<RegulatorDevice> Regulator::PairSpreadDevice() const { return RegulatorDevice{}; }
 
-std::string Regulator::NoGoalMessage() const {
-    return "请先输入大于" + FormatGeneral(formulas::kReferenceVolts) + "V的输出电压";
+std::string Regulator::NoGoalMessage(NumberFormat format) const {
+    return "请先输入大于" + FormatGeneral(formulas::kReferenceVolts, format) + "V的输出电压";
 }
 
 void Regulator::FillSheet(const CircuitFields&, const PartsChoice& choice,

@@ -21,10 +21,10 @@ struct Texts {
 
 Circuit Make(CircuitKind kind, const Texts& texts) {
     Circuit circuit(kind);
-    circuit.Read(Role::R1, texts.r1);
-    circuit.Read(Role::R2, texts.r2);
-    circuit.Read(Role::Goal, texts.goal);
-    if (circuit.HasRole(Role::Vin)) circuit.Read(Role::Vin, texts.vin);
+    circuit.Read(Role::R1, texts.r1, kFullStopFormat);
+    circuit.Read(Role::R2, texts.r2, kFullStopFormat);
+    circuit.Read(Role::Goal, texts.goal, kFullStopFormat);
+    if (circuit.HasRole(Role::Vin)) circuit.Read(Role::Vin, texts.vin, kFullStopFormat);
     return circuit;
 }
 
@@ -285,9 +285,10 @@ TEST(Circuit, PairsFromThePartsAtHand) {
 }
 
 TEST(Circuit, NoGoalMessagesSayWhatTheGoalMustBe) {
-    EXPECT_EQ(Circuit(Divider).NoGoalMessage(), "请先输入输入电压和输出电压（0 < Vout < Vin）");
-    EXPECT_EQ(Circuit(Parallel).NoGoalMessage(), "请先输入大于0的总阻值");
-    EXPECT_EQ(Circuit(Regulator).NoGoalMessage(), "请先输入大于1.25V的输出电压");
+    EXPECT_EQ(Circuit(Divider).NoGoalMessage(kFullStopFormat),
+              "请先输入输入电压和输出电压（0 < Vout < Vin）");
+    EXPECT_EQ(Circuit(Parallel).NoGoalMessage(kFullStopFormat), "请先输入大于0的总阻值");
+    EXPECT_EQ(Circuit(Regulator).NoGoalMessage(kFullStopFormat), "请先输入大于1.25V的输出电压");
 }
 
 // ------------------------------------------------------------ parts
@@ -409,7 +410,7 @@ TEST(Circuit, PartsSheetLinesAndTheirReasons) {
     };
     for (const Row& row : rows) {
         PartsChoice choice;
-        choice.parallelVolts = ReadField(row.acrossVolts);
+        choice.parallelVolts = ReadField(row.acrossVolts, kFullStopFormat);
         const PartsSheetNumbers sheet = Make(row.kind, row.texts).Parts(choice);
         const std::string label = row.texts.vin + "/" + row.texts.goal + "/" + row.acrossVolts;
         EXPECT_EQ(sheet.given, row.given) << label;

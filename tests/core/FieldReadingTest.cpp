@@ -34,7 +34,7 @@ TEST(ReadField, ReadingsAndReasons) {
         {"4k7", Reading::Unreadable, 0, false},
     };
     for (const Row& row : rows) {
-        const FieldValue field = ReadField(row.text);
+        const FieldValue field = ReadField(row.text, kFullStopFormat);
         EXPECT_EQ(field.reading, row.reading) << '"' << row.text << '"';
         EXPECT_EQ(field.value, row.value) << '"' << row.text << '"';
         EXPECT_EQ(std::signbit(field.value), std::signbit(row.value)) << '"' << row.text << '"';
@@ -66,7 +66,8 @@ TEST(ResistorProblemOf, MilliohmToTeraohmAndWhyNot) {
         {"1e12", ResistorProblem::None},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(ResistorProblemOf(ReadField(row.text)), row.problem) << '"' << row.text << '"';
+        EXPECT_EQ(ResistorProblemOf(ReadField(row.text, kFullStopFormat)), row.problem)
+            << '"' << row.text << '"';
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "core/NumberRules.h"
 #include "core/ResistanceNotation.h"
 #include "core/ResistanceText.h"
 #include "core/SeriesDividerCalc.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -51,12 +51,12 @@ protected:
 };
 
 TEST_F(UnderDecimalCommaLocale, ReadingAndDisplayAreUnchanged) {
-    EXPECT_EQ(ParseNumber("2.5"), 2.5);
-    EXPECT_TRUE(ParseNumber("1.5e-3").SameBits(
-        Extended::FromEncoding(false, 0x3FF5, 0xC49BA5E353F7CED9ULL)));
-    EXPECT_THROW(ParseNumber("2,5"), CalcFault);
-    EXPECT_EQ(FormatResult(2.5), "2.50");
-    EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");
+    EXPECT_EQ(ParseNumber("2.5", kFullStopFormat), 2.5);
+    EXPECT_TRUE(ParseNumber("1.5e-3", kFullStopFormat)
+                    .SameBits(Extended::FromEncoding(false, 0x3FF5, 0xC49BA5E353F7CED9ULL)));
+    EXPECT_THROW(ParseNumber("2,5", kFullStopFormat), CalcFault);
+    EXPECT_EQ(FormatResult(2.5, kFullStopFormat), "2.50");
+    EXPECT_EQ(FormatGeneral(1.5e-7, kFullStopFormat), "1.5E-7");
     const auto outcome = SeriesDividerCalc::SolveVin({"", "5", "1000", "2000"});
     EXPECT_EQ(std::get<Solution>(outcome).text, "7.50");
 }

@@ -131,20 +131,23 @@ TEST(PartsAtHand, TakeThePlaceOfTheSeries) {
 // What a resistor field's value asks of the networks, and why nothing.
 TEST(FindNetworks, FromTheFieldsValue) {
     NetworkSearch e24;
-    const NetworkAnswer found = FindNetworks(ReadField("714.29"), e24);
+    const NetworkAnswer found = FindNetworks(ReadField("714.29", kFullStopFormat), e24);
     EXPECT_EQ(found.fieldProblem, ResistorProblem::None);
     EXPECT_FALSE(found.refusal);
     ASSERT_FALSE(found.networks.empty());
     EXPECT_LE(found.networks.front().parts.size(), 2u);
     EXPECT_LT(std::abs(found.networks.front().relativeError), 0.01);
 
-    EXPECT_EQ(FindNetworks(ReadField(""), e24).fieldProblem, ResistorProblem::Empty);
-    EXPECT_EQ(FindNetworks(ReadField("1e-400"), e24).fieldProblem, ResistorProblem::OutOfRange);
+    EXPECT_EQ(FindNetworks(ReadField("", kFullStopFormat), e24).fieldProblem,
+              ResistorProblem::Empty);
+    EXPECT_EQ(FindNetworks(ReadField("1e-400", kFullStopFormat), e24).fieldProblem,
+              ResistorProblem::OutOfRange);
     NetworkSearch drawer;
     drawer.series = std::nullopt;
-    EXPECT_EQ(FindNetworks(ReadField("1000"), drawer).refusal, NetworkRefusal::NoValues);
+    EXPECT_EQ(FindNetworks(ReadField("1000", kFullStopFormat), drawer).refusal,
+              NetworkRefusal::NoValues);
     drawer.partsAtHand = {470, 2200};
-    const NetworkAnswer fromDrawer = FindNetworks(ReadField("1000"), drawer);
+    const NetworkAnswer fromDrawer = FindNetworks(ReadField("1000", kFullStopFormat), drawer);
     ASSERT_FALSE(fromDrawer.networks.empty());
     for (const double part : fromDrawer.networks.front().parts)
         EXPECT_TRUE(part == 470 || part == 2200) << part;

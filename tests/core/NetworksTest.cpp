@@ -543,7 +543,8 @@ TEST(TechnicianNetworks, SimplerOnTargetFirst) {
     for (const TechnicianCase& c : cases) {
         SCOPED_TRACE(c.label);
         NetworkSearch search{c.series, {}, c.maxParts, 12, NetworkOrder::Technician};
-        const auto found = FindNetworks(ReadField(std::to_string(c.target)), search).networks;
+        const auto found =
+            FindNetworks(ReadField(std::to_string(c.target), kFullStopFormat), search).networks;
         ASSERT_FALSE(found.empty());
         const std::string first = c.first, listed = c.listed;
         EXPECT_EQ(found.front().text, first);
@@ -558,9 +559,9 @@ TEST(TechnicianNetworks, SimplerOnTargetFirst) {
             })) << parts;
         // BestNetworks keeps its error as computed.
         if (c.listedExact && at->parts.size() > 1) {
-            const auto byError =
-                FindNetworks(ReadField(std::to_string(c.target)), {c.series, {}, c.maxParts, 12})
-                    .networks;
+            const auto byError = FindNetworks(ReadField(std::to_string(c.target), kFullStopFormat),
+                                              {c.series, {}, c.maxParts, 12})
+                                     .networks;
             const auto same = std::find_if(byError.begin(), byError.end(),
                                            [&](const Network& n) { return n.text == listed; });
             ASSERT_NE(same, byError.end());
@@ -587,7 +588,8 @@ TEST(FindNetworks, OneTableServesEveryDecadeOfASeries) {
                                  " parts " + std::to_string(maxParts) +
                                  (order == NetworkOrder::ByError ? " by error" : " technician"));
                     NetworkSearch search{series, {}, maxParts, 12, order};
-                    const auto found = FindNetworks(ReadField(std::to_string(target)), search);
+                    const auto found =
+                        FindNetworks(ReadField(std::to_string(target), kFullStopFormat), search);
                     const double t = found.target;
                     const auto values = SeriesValuesAround(series, t);
                     // A table of the window's own values, apart from the series'.
@@ -654,7 +656,7 @@ TEST(FindNetworks, SearchesOnManyThreadsAtOnce) {
         return texts;
     };
     for (const Ask& ask : asks)
-        alone.push_back(textsOf(FindNetworks(ReadField(ask.field), ask.search)));
+        alone.push_back(textsOf(FindNetworks(ReadField(ask.field, kFullStopFormat), ask.search)));
     std::vector<std::thread> threads;
     std::vector<int> wrong(4, 0);
     for (std::size_t t = 0; t < wrong.size(); ++t)
@@ -662,7 +664,8 @@ TEST(FindNetworks, SearchesOnManyThreadsAtOnce) {
             for (int round = 0; round < 10; ++round)
                 for (std::size_t i = 0; i < asks.size(); ++i) {
                     const std::size_t k = (i + t + std::size_t(round)) % asks.size();
-                    if (textsOf(FindNetworks(ReadField(asks[k].field), asks[k].search)) != alone[k])
+                    if (textsOf(FindNetworks(ReadField(asks[k].field, kFullStopFormat),
+                                             asks[k].search)) != alone[k])
                         ++wrong[t];
                 }
         });

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "core/CheckedMath.h"
 #include "core/CircuitFormulas.h"
 #include "core/PartPower.h"
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
 #include "core/circuits/Regulator.h"
+#include "core/number/CheckedMath.h"
 
 namespace ohmira {
 namespace {

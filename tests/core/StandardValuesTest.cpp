@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/FieldReading.h"
-#include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/PartPower.h"
 #include "core/RegulatorCalc.h"
@@ -20,6 +19,7 @@
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
 #include "core/circuits/Regulator.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -170,8 +170,9 @@ TEST(Neighbour, TiesAsTypedGoToTheLower) {
         {E6, "0.0575", 0.047},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(NearestStandardValue(row.series, ReadNumber(row.typed).value()).value,
-                  row.nearest)
+        EXPECT_EQ(
+            NearestStandardValue(row.series, ReadNumber(row.typed, kFullStopFormat).value()).value,
+            row.nearest)
             << SeriesName(row.series) << " " << row.typed;
 }
 
@@ -220,13 +221,13 @@ TEST(SeriesTable, FiltersKeepTheTablesOrder) {
 // ------------------------------------------------------------ field texts
 
 TEST(ReadField, PositiveNumbersOnly) {
-    EXPECT_EQ(ReadPositive("714.29"), 714.29);
-    EXPECT_EQ(ReadPositive("1e3"), 1000.0);
+    EXPECT_EQ(ReadPositive("714.29", kFullStopFormat), 714.29);
+    EXPECT_EQ(ReadPositive("1e3", kFullStopFormat), 1000.0);
     for (const char* text : {"", "abc", "1-2", "0", "-5", "1e400"})
-        EXPECT_EQ(ReadPositive(text), std::nullopt) << '"' << text << '"';
-    EXPECT_EQ(ReadNumber("-5"), -5.0);
-    EXPECT_EQ(ReadNumber("0"), 0.0);
-    EXPECT_EQ(ReadNumber("1-2"), std::nullopt);
+        EXPECT_EQ(ReadPositive(text, kFullStopFormat), std::nullopt) << '"' << text << '"';
+    EXPECT_EQ(ReadNumber("-5", kFullStopFormat), -5.0);
+    EXPECT_EQ(ReadNumber("0", kFullStopFormat), 0.0);
+    EXPECT_EQ(ReadNumber("1-2", kFullStopFormat), std::nullopt);
 }
 
 // ------------------------------------------------------------ resulting quantities
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the command reports a fault the help predicts nothing.
 std::optional<std::string> Shown(std::optional<double> predicted) {
     if (!predicted) return std::nullopt;
-    return FormatResult(*predicted);
+    return FormatResult(*predicted, kFullStopFormat);
 }
 
 template <class Texts>
@@ -284,7 +285,7 @@ std::optional<std::string> Solved(SolveOutcome (*solve)(const Texts&), const Tex
     }
 }
 
-double Read(const std::string& text) { return ReadNumber(text).value(); }
+double Read(const std::string& text) { return ReadNumber(text, kFullStopFormat).value(); }
 
 struct TextsCase {
     std::string a, b, c;  // as each circuit's row below names them

@@ -8,8 +8,8 @@
 #include <ostream>
 #include <variant>
 
-#include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "core/FieldReading.h"
-#include "core/NumberRules.h"
 #include "core/ParallelCalc.h"
 #include "core/RegulatorCalc.h"
 #include "core/SeriesDividerCalc.h"
@@ -19,6 +18,7 @@
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
 #include "core/circuits/Regulator.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -138,20 +138,22 @@ TEST(Spreads, TypicalIsWhatTheSolveCommandGives) {
     };
     for (const Texts& t : {Texts{"12", "1000", "2000"}, Texts{"5", "1400", "1000"},
                            Texts{"3.3", "4990", "1e6"}, Texts{"1e300", "1e-3", "7.7"}}) {
-        const double a = *ReadNumber(t.a), b = *ReadNumber(t.b), c = *ReadNumber(t.c);
+        const double a = *ReadNumber(t.a, kFullStopFormat), b = *ReadNumber(t.b, kFullStopFormat),
+                     c = *ReadNumber(t.c, kFullStopFormat);
         const Resistor rb{b, 0.05}, rc{c, 0.01};
         const std::string label = t.a + " / " + t.b + " / " + t.c;
-        EXPECT_EQ(FormatResult(DividerVoutSpread(a, rb, rc)->typical),
+        EXPECT_EQ(FormatResult(DividerVoutSpread(a, rb, rc)->typical, kFullStopFormat),
                   Solved(SeriesDividerCalc::SolveVout({t.a, "", t.b, t.c})))
             << label;
-        EXPECT_EQ(FormatResult(DividerVinSpread(a, rb, rc)->typical),
+        EXPECT_EQ(FormatResult(DividerVinSpread(a, rb, rc)->typical, kFullStopFormat),
                   Solved(SeriesDividerCalc::SolveVin({"", t.a, t.b, t.c})))
             << label;
-        EXPECT_EQ(FormatResult(ParallelTotalSpread(rb, rc)->typical),
+        EXPECT_EQ(FormatResult(ParallelTotalSpread(rb, rc)->typical, kFullStopFormat),
                   Solved(ParallelCalc::SolveRTotal({"", t.b, t.c})))
             << label;
-        EXPECT_EQ(FormatResult(RegulatorVoutSpread(rb, rc, kDefaultDevice)->typical),
-                  Solved(RegulatorCalc::SolveVout({"", t.b, t.c})))
+        EXPECT_EQ(
+            FormatResult(RegulatorVoutSpread(rb, rc, kDefaultDevice)->typical, kFullStopFormat),
+            Solved(RegulatorCalc::SolveVout({"", t.b, t.c})))
             << label;
         EXPECT_EQ(DividerVoutSpread(a, rb, rc)->typical, DividerVout(a, b, c)) << label;
         EXPECT_EQ(RegulatorVoutSpread(rb, rc, kDefaultDevice)->typical, RegulatorVout(b, c))

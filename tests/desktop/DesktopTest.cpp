@@ -27,6 +27,7 @@
 #include "shell/MainMDI.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -195,10 +196,10 @@ private slots:
         QMdiSubWindow* series = active();
         FillSeries(series);
         QWidget* view =
-            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kShowParts, "PartsView");
         QVERIFY(view);
         QWidget* finder =
-            OpenFromFieldMenu(series, "Edit2", QStringLiteral("查找标准阻值组合…"), "PairFinder");
+            OpenFromFieldMenu(series, "Edit2", ohmira::windows::kFindPairs, "PairFinder");
         QVERIFY(finder);
 
         QVERIFY(finder->frameGeometry().left() > window_->frameGeometry().right());
@@ -223,7 +224,7 @@ private slots:
         QMdiSubWindow* series = active();
         FillSeries(series);
         QWidget* view =
-            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kShowParts, "PartsView");
         QVERIFY(view);
         view->findChild<QComboBox*>(QStringLiteral("Series"))->setCurrentIndex(3);  // its own value
         QApplication::clipboard()->clear();
@@ -248,8 +249,8 @@ private slots:
         choose("K1");
         QMdiSubWindow* series = active();
         FillSeries(series);
-        QWidget* finder = OpenFromFieldMenu(
-            series, "Edit3", QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+        QWidget* finder =
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kMakeFromParts, "NetworkFinder");
         QVERIFY(finder);
         QTRY_COMPARE(QApplication::activeWindow(), finder);
         QTest::keyClick(finder->windowHandle(), Qt::Key_K, Qt::AltModifier);  // 库存(&K)
@@ -287,8 +288,8 @@ private slots:
         choose("K1");
         QMdiSubWindow* series = active();
         FillSeries(series);
-        QWidget* finder = OpenFromFieldMenu(
-            series, "Edit3", QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+        QWidget* finder =
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kMakeFromParts, "NetworkFinder");
         QVERIFY(finder);
         QTest::keyClick(finder->windowHandle(), Qt::Key_K, Qt::AltModifier);  // 库存(&K)
         QPointer<QWidget> drawer;
@@ -330,7 +331,7 @@ private slots:
         QMdiSubWindow* series = active();
         FillSeries(series);
         QPointer<QWidget> view =
-            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kShowParts, "PartsView");
         QVERIFY(view);
         choose("U1");
         choose("K1");
@@ -363,9 +364,9 @@ private slots:
         QMdiSubWindow* series = active();
         FillSeries(series);
         QPointer<QWidget> view =
-            OpenFromFieldMenu(series, "Edit3", QStringLiteral("元件与公差…"), "PartsView");
-        QPointer<QWidget> finder = OpenFromFieldMenu(
-            series, "Edit3", QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kShowParts, "PartsView");
+        QPointer<QWidget> finder =
+            OpenFromFieldMenu(series, "Edit3", ohmira::windows::kMakeFromParts, "NetworkFinder");
         QVERIFY(view && finder);
         choose("U1");
         QTRY_VERIFY(!view->isVisible() && !finder->isVisible());

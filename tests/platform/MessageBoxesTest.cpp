@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"

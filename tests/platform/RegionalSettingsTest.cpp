@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/TestSuites.h"
 
@@ -15,7 +15,7 @@ private slots:
     void timeSeparator();
     void localeSettings_data();
     void localeSettings();
-    void applyingHandsTheSeparatorToTheCore();
+    void applyingReadsTheSeparatorEveryCommandTakes();
 };
 
 void RegionalSettingsTest::timeSeparator_data() {
@@ -87,12 +87,13 @@ void RegionalSettingsTest::localeSettings() {
     QCOMPARE(clock.timeSeparator, timeSeparator);
 }
 
-void RegionalSettingsTest::applyingHandsTheSeparatorToTheCore() {
-    ohmira::SetDecimalSeparator('#');
+void RegionalSettingsTest::applyingReadsTheSeparatorEveryCommandTakes() {
+    ApplyNumberFormat(ohmira::NumberFormat('#'));
+    QCOMPARE(CurrentNumberFormat().DecimalSeparator(), '#');
 
     ApplyRegionalSettings();
 
-    QCOMPARE(ohmira::DecimalSeparator(), SystemDecimalSeparator());
+    QCOMPARE(CurrentNumberFormat().DecimalSeparator(), SystemDecimalSeparator());
 }
 
 }  // namespace

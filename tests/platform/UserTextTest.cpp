@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/UserText.h"
 #include "tests/support/TestSuites.h"
 
@@ -130,7 +130,7 @@ void UserTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
     using namespace std::string_literals;
     const std::string text = "12\0\u202Egarbage"s;
     try {
-        ohmira::ParseNumber(text);
+        ohmira::ParseNumber(text, ohmira::kFullStopFormat);
         QFAIL("the text was read");
     } catch (const ohmira::CalcFault& fault) {
         QCOMPARE(ErrorBoxDisplayText(fault), "'" + kFsi + QStringLiteral("12\u2400\u202Egarbage") +
@@ -138,7 +138,7 @@ void UserTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
     }
     const std::string huge = "BEGIN" + std::string(10 << 20, '5') + "FINISH";
     try {
-        ohmira::ParseNumber(huge);
+        ohmira::ParseNumber(huge, ohmira::kFullStopFormat);
         QFAIL("the text was read");
     } catch (const ohmira::CalcFault& fault) {
         const QString shown = ErrorBoxDisplayText(fault);
@@ -151,7 +151,7 @@ void UserTextTest::errorBoxQuotesTheFieldTextAndKeepsTheRestOfTheSentence() {
 // A plain text leaves the message exactly as the reading rule words it.
 void UserTextTest::errorBoxOfAPlainTextIsTheMessageExactly() {
     try {
-        ohmira::ParseNumber("1..5");
+        ohmira::ParseNumber("1..5", ohmira::kFullStopFormat);
         QFAIL("the text was read");
     } catch (const ohmira::CalcFault& fault) {
         QCOMPARE(ErrorBoxDisplayText(fault),

@@ -22,6 +22,7 @@
 #include "windows/MDIChild1.h"
 #include "windows/MDIChild2.h"
 #include "windows/MDIChild3.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -368,9 +369,8 @@ void DocumentCommandsTest::calculatorFromTheMenuGetsTheKeyboard() {
          {std::pair{"Edit1", "12"}, {"Edit3", "1000"}, {"Edit4", "2000"}})
         series->findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
     auto* r1 = series->findChild<QLineEdit*>(QStringLiteral("Edit3"));
-    QVERIFY(OpenFromFieldMenu(r1, QStringLiteral("元件与公差…"), "PartsView"));
-    QWidget* finder =
-        OpenFromFieldMenu(r1, QStringLiteral("用标准电阻凑出此阻值…"), "NetworkFinder");
+    QVERIFY(OpenFromFieldMenu(r1, ohmira::windows::kShowParts, "PartsView"));
+    QWidget* finder = OpenFromFieldMenu(r1, ohmira::windows::kMakeFromParts, "NetworkFinder");
     QVERIFY(finder);
     finder->findChild<QPushButton*>(QStringLiteral("EditDrawer"))->click();
     auto* drawer = series->findChild<QWidget*>(QStringLiteral("DrawerEditor"));

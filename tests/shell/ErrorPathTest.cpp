@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"

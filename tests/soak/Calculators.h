@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberRules.h"
 #include "core/SolveOutcome.h"
+#include "core/number/NumberRules.h"
 
 class QWidget;
 

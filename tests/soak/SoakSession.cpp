@@ -12,7 +12,7 @@
 
 #include "about/About.h"
 #include "core/ErrorBoxTexts.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 #include "platform/MessageBoxes.h"
 #include "platform/UserText.h"
 #include "shell/MainMDI.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <iterator>
 
-#include "core/ControlCodes.h"
+#include "core/number/ControlCodes.h"
 
 namespace ohmira::soak {
 namespace {

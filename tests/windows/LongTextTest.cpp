@@ -19,6 +19,7 @@
 #include "platform/MessageBoxes.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "windows/EntryField.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ struct SeriesWithPairFinder {
         QTRY_VERIFY(finder.isNull());
     }
     void OpenFinder() {
-        ChooseFromContextMenu(vout, QStringLiteral("查找标准阻值组合…"));
+        ChooseFromContextMenu(vout, ohmira::windows::kFindPairs);
         finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
     }
     QTableWidget& Table() const {

@@ -26,15 +26,18 @@
 #include <tuple>
 
 #include "core/NetworkSearch.h"
-#include "core/NumberRules.h"
 #include "core/circuits/Divider.h"
+#include "core/number/NumberRules.h"
+#include "platform/RegionalSettings.h"
 #include "tests/support/TestSuites.h"
 #include "windows/Drawer.h"
 #include "windows/DrawerEditor.h"
 #include "windows/EntryField.h"
+#include "windows/FieldMenus.h"
 #include "windows/NetworkFinder.h"
 #include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -46,9 +49,9 @@ using ohmira::windows::NetworkFinder;
 using ohmira::windows::PercentText;
 using ohmira::windows::ResistanceText;
 
-const QString kMakeFromParts = QStringLiteral("用标准电阻凑出此阻值…");
-const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
-const QString kUseNearestInDrawer = QStringLiteral("使用库存中最接近的值");
+using ohmira::windows::kFindPairs;
+using ohmira::windows::kMakeFromParts;
+using ohmira::windows::kUseNearestInDrawer;
 
 NetworkFinder* OpenNetworkFinder(QMdiSubWindow* window, const QString& field) {
     const MenuChoice choice = ChooseFromContextMenu(Field(window, field), kMakeFromParts);
@@ -77,7 +80,9 @@ QStringList ExpectedNetworks(const QString& text, ohmira::NetworkSearch search) 
     search.order = ohmira::NetworkOrder::Technician;
     QStringList texts;
     for (const ohmira::Network& network :
-         ohmira::FindNetworks(ohmira::ReadField(text.toStdString()), search).networks)
+         ohmira::FindNetworks(
+             ohmira::ReadField(text.toStdString(), ohmira::platform::CurrentNumberFormat()), search)
+             .networks)
         texts << FromCore(network.text);
     return texts;
 }
@@ -112,7 +117,7 @@ void PartsAtHandTest::init() {
 }
 
 void PartsAtHandTest::cleanup() {
-    ohmira::SetDecimalSeparator('.');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
     frame_.reset();
     Drawer::Shared().SetText(QString());
 }
@@ -173,12 +178,12 @@ void PartsAtHandTest::networkFiguresAreWrittenOneWay() {
     QFETCH(double, value);
     QFETCH(QString, network);
     QFETCH(QString, text);
-    ohmira::SetDecimalSeparator(symbol.toLatin1());
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(symbol.toLatin1()));
     const QString written = kind == "error" ? ohmira::windows::FinePercentText(value)
                             : kind == "chosen"
                                 ? ohmira::windows::ChosenValueText(value)
                                 : ohmira::windows::NetworkText(network.toStdString());
-    ohmira::SetDecimalSeparator('.');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
     QCOMPARE(written, text);
 }
 
@@ -228,7 +233,9 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QVERIFY(finder);
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
     const ohmira::Network best =
-        ohmira::FindNetworks(ohmira::ReadField("714.29"), kTechnicianE24).networks.front();
+        ohmira::FindNetworks(ohmira::ReadField("714.29", ohmira::platform::CurrentNumberFormat()),
+                             kTechnicianE24)
+            .networks.front();
     QCOMPARE(table->item(0, 1)->text(), ohmira::windows::ShortResistanceText(best.ohms));
     QCOMPARE(table->item(0, 2)->text(), ohmira::windows::FinePercentText(best.relativeError));
     QCOMPARE(table->item(0, 3)->text(), QString::number(best.parts.size()));
@@ -240,7 +247,9 @@ void PartsAtHandTest::networkFinderPutsANetworksValueIntoItsField() {
     QCOMPARE(table->currentRow(), 1);
     QTest::keyClick(finder->windowHandle(), Qt::Key_Return);
     const ohmira::Network second =
-        ohmira::FindNetworks(ohmira::ReadField("714.29"), kTechnicianE24).networks.at(1);
+        ohmira::FindNetworks(ohmira::ReadField("714.29", ohmira::platform::CurrentNumberFormat()),
+                             kTechnicianE24)
+            .networks.at(1);
     auto* r2 = qobject_cast<ohmira::windows::EntryField*>(Field(window, "Edit4"));
     // The digits that matter, not every digit of the double.
     QCOMPARE(r2->WholeText(), ohmira::windows::ChosenValueText(second.ohms));
@@ -371,9 +380,11 @@ void PartsAtHandTest::networkFinderAnswersWithoutWaitingForAnOlderSearch() {
     auto* table = ControlOf<QTableWidget>(finder, "Networks");
 
     PasteAll(window, {"Edit3=999999"});  // a long search, nowhere near a part
-    QCOMPARE(finder->SearchesRunning(), 1);
-    PasteAll(window, {"Edit3=1000"});  // one part, exact
-    QCOMPARE(finder->SearchesRunning(), 2);
+    PasteAll(window, {"Edit3=1000"});    // one part, exact
+    // Room beside the older search while it may still run (with the kept
+    // tables it often ends first, so how many run at this moment is not
+    // asked).
+    QVERIFY(finder->SearchCapacity() >= 2);
     QTRY_VERIFY(finder->Settled());
     const ohmira::NetworkSearch search{ohmira::ESeries::E192, {}, 4, 12};
     const QStringList exact = ExpectedNetworks("1000", search);
@@ -387,7 +398,7 @@ void PartsAtHandTest::networkFinderAnswersWithoutWaitingForAnOlderSearch() {
 // Under a decimal comma a network is written with it wherever it is shown or
 // copied, as its value is.
 void PartsAtHandTest::networkFinderWritesTheDecimalSymbol() {
-    ohmira::SetDecimalSeparator(',');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(','));
     QMdiSubWindow* window = frame_->Open(Kind::Parallel);
     PasteAll(window, {"Edit2=1234"});
     NetworkFinder* finder = OpenNetworkFinder(window, "Edit2");
@@ -401,7 +412,7 @@ void PartsAtHandTest::networkFinderWritesTheDecimalSymbol() {
     const QStringList shown = Column(table, 0);
     const QString tooltip = table->item(0, 0)->toolTip();
     const QStringList values = Column(table, 1);
-    ohmira::SetDecimalSeparator('.');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
     QStringList expected = ExpectedNetworks("1234", {ohmira::ESeries::E24, {}, 3, 12});
     QVERIFY2(expected.join(' ').contains('.'), "no network here has a decimal point");
     expected.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
@@ -584,8 +595,8 @@ namespace {
 
 // The locale's decimal mark for one test, given back however the test ends.
 struct DecimalCommaForATest {
-    DecimalCommaForATest() { ohmira::SetDecimalSeparator(','); }
-    ~DecimalCommaForATest() { ohmira::SetDecimalSeparator('.'); }
+    DecimalCommaForATest() { ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(',')); }
+    ~DecimalCommaForATest() { ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.')); }
 };
 
 QString HintOf(DrawerEditor* editor) {
@@ -844,10 +855,10 @@ void PartsAtHandTest::pairFinderWithLegsOfTwo_data() {
 void PartsAtHandTest::pairFinderWithLegsOfTwo() {
     QFETCH(char, decimalMark);
     QFETCH(int, fontPoints);
-    ohmira::SetDecimalSeparator(decimalMark);
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(decimalMark));
     const QFont font = QApplication::font();
     const auto restore = qScopeGuard([font] {
-        ohmira::SetDecimalSeparator('.');
+        ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
         QApplication::setFont(font);
     });
     if (fontPoints > 0) {

@@ -14,19 +14,22 @@
 #include <QToolTip>
 
 #include "TestFrame.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
+#include "platform/RegionalSettings.h"
 #include "platform/UserText.h"
 #include "tests/support/TestSuites.h"
 #include "windows/BandColours.h"
 #include "windows/EntryField.h"
 #include "windows/ResistorPicture.h"
 #include "windows/ToolTexts.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
 using ohmira::windows::ResistorPicture;
 
-const QString kShowParts = QStringLiteral("元件与公差…");
+using ohmira::windows::kShowParts;
+
 const QString kViewName = QStringLiteral("PartsView");
 
 QWidget* OpenPartsView(QWidget* window, const QString& fieldName) {
@@ -470,7 +473,7 @@ void PartsViewTest::copiedListStatesItsInputs() {
 // Under a decimal comma every figure is cut as with a full stop and written
 // with the comma; the range boxes show and take the same symbol.
 void PartsViewTest::followsTheDecimalSymbolOfTheFields() {
-    ohmira::SetDecimalSeparator(',');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(','));
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     PasteAll(window, {"Edit2=240", "Edit3=750"});
     QWidget* view = OpenPartsView(window, "Edit2");
@@ -485,7 +488,7 @@ void PartsViewTest::followsTheDecimalSymbolOfTheFields() {
     QWidget* dividerView = OpenPartsView(divider, "Edit3");
     QVERIFY(dividerView);
     const QString wholeTypical = ControlOf<QLabel>(dividerView, "Result")->text();
-    ohmira::SetDecimalSeparator('.');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
     QCOMPARE(boxText, QStringLiteral("1,300 V"));
     QCOMPARE(result,
              QStringLiteral("Vout：最小 4,63 V（−10,9%），典型 5,19 V，最大 5,87 V（+13,0%）"));
@@ -518,10 +521,10 @@ void PartsViewTest::figuresSideBySideShareAPrecision() {
     QFETCH(QList<double>, values);
     QFETCH(QChar, symbol);
     QFETCH(QStringList, shown);
-    ohmira::SetDecimalSeparator(symbol.toLatin1());
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(symbol.toLatin1()));
     const std::vector<double> figures(values.begin(), values.end());
     const QStringList texts = ohmira::windows::ResultFigures(figures);
-    ohmira::SetDecimalSeparator('.');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
     QCOMPARE(texts, shown);
 }
 
@@ -554,7 +557,7 @@ void PartsViewTest::rangeBoxesNeverReadAGroupSeparator() {
     QFETCH(QString, typed);
     QFETCH(double, value);
     QFETCH(bool, refusedWithAWord);
-    ohmira::SetDecimalSeparator(symbol.toLatin1());
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(symbol.toLatin1()));
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     QWidget* view = OpenPartsView(window, "Edit2");
     auto* spin = ControlOf<QDoubleSpinBox>(view, box);
@@ -565,7 +568,7 @@ void PartsViewTest::rangeBoxesNeverReadAGroupSeparator() {
     const bool worded = QToolTip::isVisible();  // until the next key
     QTest::keyClick(spin, Qt::Key_Tab);
     const double shown = spin->value();
-    ohmira::SetDecimalSeparator('.');
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
     QCOMPARE(shown, value);
     QCOMPARE(worded, refusedWithAWord);
 }

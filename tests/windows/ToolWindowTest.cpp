@@ -20,6 +20,7 @@
 #include "TestFrame.h"
 #include "tests/support/TestSuites.h"
 #include "windows/ToolPlacement.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
@@ -52,9 +53,10 @@ QWidget* OpenTool(QMdiSubWindow* window, const QString& tool, const QString& fro
         ClickButton(finder, QStringLiteral("EditDrawer"));
         return window->findChild<QWidget*>(tool);
     }
-    const QString command = tool == kPartsView       ? QStringLiteral("元件与公差…")
-                            : tool == kNetworkFinder ? QStringLiteral("用标准电阻凑出此阻值…")
-                                                     : QStringLiteral("查找标准阻值组合…");
+    using namespace ohmira::windows;
+    const QString command = tool == kPartsView       ? kShowParts
+                            : tool == kNetworkFinder ? kMakeFromParts
+                                                     : kFindPairs;
     const MenuChoice choice = ChooseFromContextMenu(Field(window, fromField), command);
     if (!choice.found || !choice.enabled) return nullptr;
     return window->findChild<QWidget*>(tool);

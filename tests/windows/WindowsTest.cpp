@@ -22,6 +22,7 @@
 
 #include "TestFrame.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RegionalSettings.h"
 #include "resources/ResourcePaths.h"
 #include "tests/support/ModalBoxWatcher.h"
 #include "tests/support/TestSuites.h"
@@ -229,6 +230,32 @@ void WindowsTest::solution() {
         QCOMPARE(marker->size(), MarkerSizeFor(marker, markers[i]));
     }
     QCOMPARE(FocusedName(), button);
+}
+
+// A solve command reads and writes with the separator the regional settings
+// give when it runs: the window keeps none of its own between commands.
+void WindowsTest::solveTakesTheSeparatorAtEachCommand() {
+    QMdiSubWindow* window = frame_->Open(Kind::Parallel);
+    ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit2"))
+        ->SetWholeText(QStringLiteral("100,0"));
+    ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit3"))
+        ->SetWholeText(QStringLiteral("200"));
+    struct Reset {
+        ~Reset() { ohmira::platform::ApplyNumberFormat(ohmira::kFullStopFormat); }
+    } reset;
+
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(','));
+    ClickButton(window, QStringLiteral("Button1"));
+    QVERIFY2(watcher_->boxes().isEmpty(), qPrintable(BoxesSeen(*watcher_)));
+    // The two decimals follow a full stop only, so a comma keeps the general form.
+    QCOMPARE(FieldTexts(window).at(0), QStringLiteral("66,6666666666667"));
+
+    ohmira::platform::ApplyNumberFormat(ohmira::kFullStopFormat);
+    ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit2"))
+        ->SetWholeText(QStringLiteral("100.0"));
+    ClickButton(window, QStringLiteral("Button1"));
+    QVERIFY2(watcher_->boxes().isEmpty(), qPrintable(BoxesSeen(*watcher_)));
+    QCOMPARE(FieldTexts(window).at(0), QStringLiteral("66.67"));
 }
 
 void WindowsTest::reset_data() {
@@ -810,6 +837,53 @@ void WindowsTest::closeDestroysTheWindow() {
     QCOMPARE(watcher_->boxes().size(), 0);
     QMdiSubWindow* fresh = frame_->Open(kind);
     QCOMPARE(ControlOf<QLineEdit>(fresh, QStringLiteral("Edit2"))->text(), QString());
+}
+
+// Each unit label names its row's unit, on its field's line.
+void WindowsTest::unitLabels_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("unit");
+
+    const QString volt = QStringLiteral("V");
+    const QString ohm = QStringLiteral("Ω");
+    QTest::newRow("series Vin") << Kind::Series << "Label2"
+                                << "Edit1" << volt;
+    QTest::newRow("series Vout") << Kind::Series << "Label3"
+                                 << "Edit2" << volt;
+    QTest::newRow("series R1") << Kind::Series << "Label5"
+                               << "Edit3" << ohm;
+    QTest::newRow("series R2") << Kind::Series << "Label4"
+                               << "Edit4" << ohm;
+    QTest::newRow("parallel total") << Kind::Parallel << "Label2"
+                                    << "Edit1" << ohm;
+    QTest::newRow("parallel R1") << Kind::Parallel << "Label3"
+                                 << "Edit2" << ohm;
+    QTest::newRow("parallel R2") << Kind::Parallel << "Label5"
+                                 << "Edit3" << ohm;
+    QTest::newRow("regulator Vout") << Kind::Regulator << "Label2"
+                                    << "Edit1" << volt;
+    QTest::newRow("regulator R1") << Kind::Regulator << "Label3"
+                                  << "Edit2" << ohm;
+    QTest::newRow("regulator R2") << Kind::Regulator << "Label5"
+                                  << "Edit3" << ohm;
+}
+
+void WindowsTest::unitLabels() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(QString, unit);
+    QMdiSubWindow* window = frame_->Open(kind);
+    auto* shown = ControlOf<QLabel>(window, label);
+    auto* entry = ControlOf<QLineEdit>(window, field);
+    QVERIFY(shown && entry);
+    QCOMPARE(shown->text(), unit);
+    const QRect labelAt(shown->mapTo(window, QPoint()), shown->size());
+    const QRect fieldAt(entry->mapTo(window, QPoint()), entry->size());
+    QVERIFY(labelAt.top() <= fieldAt.bottom() && fieldAt.top() <= labelAt.bottom());
+    QVERIFY(labelAt.left() > fieldAt.left());
 }
 
 // The group frame has no fill of its own: the opaque unit labels stand on the

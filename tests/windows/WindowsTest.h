@@ -21,6 +21,7 @@ private slots:
     void pictureShowsItsPart();
     void solution_data();
     void solution();
+    void solveTakesTheSeparatorAtEachCommand();
     void reset_data();
     void reset();
     void refusal_data();
@@ -48,6 +49,8 @@ private slots:
     void systemMenuEntries();
     void closeDestroysTheWindow_data();
     void closeDestroysTheWindow();
+    void unitLabels_data();
+    void unitLabels();
     void groupFrameLooksLikeTheWindow();
     void smallWindowScrolls();
 

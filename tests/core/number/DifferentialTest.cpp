@@ -14,8 +14,8 @@
 
 #include "NativeExtended.h"
 #include "TestSupport.h"
-#include "core/DecimalImage.h"
-#include "core/NumberRules.h"
+#include "core/number/DecimalImage.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -61,10 +61,10 @@ TEST(Differential, ParseNumberAgreesWithCorrectlyRoundedStrtold) {
         const GeneratedNumber number = RandomAcceptedText(rng);
         const long double reference = strtold_l(number.reference.c_str(), nullptr, c);
         if (std::isinf(reference)) {
-            EXPECT_THROW(ParseNumber(number.text), CalcFault) << number.text;
+            EXPECT_THROW(ParseNumber(number.text, kFullStopFormat), CalcFault) << number.text;
             continue;
         }
-        const Extended value = ParseNumber(number.text);
+        const Extended value = ParseNumber(number.text, kFullStopFormat);
         ASSERT_TRUE(value.SameBits(test::FromNative(reference)))
             << "seed " << kSeed << " text '" << number.text
             << "': " << testing::PrintToString(value);

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "TestSupport.h"
-#include "core/CheckedMath.h"
+#include "core/number/CheckedMath.h"
 
 namespace ohmira {
 namespace {

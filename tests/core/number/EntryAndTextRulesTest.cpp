@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ErrorBoxTexts.h"
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {

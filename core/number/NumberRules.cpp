@@ -1,20 +1,17 @@
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
-#include "core/ControlCodes.h"
+#include "core/number/ControlCodes.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string>
 
-#include "core/DecimalImage.h"
-#include "core/DecimalToExtended.h"
+#include "core/number/DecimalImage.h"
+#include "core/number/DecimalToExtended.h"
 
 namespace ohmira {
 
 namespace {
-
-std::atomic<char> g_decimalSeparator{'.'};
 
 constexpr int kExponentLimit = 500;
 // 10^4933 exceeds the largest extended value, so M with more significant
@@ -34,7 +31,7 @@ struct NumberText {
 
 class NumberScanner {
 public:
-    explicit NumberScanner(std::string_view text) : text_(text) {}
+    NumberScanner(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
     bool Scan(NumberText& number) {
         SkipBlanks();
@@ -42,7 +39,7 @@ public:
         const std::size_t integerDigits = TakeDigits(number.significand);
         std::size_t fractionDigits = 0;
         bool separator = false;
-        if (Peek() == DecimalSeparator()) {
+        if (Peek() == separator_) {
             ++pos_;
             separator = true;
             fractionDigits = TakeDigits(number.significand);
@@ -83,6 +80,7 @@ private:
     }
 
     std::string_view text_;
+    char separator_;
     std::size_t pos_ = 0;
 };
 
@@ -191,30 +189,31 @@ std::string UnreadableNumberMessage(std::string_view text) {
     return message;
 }
 
-Extended ParseNumber(std::string_view text) {
+Extended ParseNumber(std::string_view text, NumberFormat format) {
     NumberText number;
     Extended magnitude;
-    if (!NumberScanner(text).Scan(number) || !ScaleToExtended(number, magnitude))
+    if (!NumberScanner(text, format.DecimalSeparator()).Scan(number) ||
+        !ScaleToExtended(number, magnitude))
         throw CalcFault(UnreadableNumberMessage(text),
                         QuotedSpan{kUnreadableOpening.size(), text.size()});
     return number.negative ? -magnitude : magnitude;
 }
 
-std::string FormatGeneral(double v) {
-    return GeneralFromImage(v, DecimalImage(v), DecimalSeparator());
+std::string FormatGeneral(double v, NumberFormat format) {
+    return GeneralFromImage(v, DecimalImage(v), format.DecimalSeparator());
 }
 
-std::string FormatTwoDecimals(double v) {
-    return TwoDecimalsFromImage(v, DecimalImage(v), DecimalSeparator());
+std::string FormatTwoDecimals(double v, NumberFormat format) {
+    return TwoDecimalsFromImage(v, DecimalImage(v), format.DecimalSeparator());
 }
 
 // The test looks for a full stop whatever the separator, so with a decimal
 // comma a fraction keeps its general form.
-std::string FormatResult(double v) {
+std::string FormatResult(double v, NumberFormat format) {
     const DecimalDigits image = DecimalImage(v);
-    std::string general = GeneralFromImage(v, image, DecimalSeparator());
+    std::string general = GeneralFromImage(v, image, format.DecimalSeparator());
     if (general.find('.') == std::string::npos) return general;
-    return TwoDecimalsFromImage(v, image, DecimalSeparator());
+    return TwoDecimalsFromImage(v, image, format.DecimalSeparator());
 }
 
 std::string FormatGeneralWith(double v, char decimalSymbol) {
@@ -239,13 +238,6 @@ bool EntryKeyFilter(EntryVariant variant, char32_t ch) {
         (ch >= U'0' && ch <= U'9'))
         return true;
     return ch == U'-' && variant == EntryVariant::SignedEntry;
-}
-
-char DecimalSeparator() { return g_decimalSeparator.load(std::memory_order_relaxed); }
-
-// A NUL separator would match the end of every text, so it stands for "none set".
-void SetDecimalSeparator(char c) {
-    g_decimalSeparator.store(c == '\0' ? '.' : c, std::memory_order_relaxed);
 }
 
 }  // namespace ohmira

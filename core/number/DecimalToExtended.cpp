@@ -1,11 +1,11 @@
-#include "core/DecimalToExtended.h"
+#include "core/number/DecimalToExtended.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
-#include "core/WideInteger.h"
+#include "core/number/WideInteger.h"
 
 namespace ohmira {
 

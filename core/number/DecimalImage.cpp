@@ -1,4 +1,4 @@
-#include "core/DecimalImage.h"
+#include "core/number/DecimalImage.h"
 
 #include <bit>
 #include <charconv>

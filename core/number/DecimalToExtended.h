@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 namespace ohmira {
 

@@ -1,9 +1,9 @@
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "core/WideInteger.h"
+#include "core/number/WideInteger.h"
 
 namespace ohmira {
 

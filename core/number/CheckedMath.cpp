@@ -1,4 +1,4 @@
-#include "core/CheckedMath.h"
+#include "core/number/CheckedMath.h"
 
 #include <cfenv>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "core/CheckedMath.h"
-#include "core/NumberRules.h"
+#include "core/number/CheckedMath.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -25,7 +25,7 @@ class ReadsAs : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsAs, Value) {
     const auto& c = GetParam();
-    const Extended v = ParseNumber(c.text);
+    const Extended v = ParseNumber(c.text, kFullStopFormat);
     EXPECT_TRUE(v.SameBits(c.negative ? -c.magnitude : c.magnitude))
         << c.text << ": " << testing::PrintToString(v);
 }
@@ -49,18 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1e-4999", 0, false}, ReadCase{"-1e-4999", 0, true}));
 
 TEST(ParseNumber, ValueBeyondDoubleIsReadAndOverflowsOnlyWhenRounded) {
-    const Extended big = ParseNumber("1e400");
+    const Extended big = ParseNumber("1e400", kFullStopFormat);
     EXPECT_TRUE(big.SameBits(Bits(false, 0x452F, 0xDA763FC8CB9FF9E6ULL)));
     EXPECT_EQ(FaultOf([&] { ToDouble(big); }), test::kOverflow);
     const std::string digits310 = "1" + std::string(309, '0');
-    EXPECT_EQ(FaultOf([&] { ToDouble(ParseNumber(digits310)); }), test::kOverflow);
+    EXPECT_EQ(FaultOf([&] { ToDouble(ParseNumber(digits310, kFullStopFormat)); }), test::kOverflow);
 }
 
 class Unreadable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Unreadable, RaisesWithTheTextVerbatim) {
     const std::string& text = GetParam();
-    EXPECT_EQ(FaultOf([&] { ParseNumber(text); }),
+    EXPECT_EQ(FaultOf([&] { ParseNumber(text, kFullStopFormat); }),
               "'" + text + "' is not a valid floating point value");
 }
 
@@ -75,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xEF\xBC\x91", "\xE4\xB8\x80"));
 
 TEST(ParseNumber, MessageKeepsFormatDirectivesAsPlainText) {
-    EXPECT_EQ(FaultOf([] { ParseNumber("%s%n%d"); }),
+    EXPECT_EQ(FaultOf([] { ParseNumber("%s%n%d", kFullStopFormat); }),
               "'%s%n%d' is not a valid floating point value");
 }
 
 TEST(ParseNumber, NulByteIsUnreadableAndQuotedWhole) {
     using namespace std::string_literals;
     const std::string text = "12\0garbage\0"s;
-    EXPECT_EQ(FaultOf([&] { ParseNumber(text); }),
+    EXPECT_EQ(FaultOf([&] { ParseNumber(text, kFullStopFormat); }),
               "'12\0garbage\0' is not a valid floating point value"s);
     try {
-        ParseNumber(text);
+        ParseNumber(text, kFullStopFormat);
     } catch (const CalcFault& fault) {
         ASSERT_TRUE(fault.quoted().has_value());
         EXPECT_EQ(fault.message().substr(fault.quoted()->offset, fault.quoted()->length), text);
@@ -100,28 +100,32 @@ TEST(CalcFault, AnArithmeticFaultQuotesNoText) {
 
 TEST(ParseNumber, SignificandTooLargeForExtendedIsUnreadableWhateverTheExponent) {
     // M = 10^5000 does not fit although M x 10^-4990 would.
-    EXPECT_THROW(ParseNumber("1" + std::string(5000, '0') + "e-4990"), CalcFault);
+    EXPECT_THROW(ParseNumber("1" + std::string(5000, '0') + "e-4990", kFullStopFormat), CalcFault);
     // Leading zeros are not part of M's size.
-    EXPECT_EQ(ParseNumber(std::string(6000, '0') + "25e-1"), 2.5);
+    EXPECT_EQ(ParseNumber(std::string(6000, '0') + "25e-1", kFullStopFormat), 2.5);
     // 310 significant digits fit the extended format easily.
-    EXPECT_NO_THROW(ParseNumber(std::string(310, '7')));
+    EXPECT_NO_THROW(ParseNumber(std::string(310, '7'), kFullStopFormat));
 }
 
 TEST(ParseNumber, HugeInputsEndWithoutCrashing) {
     const std::string megabyte(1 << 20, '9');
-    EXPECT_THROW(ParseNumber(megabyte), CalcFault);
-    EXPECT_EQ(ParseNumber("0." + std::string(1 << 20, '0') + "1"), 0);
-    EXPECT_EQ(ParseNumber(std::string(1 << 20, ' ') + "1"), 1);
-    EXPECT_THROW(ParseNumber(std::string(1 << 20, '-')), CalcFault);
+    EXPECT_THROW(ParseNumber(megabyte, kFullStopFormat), CalcFault);
+    EXPECT_EQ(ParseNumber("0." + std::string(1 << 20, '0') + "1", kFullStopFormat), 0);
+    EXPECT_EQ(ParseNumber(std::string(1 << 20, ' ') + "1", kFullStopFormat), 1);
+    EXPECT_THROW(ParseNumber(std::string(1 << 20, '-'), kFullStopFormat), CalcFault);
 }
 
 TEST(ParseNumber, UsesTheDecimalSeparatorSetting) {
-    SetDecimalSeparator(',');
-    const Extended comma = ParseNumber("1,5");
-    const std::string dotFault = FaultOf([] { ParseNumber("1.5"); });
-    SetDecimalSeparator('.');
-    EXPECT_EQ(comma, 1.5);
-    EXPECT_EQ(dotFault, "'1.5' is not a valid floating point value");
+    const NumberFormat comma(',');
+    EXPECT_EQ(ParseNumber("1,5", comma), 1.5);
+    EXPECT_EQ(FaultOf([&] { ParseNumber("1.5", comma); }),
+              "'1.5' is not a valid floating point value");
+    // The next call with the full stop reads as if no comma had come before.
+    EXPECT_EQ(ParseNumber("1.5", kFullStopFormat), 1.5);
+    EXPECT_EQ(FaultOf([] { ParseNumber("1,5", kFullStopFormat); }),
+              "'1,5' is not a valid floating point value");
+    // A NUL separator would match the end of every text; it stands for the full stop.
+    EXPECT_EQ(ParseNumber("1.5", NumberFormat('\0')), 1.5);
 }
 
 }  // namespace

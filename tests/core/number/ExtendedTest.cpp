@@ -12,9 +12,9 @@
 
 #include "NativeExtended.h"
 #include "TestSupport.h"
-#include "core/DecimalToExtended.h"
-#include "core/Extended.h"
-#include "core/WideInteger.h"
+#include "core/number/DecimalToExtended.h"
+#include "core/number/Extended.h"
+#include "core/number/WideInteger.h"
 
 #if defined(OHMIRA_NATIVE_X87) && defined(__GLIBC__)
 #include <locale.h>

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "core/DecimalImage.h"
-#include "core/NumberRules.h"
+#include "core/number/DecimalImage.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 namespace {
@@ -22,8 +22,8 @@ class Display : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(Display, GeneralAndResultTexts) {
     const auto& c = GetParam();
-    EXPECT_EQ(FormatGeneral(c.value), c.general);
-    EXPECT_EQ(FormatResult(c.value), c.shown);
+    EXPECT_EQ(FormatGeneral(c.value, kFullStopFormat), c.general);
+    EXPECT_EQ(FormatResult(c.value, kFullStopFormat), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", "0.00"}));
 
 TEST(FormatTwoDecimals, PositionsBeforeAndAfterTheDigitsReadAsZero) {
-    EXPECT_EQ(FormatTwoDecimals(0.05), "0.05");
-    EXPECT_EQ(FormatTwoDecimals(7), "7.00");
-    EXPECT_EQ(FormatTwoDecimals(-0.006), "-0.01");
-    EXPECT_EQ(FormatTwoDecimals(0.0), "0.00");
-    EXPECT_EQ(FormatTwoDecimals(-0.0), "0.00");
+    EXPECT_EQ(FormatTwoDecimals(0.05, kFullStopFormat), "0.05");
+    EXPECT_EQ(FormatTwoDecimals(7, kFullStopFormat), "7.00");
+    EXPECT_EQ(FormatTwoDecimals(-0.006, kFullStopFormat), "-0.01");
+    EXPECT_EQ(FormatTwoDecimals(0.0, kFullStopFormat), "0.00");
+    EXPECT_EQ(FormatTwoDecimals(-0.0, kFullStopFormat), "0.00");
 }
 
 TEST(DecimalImage, CarriesIntoANewLeadingDigit) {
@@ -72,14 +72,13 @@ TEST(DecimalImage, CarriesIntoANewLeadingDigit) {
 }
 
 TEST(DisplayForms, FollowTheDecimalSeparatorWhileTheResultTestLooksForAFullStop) {
-    SetDecimalSeparator(',');
-    const std::string general = FormatGeneral(2.5);
-    const std::string two = FormatTwoDecimals(2.5);
-    const std::string shown = FormatResult(2.5);
-    SetDecimalSeparator('.');
-    EXPECT_EQ(general, "2,5");
-    EXPECT_EQ(two, "2,50");
-    EXPECT_EQ(shown, "2,5");
+    const NumberFormat comma(',');
+    EXPECT_EQ(FormatGeneral(2.5, comma), "2,5");
+    EXPECT_EQ(FormatTwoDecimals(2.5, comma), "2,50");
+    EXPECT_EQ(FormatResult(2.5, comma), "2,5");
+    // Each call takes the format it is handed; none is left behind for the next.
+    EXPECT_EQ(FormatResult(2.5, kFullStopFormat), "2.50");
+    EXPECT_EQ(FormatGeneral(2.5, NumberFormat('\0')), "2.5") << "NUL stands for the full stop";
 }
 
 // Windows beyond the calculators cut a figure as a full stop would and write
@@ -102,16 +101,11 @@ TEST(DisplayForms, WithAGivenSymbolCutAsAFullStopWould) {
         {0.999, '.', "0.999", "1.00", "0.999"},
         {0.9995, '.', "0.9995", "1.00", "1"},
     };
-    for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
-        for (const Row& row : rows) {
-            EXPECT_EQ(FormatGeneralWith(row.value, row.symbol), row.general) << row.value;
-            EXPECT_EQ(FormatResultWith(row.value, row.symbol), row.result) << row.value;
-            EXPECT_EQ(FormatSignificantWith(row.value, 3, row.symbol), row.threeDigits)
-                << row.value;
-        }
+    for (const Row& row : rows) {
+        EXPECT_EQ(FormatGeneralWith(row.value, row.symbol), row.general) << row.value;
+        EXPECT_EQ(FormatResultWith(row.value, row.symbol), row.result) << row.value;
+        EXPECT_EQ(FormatSignificantWith(row.value, 3, row.symbol), row.threeDigits) << row.value;
     }
-    SetDecimalSeparator('.');
 }
 
 }  // namespace

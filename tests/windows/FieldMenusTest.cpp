@@ -1,4 +1,4 @@
-#include "StandardValueHelpTest.h"
+#include "FieldMenusTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,17 +29,21 @@
 #include "core/circuits/Regulator.h"
 #include "tests/support/TestSuites.h"
 #include "windows/EntryField.h"
+#include "windows/FieldMenus.h"
 #include "windows/NumberBox.h"
 #include "windows/ToolTexts.h"
+#include "windows/ToolWindows.h"
 
 namespace {
 
 using ohmira::windows::RangeText;
 using ohmira::windows::ResistanceText;
 
-const QString kUseE24 = QStringLiteral("使用最接近的E24标准值");
-const QString kUseE96 = QStringLiteral("使用最接近的E96标准值");
-const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
+using ohmira::ESeries;
+using ohmira::windows::kFindPairs;
+
+const QString kUseE24 = ohmira::windows::UseNearestText(ESeries::E24);
+const QString kUseE96 = ohmira::windows::UseNearestText(ESeries::E96);
 
 void WaitForNoTooltip() {
     QToolTip::hideText();
@@ -53,15 +57,37 @@ void Hover(QLineEdit* field) {
     QApplication::sendEvent(field, &event);
 }
 
+// The commands the field's menu shows below the field's own, in order.
+QStringList CommandsBelowTheField(QLineEdit* field) {
+    field->setFocus(Qt::OtherFocusReason);
+    const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return {QStringLiteral("(no menu)")};
+    QStringList commands;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            commands.clear();
+        } else {
+            commands << action->text();
+        }
+    }
+    const QPointer<QMenu> shown = menu;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return shown.isNull(); })) return {QStringLiteral("(not closed)")};
+    return commands;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ tooltips
 
-void StandardValueHelpTest::init() { frame_ = std::make_unique<TestFrame>(); }
+void FieldMenusTest::init() { frame_ = std::make_unique<TestFrame>(); }
 
-void StandardValueHelpTest::cleanup() { frame_.reset(); }
+void FieldMenusTest::cleanup() { frame_.reset(); }
 
-void StandardValueHelpTest::tooltip_data() {
+void FieldMenusTest::tooltip_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("hovered");
@@ -99,7 +125,7 @@ void StandardValueHelpTest::tooltip_data() {
                "E96: 249 Ω (−0.4%) → Vout 4.90 V；255 Ω (+2.0%) → Vout 4.82 V");
 }
 
-void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand_data() {
+void FieldMenusTest::tooltipAgreesWithTheSolveCommand_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("hovered");
@@ -127,7 +153,7 @@ void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand_data() {
 }
 
 // The tip predicts for a standard value what the solve command then writes.
-void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand() {
+void FieldMenusTest::tooltipAgreesWithTheSolveCommand() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, texts);
     QFETCH(QString, hovered);
@@ -148,7 +174,7 @@ void StandardValueHelpTest::tooltipAgreesWithTheSolveCommand() {
         qPrintable(Field(window, target)->text()));
 }
 
-void StandardValueHelpTest::tooltip() {
+void FieldMenusTest::tooltip() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, texts);
     QFETCH(QString, hovered);
@@ -162,7 +188,7 @@ void StandardValueHelpTest::tooltip() {
     QCOMPARE(QToolTip::text(), tip);
 }
 
-void StandardValueHelpTest::noTooltip_data() {
+void FieldMenusTest::noTooltip_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("hovered");
     QTest::addColumn<QString>("text");
@@ -192,7 +218,7 @@ void StandardValueHelpTest::noTooltip_data() {
                                      << "2e12";
 }
 
-void StandardValueHelpTest::noTooltip() {
+void FieldMenusTest::noTooltip() {
     QFETCH(Kind, kind);
     QFETCH(QString, hovered);
     QFETCH(QString, text);
@@ -206,7 +232,42 @@ void StandardValueHelpTest::noTooltip() {
 
 // ------------------------------------------------------------ context menu
 
-void StandardValueHelpTest::nearestValueAction_data() {
+// Every field's menu offers the commands for its part, in the same words
+// and order whichever calculator it is in. The texts are written out here
+// once, so that the other cases can open the commands by the product's
+// constants.
+void FieldMenusTest::fieldMenuCommands_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("commands");
+
+    const QStringList resistor{
+        QStringLiteral("使用最接近的E24标准值"), QStringLiteral("使用最接近的E96标准值"),
+        QStringLiteral("使用库存中最接近的值"), QStringLiteral("用标准电阻凑出此阻值…"),
+        QStringLiteral("元件与公差…")};
+    const QStringList goal{QStringLiteral("元件与公差…"), QStringLiteral("查找标准阻值组合…")};
+    const QStringList other{QStringLiteral("元件与公差…")};
+    QTest::newRow("series Vin") << Kind::Series << "Edit1" << other;
+    QTest::newRow("series Vout") << Kind::Series << "Edit2" << goal;
+    QTest::newRow("series R1") << Kind::Series << "Edit3" << resistor;
+    QTest::newRow("series R2") << Kind::Series << "Edit4" << resistor;
+    QTest::newRow("parallel total") << Kind::Parallel << "Edit1" << goal;
+    QTest::newRow("parallel R1") << Kind::Parallel << "Edit2" << resistor;
+    QTest::newRow("parallel R2") << Kind::Parallel << "Edit3" << resistor;
+    QTest::newRow("regulator Vout") << Kind::Regulator << "Edit1" << goal;
+    QTest::newRow("regulator R1") << Kind::Regulator << "Edit2" << resistor;
+    QTest::newRow("regulator R2") << Kind::Regulator << "Edit3" << resistor;
+}
+
+void FieldMenusTest::fieldMenuCommands() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, field);
+    QFETCH(QStringList, commands);
+    QMdiSubWindow* window = frame_->Open(kind);
+    QCOMPARE(CommandsBelowTheField(Field(window, field)), commands);
+}
+
+void FieldMenusTest::nearestValueAction_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("solveButton");  // run first, so that the markers hold texts
@@ -237,7 +298,7 @@ void StandardValueHelpTest::nearestValueAction_data() {
         << "Edit2" << kUseE96 << "243";
 }
 
-void StandardValueHelpTest::nearestValueAction() {
+void FieldMenusTest::nearestValueAction() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, typed);
     QFETCH(QString, solveButton);
@@ -258,7 +319,7 @@ void StandardValueHelpTest::nearestValueAction() {
     QCOMPARE(MarkerTexts(window), markers);
 }
 
-void StandardValueHelpTest::nearestValueActionNeedsAValue() {
+void FieldMenusTest::nearestValueActionNeedsAValue() {
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     const MenuChoice choice = ChooseFromContextMenu(Field(window, "Edit3"), kUseE24);
     QVERIFY(choice.found);
@@ -274,13 +335,13 @@ void StandardValueHelpTest::nearestValueActionNeedsAValue() {
 
 // Each action is one step of Undo, and Redo does it again, also on a field
 // whose text is too long to be shown whole.
-void StandardValueHelpTest::nearestValueActionsAreUndoneOneByOne_data() {
+void FieldMenusTest::nearestValueActionsAreUndoneOneByOne_data() {
     QTest::addColumn<QString>("original");
     QTest::newRow("short") << QStringLiteral("714.29");
     QTest::newRow("shortened") << QString(3000, u'0') + QStringLiteral("714.29");
 }
 
-void StandardValueHelpTest::nearestValueActionsAreUndoneOneByOne() {
+void FieldMenusTest::nearestValueActionsAreUndoneOneByOne() {
     QFETCH(QString, original);
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     auto* r2 = ControlOf<ohmira::windows::EntryField>(window, QStringLiteral("Edit4"));
@@ -304,7 +365,7 @@ void StandardValueHelpTest::nearestValueActionsAreUndoneOneByOne() {
 
 // ------------------------------------------------------------ pair finder
 
-void StandardValueHelpTest::pairFinder_data() {
+void FieldMenusTest::pairFinder_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("goal");
@@ -334,7 +395,7 @@ void StandardValueHelpTest::pairFinder_data() {
 
 // Opened from the goal field's menu by keyboard; the second row, picked with
 // the arrow and Enter keys, fills R1 and R2 and nothing else.
-void StandardValueHelpTest::pairFinder() {
+void FieldMenusTest::pairFinder() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, typed);
     QFETCH(QString, goal);
@@ -365,7 +426,7 @@ void StandardValueHelpTest::pairFinder() {
 
 // Tab and Shift+Tab go from control to control as laid out, round to the
 // list again, where the row picked stays picked: Enter then applies it.
-void StandardValueHelpTest::pairFinderTabsThroughItsControls() {
+void FieldMenusTest::pairFinderTabsThroughItsControls() {
     QMdiSubWindow* window = frame_->Open(Kind::Series);
     TypeAll(window, {"Edit1=12", "Edit2=5"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
@@ -397,7 +458,7 @@ void StandardValueHelpTest::pairFinderTabsThroughItsControls() {
                                               QString::number(second.r2, 'g', 15)}));
 }
 
-void StandardValueHelpTest::pairFinderClosesWithItsCalculator() {
+void FieldMenusTest::pairFinderClosesWithItsCalculator() {
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     TypeAll(window, {"Edit1=12"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
@@ -411,7 +472,7 @@ void StandardValueHelpTest::pairFinderClosesWithItsCalculator() {
     QTRY_VERIFY(finder.isNull());
 }
 
-void StandardValueHelpTest::pairFinderStepsAsideForAnotherCalculator() {
+void FieldMenusTest::pairFinderStepsAsideForAnotherCalculator() {
     QMdiSubWindow* regulator = frame_->Open(Kind::Regulator);
     TypeAll(regulator, {"Edit1=12"});
     QVERIFY(ChooseFromContextMenu(Field(regulator, "Edit1"), kFindPairs).enabled);
@@ -433,7 +494,7 @@ void StandardValueHelpTest::pairFinderStepsAsideForAnotherCalculator() {
 // The regulator's finder offers pairs that regulate: R1 draws the minimum
 // load, and each row shows its spread over the parts and the device, as the
 // core finds them; the switch lifts the limit.
-void StandardValueHelpTest::regulatorPairsDrawTheMinimumLoad() {
+void FieldMenusTest::regulatorPairsDrawTheMinimumLoad() {
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     TypeAll(window, {"Edit1=5"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
@@ -447,7 +508,7 @@ void StandardValueHelpTest::regulatorPairsDrawTheMinimumLoad() {
              qPrintable(table->horizontalHeaderItem(4)->toolTip()));
 
     ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
-    circuit.Read(ohmira::Role::Goal, "5");
+    circuit.Read(ohmira::Role::Goal, "5", ohmira::kFullStopFormat);
     ohmira::PairSearch search = circuit.DefaultPairSearch();
     const auto expectRows = [&](const ohmira::PairAnswer& answer) {
         QCOMPARE(table->rowCount(), int(answer.rows.size()));
@@ -471,7 +532,7 @@ void StandardValueHelpTest::regulatorPairsDrawTheMinimumLoad() {
 
 // A goal the range cannot reach, or no pair in the range: one line says why,
 // and the table stays empty.
-void StandardValueHelpTest::pairFinderSaysWhyItFindsNone_data() {
+void FieldMenusTest::pairFinderSaysWhyItFindsNone_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("goal");
@@ -498,7 +559,7 @@ void StandardValueHelpTest::pairFinderSaysWhyItFindsNone_data() {
         << "R1+R2 范围的下限超过上限，请调整范围";
 }
 
-void StandardValueHelpTest::pairFinderSaysWhyItFindsNone() {
+void FieldMenusTest::pairFinderSaysWhyItFindsNone() {
     QFETCH(Kind, kind);
     QFETCH(QStringList, typed);
     QFETCH(QString, goal);
@@ -543,7 +604,7 @@ QStringList ColumnTexts(const QTableWidget* table, int column) {
 // "5 V"); each row's power is its larger resistor's, marked where a part
 // above 1/4 W is needed; the goal line writes the field's value as a value;
 // 复制 copies the list as text.
-void StandardValueHelpTest::pairFinderWritesItsColumnsAlike() {
+void FieldMenusTest::pairFinderWritesItsColumnsAlike() {
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     TypeAll(window, {"Edit1=37"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
@@ -555,7 +616,7 @@ void StandardValueHelpTest::pairFinderWritesItsColumnsAlike() {
     QVERIFY(table->toolTip().contains(QStringLiteral("R1 电流小")));
 
     ohmira::Circuit circuit(ohmira::CircuitKind::Regulator);
-    circuit.Read(ohmira::Role::Goal, "37");
+    circuit.Read(ohmira::Role::Goal, "37", ohmira::kFullStopFormat);
     const ohmira::PairAnswer answer = circuit.FindPairs(circuit.DefaultPairSearch());
     QCOMPARE(table->rowCount(), int(answer.rows.size()));
     for (const int column : {2, 4}) {
@@ -604,7 +665,7 @@ void StandardValueHelpTest::pairFinderWritesItsColumnsAlike() {
 
 // Every row in sight; the list stays where it is when the goal line grows
 // to three lines; an empty list keeps its columns as wide as a full one's.
-void StandardValueHelpTest::pairFinderKeepsItsLayout() {
+void FieldMenusTest::pairFinderKeepsItsLayout() {
     QMdiSubWindow* window = frame_->Open(Kind::Regulator);
     TypeAll(window, {"Edit1=5"});
     QVERIFY(ChooseFromContextMenu(Field(window, "Edit1"), kFindPairs).enabled);
@@ -634,7 +695,7 @@ void StandardValueHelpTest::pairFinderKeepsItsLayout() {
         QVERIFY2(table->columnWidth(column) >= widths[column], qPrintable(QString::number(column)));
 }
 
-void StandardValueHelpTest::reachTellsItsEndsFromTheGoal_data() {
+void FieldMenusTest::reachTellsItsEndsFromTheGoal_data() {
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
     QTest::addColumn<double>("goal");
@@ -652,7 +713,7 @@ void StandardValueHelpTest::reachTellsItsEndsFromTheGoal_data() {
                                               << "9.9 Ω–245.96 kΩ";
 }
 
-void StandardValueHelpTest::reachTellsItsEndsFromTheGoal() {
+void FieldMenusTest::reachTellsItsEndsFromTheGoal() {
     QFETCH(double, lowest);
     QFETCH(double, highest);
     QFETCH(double, goal);
@@ -661,4 +722,4 @@ void StandardValueHelpTest::reachTellsItsEndsFromTheGoal() {
     QCOMPARE(ohmira::windows::ReachText(lowest, highest, goal, unit.toStdString()), text);
 }
 
-OHMIRA_TEST_SUITE(StandardValueHelpTest);
+OHMIRA_TEST_SUITE(FieldMenusTest);

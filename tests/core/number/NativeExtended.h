@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/Extended.h"
+#include "core/number/Extended.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define OHMIRA_NATIVE_X87 1

@@ -1,8 +1,9 @@
 #pragma once
 // Reading field texts into numbers, turning numbers into display texts, the
 // entry filter's decision, and the fault every calculator raises. The
-// arithmetic in which the solvers compute is in core/CheckedMath.h.
-// Everything here is locale-free and toolkit-free.
+// arithmetic in which the solvers compute is in core/number/CheckedMath.h.
+// Everything here is toolkit-free and reads no locale: where the decimal
+// separator matters the caller passes its NumberFormat.
 
 #include <cstddef>
 #include <optional>
@@ -10,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ErrorBoxTexts.h"  // callers have always found the title helpers here
-#include "core/Extended.h"
+#include "core/number/Extended.h"
+#include "core/number/NumberFormat.h"
 
 namespace ohmira {
 
@@ -44,11 +45,14 @@ inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
 // The unreadable-number message: "'" + text + "' is not a valid floating point value".
 std::string UnreadableNumberMessage(std::string_view text);
 
-Extended ParseNumber(std::string_view text);  // raises CalcFault for unreadable text
+// Raises CalcFault for unreadable text; the fraction follows the format's separator.
+Extended ParseNumber(std::string_view text, NumberFormat format);
 
-std::string FormatGeneral(double v);
-std::string FormatTwoDecimals(double v);
-std::string FormatResult(double v);
+std::string FormatGeneral(double v, NumberFormat format);
+std::string FormatTwoDecimals(double v, NumberFormat format);
+// Two decimals where the general text holds a full stop, whatever the format's
+// separator: with a decimal comma a fraction keeps its general form.
+std::string FormatResult(double v, NumberFormat format);
 // The same rules as they are with a full stop, written with another decimal
 // symbol: what windows beyond the calculators show, so that a figure is cut
 // the same way in every locale ("4,63" where a full stop gives "4.63").
@@ -60,8 +64,5 @@ std::string FormatSignificantWith(double v, int digits, char decimalSymbol);
 enum class EntryVariant { SignedEntry, UnsignedEntry };
 bool EntryKeyFilter(EntryVariant variant, char32_t ch);  // true = accepted
 inline constexpr std::string_view kRefusedKeyMessage = "请输入正确的数据！";
-
-char DecimalSeparator();
-void SetDecimalSeparator(char c);
 
 }  // namespace ohmira

@@ -3,7 +3,7 @@
 // before a result is returned. The operations are the core's own (Extended),
 // so the faults are found by checking each result, never through FPU flags.
 
-#include "core/NumberRules.h"
+#include "core/number/NumberRules.h"
 
 namespace ohmira {
 

@@ -5,10 +5,11 @@
 
 #include "TestFrame.h"
 
-// Standard resistor values in the calculator windows: the resistor fields'
-// tooltips, the nearest-value actions of their context menus, and the pair
-// finder, each used through the events a person's mouse or keyboard sends.
-class StandardValueHelpTest : public QObject {
+// What the calculators' fields offer: the resistor fields' tooltips, the
+// commands of every field's context menu with their nearest-value actions,
+// and the pair finder, each used through the events a person's mouse or
+// keyboard sends.
+class FieldMenusTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -19,6 +20,8 @@ private slots:
     void tooltipAgreesWithTheSolveCommand();
     void noTooltip_data();
     void noTooltip();
+    void fieldMenuCommands_data();
+    void fieldMenuCommands();
     void nearestValueAction_data();
     void nearestValueAction();
     void nearestValueActionNeedsAValue();

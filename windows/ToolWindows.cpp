@@ -1,0 +1,48 @@
+#include "windows/ToolWindows.h"
+
+#include <algorithm>
+
+#include "windows/NetworkFinder.h"
+#include "windows/PairFinder.h"
+#include "windows/PartsView.h"
+
+namespace ohmira::windows {
+namespace {
+
+// A finder asks for the drawer's editor through its calculator's field menus.
+template <class Finder>
+ToolWindow* MakeFinder(const ToolContext& context) {
+    auto* finder = new Finder(context.calculator, context.circuit, context.drawer);
+    QObject::connect(finder, &Finder::DrawerWanted, context.owner, context.showDrawerEditor);
+    return finder;
+}
+
+}  // namespace
+
+bool ToolWindowEntry::Serves(Role role) const {
+    return std::ranges::find(roles, role) != roles.end();
+}
+
+const std::vector<ToolWindowEntry>& ToolWindowEntries() {
+    static const std::vector<ToolWindowEntry> entries{
+        {.menuText = kMakeFromParts,
+         .roles = {Role::R1, Role::R2},
+         .make = &MakeFinder<NetworkFinder>,
+         .show = [](ToolWindow& window,
+                    Role role) { static_cast<NetworkFinder&>(window).ShowFor(role); }},
+        {.menuText = kShowParts,
+         .roles = {kRoles.begin(), kRoles.end()},
+         .make = [](const ToolContext& context) -> ToolWindow* {
+             return new PartsView(context.calculator, context.circuit);
+         },
+         .show = [](ToolWindow& window, Role) { window.ShowInFront(); }},
+        // The pair finder stays the last entry of the goal's menu.
+        {.menuText = kFindPairs,
+         .roles = {Role::Goal},
+         .make = &MakeFinder<PairFinder>,
+         .show = [](ToolWindow& window, Role) { static_cast<PairFinder&>(window).ShowAtList(); }},
+    };
+    return entries;
+}
+
+}  // namespace ohmira::windows
