@@ -30,25 +30,9 @@ PairAnswer Because(PairsProblem problem, std::optional<ResultReach> reach = std:
 
 Circuit::Circuit(CircuitKind kind) : kind_(kind), unit_(&UnitOf(kind)) {}
 
-std::string_view Circuit::RoleName(Role role) const {
-    switch (role) {
-        case Role::R1: return "R1";
-        case Role::R2: return "R2";
-        case Role::Vin: return "Vin";
-        case Role::Goal: return unit_->GoalName();
-    }
-    return {};
-}
+std::string_view Circuit::RoleName(Role role) const { return unit_->RoleName(role); }
 
-std::string_view Circuit::RoleUnit(Role role) const {
-    switch (role) {
-        case Role::R1:
-        case Role::R2: return kOhm;
-        case Role::Vin: return kVolt;
-        case Role::Goal: return unit_->GoalUnit();
-    }
-    return {};
-}
+std::string_view Circuit::RoleUnit(Role role) const { return unit_->RoleUnit(role); }
 
 // ------------------------------------------------------------ one resistor
 

@@ -8,6 +8,7 @@
 // turn the answers into texts.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,9 @@ public:
     explicit Circuit(CircuitKind kind);
 
     CircuitKind Kind() const { return kind_; }
-    // Vin is the divider's alone.
+    // The roles its fields play, in the order the tools walk them; Vin is
+    // the divider's alone.
+    std::span<const Role> Roles() const { return unit_->Roles(); }
     bool HasRole(Role role) const { return unit_->HasRole(role); }
 
     // Reads the text of the field that plays the role; the others keep theirs.

@@ -86,13 +86,10 @@ struct ResetState {
     Field focus;
 };
 
-// Which fields the standard-value help reads as which part of the circuit.
+// Which fields the tools beside the calculator read as which part of the circuit.
 struct CircuitRoles {
     CircuitKind kind;
-    Field r1;
-    Field r2;
-    Field goal;
-    std::optional<Field> vin = std::nullopt;  // the divider's alone
+    RoleMap<Field> fields;
 };
 
 struct CalculatorDescription {

@@ -84,11 +84,9 @@ CalculatorWindow::CalculatorWindow(const CalculatorDescription& description)
     WireControls();
     DescribeControls();
     SetTabOrder();
-    const CircuitRoles& roles = description.roles;
-    auto* circuit = new LiveCircuit(roles.kind,
-                                    {FieldOf(roles.r1), FieldOf(roles.r2), FieldOf(roles.goal),
-                                     roles.vin ? FieldOf(*roles.vin) : nullptr},
-                                    this);
+    RoleMap<EntryField*> fields;
+    for (const auto& [role, field] : description.roles.fields) fields[role] = FieldOf(field);
+    auto* circuit = new LiveCircuit(description.roles.kind, fields, this);
     new FieldMenus(this, *circuit);
 }
 

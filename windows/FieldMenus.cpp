@@ -33,7 +33,7 @@ FieldMenus::FieldMenus(QMdiSubWindow* window, LiveCircuit& circuit)
       circuit_(circuit),
       drawer_(Drawer::Shared()),
       tools_(ToolWindowEntries().size()) {
-    for (const Role role : kRoles)
+    for (const Role role : circuit_.Roles())
         if (EntryField* field = circuit_.FieldOf(role)) field->installEventFilter(this);
 }
 

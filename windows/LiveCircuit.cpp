@@ -12,41 +12,46 @@ constexpr qsizetype kShownTextEnds = 12;
 
 }  // namespace
 
-LiveCircuit::LiveCircuit(CircuitKind kind, const std::array<EntryField*, kRoles.size()>& fields,
-                         QObject* parent)
-    : QObject(parent), circuit_(kind), fields_(fields) {
-    readStale_.fill(true);
-    for (const Role role : kRoles) {
-        if (EntryField* field = FieldOf(role))
-            connect(field, &EntryField::WholeTextChanged, this,
-                    [this, role] { MarkChanged(role); });
+LiveCircuit::LiveCircuit(CircuitKind kind, const RoleMap<EntryField*>& fields, QObject* parent)
+    : QObject(parent), circuit_(kind) {
+    for (const Role role : Roles()) {
+        EntryField* const* field = fields.Find(role);
+        if (!field || !*field) continue;
+        fields_[role] = *field;
+        readStale_[role] = true;
+        connect(*field, &EntryField::WholeTextChanged, this, [this, role] { MarkChanged(role); });
     }
 }
 
+EntryField* LiveCircuit::FieldOf(Role role) const {
+    EntryField* const* field = fields_.Find(role);
+    return field ? *field : nullptr;
+}
+
 void LiveCircuit::MarkChanged(Role role) {
-    readStale_[Index(role)] = true;
-    shown_[Index(role)].reset();
+    readStale_[role] = true;
+    shown_[role].reset();
     emit Changed(role);
 }
 
 const Circuit& LiveCircuit::Current() {
-    for (const Role role : kRoles) {
-        const EntryField* field = FieldOf(role);
-        if (!field || !readStale_[Index(role)]) continue;
+    for (const auto& [role, field] : fields_) {
+        bool& stale = readStale_[role];
+        if (!stale) continue;
         circuit_.Read(role, field->WholeText().toStdString(), platform::CurrentNumberFormat());
-        readStale_[Index(role)] = false;
+        stale = false;
     }
     return circuit_;
 }
 
 std::optional<Role> LiveCircuit::RoleOf(const QObject* field) const {
-    for (const Role role : kRoles)
-        if (field && FieldOf(role) == field) return role;
+    for (const auto& [role, own] : fields_)
+        if (field && own == field) return role;
     return std::nullopt;
 }
 
 QString LiveCircuit::ShownText(Role role) {
-    std::optional<QString>& shown = shown_[Index(role)];
+    std::optional<QString>& shown = shown_[role];
     if (!shown) {
         const EntryField* field = FieldOf(role);
         shown =

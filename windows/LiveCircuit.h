@@ -5,8 +5,8 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <optional>
+#include <span>
 
 #include "core/Circuit.h"
 
@@ -17,14 +17,15 @@ class EntryField;
 class LiveCircuit : public QObject {
     Q_OBJECT
 public:
-    // fields: by Role (R1, R2, Goal, Vin); nullptr for a role the circuit lacks.
-    LiveCircuit(CircuitKind kind, const std::array<EntryField*, kRoles.size()>& fields,
-                QObject* parent);
+    // fields: the field that plays each of the circuit's roles.
+    LiveCircuit(CircuitKind kind, const RoleMap<EntryField*>& fields, QObject* parent);
 
     // The circuit with every field read as it stands now.
     const Circuit& Current();
     CircuitKind Kind() const { return circuit_.Kind(); }
-    EntryField* FieldOf(Role role) const { return fields_[Index(role)]; }
+    std::span<const Role> Roles() const { return circuit_.Roles(); }
+    // The field that plays the role, or nullptr where the circuit has none.
+    EntryField* FieldOf(Role role) const;
     std::optional<Role> RoleOf(const QObject* field) const;
     // The field's text as a tool names it: its two ends around a cut mark
     // when it is long, through the one path for a user's text.
@@ -34,13 +35,12 @@ signals:
     void Changed(Role role);
 
 private:
-    static std::size_t Index(Role role) { return static_cast<std::size_t>(role); }
     void MarkChanged(Role role);
 
     Circuit circuit_;
-    std::array<EntryField*, kRoles.size()> fields_;
-    std::array<bool, kRoles.size()> readStale_{};
-    std::array<std::optional<QString>, kRoles.size()> shown_;
+    RoleMap<EntryField*> fields_;
+    RoleMap<bool> readStale_;
+    RoleMap<std::optional<QString>> shown_;
 };
 
 }  // namespace ohmira::windows

@@ -50,10 +50,10 @@ const CalculatorDescription& SeriesDividerDescription() {
         .tabOrder = {"Edit1", "Edit3", "Edit4", "Edit2", "Button1", "Button3", "Button4", "Button2",
                      "Button5"},
         .roles = {.kind = CircuitKind::Divider,
-                  .r1 = divider::R1,
-                  .r2 = divider::R2,
-                  .goal = divider::Vout,
-                  .vin = divider::Vin},
+                  .fields = {{Role::R1, divider::R1},
+                             {Role::R2, divider::R2},
+                             {Role::Goal, divider::Vout},
+                             {Role::Vin, divider::Vin}}},
     };
     return description;
 }

@@ -40,9 +40,9 @@ const CalculatorDescription& ParallelDescription() {
                           "Button5"},
         .tabOrder = {"Edit2", "Edit3", "Edit1", "Button2", "Button3", "Button1", "Button5"},
         .roles = {.kind = CircuitKind::Parallel,
-                  .r1 = parallel::R1,
-                  .r2 = parallel::R2,
-                  .goal = parallel::Total},
+                  .fields = {{Role::R1, parallel::R1},
+                             {Role::R2, parallel::R2},
+                             {Role::Goal, parallel::Total}}},
     };
     return description;
 }

@@ -39,9 +39,9 @@ const CalculatorDescription& RegulatorDescription() {
                           "Edit2", "Button3", "Button2", "Button5"},
         .tabOrder = {"Edit2", "Edit3", "Edit1", "Button2", "Button3", "Button1", "Button5"},
         .roles = {.kind = CircuitKind::Regulator,
-                  .r1 = regulator::R1,
-                  .r2 = regulator::R2,
-                  .goal = regulator::Vout},
+                  .fields = {{Role::R1, regulator::R1},
+                             {Role::R2, regulator::R2},
+                             {Role::Goal, regulator::Vout}}},
     };
     return description;
 }

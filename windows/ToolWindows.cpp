@@ -20,25 +20,25 @@ ToolWindow* MakeFinder(const ToolContext& context) {
 }  // namespace
 
 bool ToolWindowEntry::Serves(Role role) const {
-    return std::ranges::find(roles, role) != roles.end();
+    return !roles || std::ranges::find(*roles, role) != roles->end();
 }
 
 const std::vector<ToolWindowEntry>& ToolWindowEntries() {
     static const std::vector<ToolWindowEntry> entries{
         {.menuText = kMakeFromParts,
-         .roles = {Role::R1, Role::R2},
+         .roles = std::vector{Role::R1, Role::R2},
          .make = &MakeFinder<NetworkFinder>,
          .show = [](ToolWindow& window,
                     Role role) { static_cast<NetworkFinder&>(window).ShowFor(role); }},
         {.menuText = kShowParts,
-         .roles = {kRoles.begin(), kRoles.end()},
+         .roles = std::nullopt,
          .make = [](const ToolContext& context) -> ToolWindow* {
              return new PartsView(context.calculator, context.circuit);
          },
          .show = [](ToolWindow& window, Role) { window.ShowInFront(); }},
         // The pair finder stays the last entry of the goal's menu.
         {.menuText = kFindPairs,
-         .roles = {Role::Goal},
+         .roles = std::vector{Role::Goal},
          .make = &MakeFinder<PairFinder>,
          .show = [](ToolWindow& window, Role) { static_cast<PairFinder&>(window).ShowAtList(); }},
     };

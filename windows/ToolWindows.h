@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/Circuit.h"
@@ -36,7 +37,8 @@ struct ToolContext {
 
 struct ToolWindowEntry {
     QString menuText;
-    std::vector<Role> roles;  // the fields whose menus offer it
+    // The fields whose menus offer it; nothing: every field's.
+    std::optional<std::vector<Role>> roles;
     ToolWindow* (*make)(const ToolContext& context);
     void (*show)(ToolWindow& window, Role role);  // role: the field it was asked from
 

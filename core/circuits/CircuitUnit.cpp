@@ -28,6 +28,15 @@ bool CircuitUnit::HasRole(Role role) const {
     return std::ranges::find(Roles(), role) != Roles().end();
 }
 
+std::string_view CircuitUnit::RoleName(Role role) const {
+    return role == Role::Goal ? GoalName() : role.Key();
+}
+
+std::string_view CircuitUnit::RoleUnit(Role role) const {
+    if (role == Role::Goal) return GoalUnit();
+    return role == Role::Vin ? kVolt : kOhm;
+}
+
 std::optional<double> CircuitUnit::UnderloadedR1Current(Role, double) const { return std::nullopt; }
 
 void CircuitUnit::AdaptPairSearch(PairSearch&) const {}

@@ -20,14 +20,9 @@
 #include "core/PartPower.h"
 #include "core/StandardValues.h"
 #include "core/WorstCase.h"
+#include "core/circuits/Role.h"
 
 namespace ohmira {
-
-// The part a field plays: the two resistors, the quantity a pair of them is
-// chosen for (the divider's and the regulator's Vout, the parallel total),
-// and the divider's input voltage.
-enum class Role { R1, R2, Goal, Vin };
-inline constexpr std::array kRoles = {Role::R1, Role::R2, Role::Goal, Role::Vin};
 
 inline constexpr std::string_view kVolt = "V";
 inline constexpr std::string_view kOhm = "Ω";
@@ -140,16 +135,20 @@ TolerancedResistor Toleranced(const PartPick& part);
 
 // ------------------------------------------------------------ the unit
 
-// What each field playing a part holds, as it was last read.
+// What each field playing a part holds, as it was last read; a role not
+// read is an empty field.
 class CircuitFields {
 public:
-    FieldValue& operator[](Role role) { return values_[Index(role)]; }
-    const FieldValue& operator[](Role role) const { return values_[Index(role)]; }
+    FieldValue& operator[](Role role) { return values_[role]; }
+    const FieldValue& operator[](Role role) const {
+        static const FieldValue empty;
+        const FieldValue* value = values_.Find(role);
+        return value ? *value : empty;
+    }
     std::optional<double> Number(Role role) const { return (*this)[role].Number(); }
 
 private:
-    static std::size_t Index(Role role) { return static_cast<std::size_t>(role); }
-    std::array<FieldValue, kRoles.size()> values_{};
+    RoleMap<FieldValue> values_;
 };
 
 class CircuitUnit {
@@ -160,6 +159,10 @@ public:
     // divider's Vin.
     virtual std::span<const Role> Roles() const = 0;
     bool HasRole(Role role) const;
+    // What a user reads for a role, and its unit: "R1" in ohms, "Vin" in
+    // volts, the goal by GoalName; a circuit's own roles by the circuit.
+    virtual std::string_view RoleName(Role role) const;
+    virtual std::string_view RoleUnit(Role role) const;
     // The goal's name and unit: "Vout" in volts, or "R总" in ohms.
     virtual std::string_view GoalName() const = 0;
     virtual std::string_view GoalUnit() const = 0;

@@ -37,6 +37,20 @@ TEST(Circuit, NamesTheGoalByItsKind) {
     EXPECT_FALSE(Circuit(Regulator).HasRole(Role::Vin));
 }
 
+// A circuit may name a role of its own beside the shared ones: its fields
+// keep it apart from theirs, and a role never read stands for an empty field.
+TEST(Circuit, RolesAreAnOpenSet) {
+    static constexpr Role kLoad{"RL"};
+    CircuitFields fields;
+    fields[Role::R1] = ReadField("1000", kFullStopFormat);
+    fields[kLoad] = ReadField("4700", kFullStopFormat);
+    EXPECT_EQ(fields.Number(Role::R1), 1000);
+    EXPECT_EQ(fields.Number(kLoad), 4700);
+    EXPECT_EQ(fields[Role::R2].reading, Reading::Empty);
+    EXPECT_FALSE(kLoad == Role::R1);
+    EXPECT_FALSE(Circuit(Divider).HasRole(kLoad));
+}
+
 // Each kind is answered by its own circuit: the roles its fields play,
 // whether its pairs have a power, what a parts view asks beside the fields.
 TEST(Circuit, EachKindAnswersAsItsOwnCircuit) {
@@ -54,10 +68,9 @@ TEST(Circuit, EachKindAnswersAsItsOwnCircuit) {
         const Circuit circuit(row.kind);
         SCOPED_TRACE(circuit.RoleName(Role::Goal).data());
         EXPECT_EQ(circuit.Kind(), row.kind);
-        std::vector<Role> roles;
-        for (const Role role : kRoles)
-            if (circuit.HasRole(role)) roles.push_back(role);
-        EXPECT_EQ(roles, row.roles);
+        EXPECT_EQ(std::vector<Role>(circuit.Roles().begin(), circuit.Roles().end()), row.roles);
+        for (const Role role : row.roles) EXPECT_TRUE(circuit.HasRole(role));
+        EXPECT_EQ(circuit.HasRole(Role::Vin), row.kind == Divider);
         EXPECT_EQ(circuit.PairsHavePower(), row.pairsHavePower);
         EXPECT_EQ(circuit.InputsBesideFields(), row.inputs);
         EXPECT_EQ(circuit.PairSpreadDevice().has_value(), row.kind == Regulator);
