@@ -61,6 +61,25 @@ std::optional<double> Circuit::UnderloadedR1Current(Role resistor, double ohms) 
     return unit_->UnderloadedR1Current(resistor, ohms);
 }
 
+std::optional<StandardValueHelp> Circuit::HelpFor(Role resistor, std::span<const ESeries> series,
+                                                  std::span<const double> drawer) const {
+    const auto value = StandardizableValue(resistor);
+    if (!value) return std::nullopt;
+    const auto withEffects = [&](const Neighbours& n, Candidate nearest) {
+        return NeighbourEffects{{n.below, EffectOf(resistor, n.below.value)},
+                                {n.above, EffectOf(resistor, n.above.value)},
+                                nearest};
+    };
+    StandardValueHelp help{.value = *value};
+    for (const ESeries one : series)
+        help.series.emplace_back(one, withEffects(NearestStandardValues(one, *value),
+                                                  NearestStandardValue(one, *value)));
+    if (const auto n = NearestValuesIn(drawer, *value))
+        help.drawer = withEffects(*n, *NearestValueIn(drawer, *value));
+    help.underloadedR1 = UnderloadedR1Current(resistor, *value);
+    return help;
+}
+
 // ------------------------------------------------------------ pairs
 
 PairSearch Circuit::DefaultPairSearch() const {

@@ -19,6 +19,30 @@ namespace ohmira {
 
 enum class CircuitKind { Divider, Parallel, Regulator };
 
+// ------------------------------------------------------------ one resistor
+
+// A value beside the field's, and what the circuit gives with it in the
+// field's place (nothing when a needed field has no number).
+struct CandidateEffect {
+    Candidate candidate;
+    std::optional<Effect> effect;
+};
+
+// A source's neighbours of the field's value, and the one the field's menu puts in.
+struct NeighbourEffects {
+    CandidateEffect below;
+    CandidateEffect above;  // the same value as below when the field's value is one
+    Candidate nearest;
+};
+
+struct StandardValueHelp {
+    double value = 0;
+    std::vector<std::pair<ESeries, NeighbourEffects>> series;
+    std::optional<NeighbourEffects> drawer;  // nothing: the drawer is empty
+    // The regulator's R1 current at this value, where below the minimum load.
+    std::optional<double> underloadedR1;
+};
+
 // ------------------------------------------------------------ the circuit
 
 class Circuit {
@@ -51,6 +75,11 @@ public:
     // The current through the regulator's R1 of this value, where it is below
     // the minimum load the device needs; nothing for every other field.
     std::optional<double> UnderloadedR1Current(Role resistor, double ohms) const;
+
+    // Everything a resistor field's tooltip and menu show, asked at once:
+    // nothing when the field holds no value standard values are offered for.
+    std::optional<StandardValueHelp> HelpFor(Role resistor, std::span<const ESeries> series,
+                                             std::span<const double> drawer) const;
 
     // ---- pairs of standard values for the goal
 

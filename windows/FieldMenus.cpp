@@ -21,6 +21,16 @@ namespace {
 
 bool IsResistor(Role role) { return role == Role::R1 || role == Role::R2; }
 
+// Writes the value as a paste would: the field's text and nothing else.
+void AddNearestAction(QMenu& menu, EntryField* field, const QString& text,
+                      std::optional<double> nearest) {
+    QAction* action = menu.addAction(text);
+    action->setEnabled(nearest.has_value());
+    if (!nearest) return;
+    QObject::connect(action, &QAction::triggered, field,
+                     [field, pasted = FieldText(*nearest)] { field->ReplaceAsPaste(pasted); });
+}
+
 }  // namespace
 
 QString UseNearestText(ESeries series) {
@@ -52,12 +62,16 @@ bool FieldMenus::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The circuit is asked once for all a resistor field shows.
+std::optional<StandardValueHelp> FieldMenus::HelpFor(Role resistor) {
+    return circuit_.Current().HelpFor(resistor, kTipSeries, drawer_.Reading().values);
+}
+
 void FieldMenus::ShowTip(EntryField* field, Role resistor, const QHelpEvent& event) {
-    const QString tip = StandardValueTip(circuit_.Current(), resistor, drawer_.Reading().values);
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
+    if (const auto help = HelpFor(resistor)) {
+        QToolTip::showText(event.globalPos(), StandardValueTip(*help), field);
     } else {
-        QToolTip::showText(event.globalPos(), tip, field);
+        QToolTip::hideText();
     }
 }
 
@@ -68,11 +82,7 @@ void FieldMenus::ShowMenu(EntryField* field, Role role, const QContextMenuEvent&
     QMenu* menu = field->CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    if (IsResistor(role)) {
-        for (const ESeries series : kTipSeries)
-            AddNearestAction(*menu, field, role, series, UseNearestText(series));
-        AddNearestInDrawerAction(*menu, field, role);
-    }
+    if (IsResistor(role)) AddNearestCommands(*menu, field, role);
     const auto& entries = ToolWindowEntries();
     for (std::size_t entry = 0; entry < entries.size(); ++entry) {
         if (entries[entry].Serves(role))
@@ -82,27 +92,17 @@ void FieldMenus::ShowMenu(EntryField* field, Role role, const QContextMenuEvent&
     menu->popup(event.globalPos());
 }
 
-// Writes the value as a paste would: the field's text and nothing else.
-void FieldMenus::AddNearestAction(QMenu& menu, EntryField* field, Role resistor, ESeries series,
-                                  const QString& text) {
-    QAction* action = menu.addAction(text);
-    const auto value = circuit_.Current().StandardizableValue(resistor);
-    action->setEnabled(value.has_value());
-    if (!value) return;
-    const QString nearest = FieldText(NearestStandardValue(series, *value).value);
-    QObject::connect(action, &QAction::triggered, field,
-                     [field, nearest] { field->ReplaceAsPaste(nearest); });
-}
-
-void FieldMenus::AddNearestInDrawerAction(QMenu& menu, EntryField* field, Role resistor) {
-    QAction* action = menu.addAction(kUseNearestInDrawer);
-    const auto value = circuit_.Current().StandardizableValue(resistor);
-    const auto nearest = value ? NearestValueIn(drawer_.Reading().values, *value) : std::nullopt;
-    action->setEnabled(nearest.has_value());
-    if (!nearest) return;
-    const QString text = FieldText(nearest->value);
-    QObject::connect(action, &QAction::triggered, field,
-                     [field, text] { field->ReplaceAsPaste(text); });
+// One command a series and one for the drawer, each enabled where it has a value.
+void FieldMenus::AddNearestCommands(QMenu& menu, EntryField* field, Role resistor) {
+    const auto help = HelpFor(resistor);
+    for (std::size_t i = 0; i < kTipSeries.size(); ++i) {
+        const auto nearest =
+            help ? std::optional(help->series[i].second.nearest.value) : std::nullopt;
+        AddNearestAction(menu, field, UseNearestText(kTipSeries[i]), nearest);
+    }
+    const auto inDrawer =
+        help && help->drawer ? std::optional(help->drawer->nearest.value) : std::nullopt;
+    AddNearestAction(menu, field, kUseNearestInDrawer, inDrawer);
 }
 
 // One window per entry and calculator, made the first time it is asked for.

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 #include "core/Circuit.h"
@@ -42,9 +43,8 @@ protected:
 private:
     void ShowTip(EntryField* field, Role resistor, const QHelpEvent& event);
     void ShowMenu(EntryField* field, Role role, const QContextMenuEvent& event);
-    void AddNearestAction(QMenu& menu, EntryField* field, Role resistor, ESeries series,
-                          const QString& text);
-    void AddNearestInDrawerAction(QMenu& menu, EntryField* field, Role resistor);
+    void AddNearestCommands(QMenu& menu, EntryField* field, Role resistor);
+    std::optional<StandardValueHelp> HelpFor(Role resistor);
     void OpenTool(std::size_t entry, Role role);
     void OpenDrawerEditor();
 

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "windows/OfferedSeries.h"
 #include "windows/PartsSheet.h"
 #include "windows/ToolTexts.h"
 
@@ -10,38 +9,31 @@ namespace ohmira::windows {
 namespace {
 
 // "680 Ω (−4.8%) → Vout 4.86 V"
-QString CandidateLine(const Circuit& circuit, Role resistor, const Candidate& candidate) {
-    QString line = ResistanceText(candidate.value) + QStringLiteral(" (") +
-                   PercentText(candidate.relativeError, 1) + QLatin1Char(')');
-    if (const auto effect = circuit.EffectOf(resistor, candidate.value))
+QString CandidateLine(const CandidateEffect& candidate) {
+    QString line = ResistanceText(candidate.candidate.value) + QStringLiteral(" (") +
+                   PercentText(candidate.candidate.relativeError, 1) + QLatin1Char(')');
+    if (const auto& effect = candidate.effect)
         line += QStringLiteral(" → ") + FromCore(effect->name) + QLatin1Char(' ') +
                 QuantityText(*effect);
     return line;
 }
 
 // "E24: <below>；<above>", or one candidate when both are the same value.
-QString NeighboursLine(const Circuit& circuit, Role resistor, const QString& source,
-                       const Neighbours& n) {
-    QString line = source + QStringLiteral(": ") + CandidateLine(circuit, resistor, n.below);
-    if (n.above.value != n.below.value)
-        line += QStringLiteral("；") + CandidateLine(circuit, resistor, n.above);
+QString NeighboursLine(const QString& source, const NeighbourEffects& n) {
+    QString line = source + QStringLiteral(": ") + CandidateLine(n.below);
+    if (n.above.candidate.value != n.below.candidate.value)
+        line += QStringLiteral("；") + CandidateLine(n.above);
     return line;
 }
 
 }  // namespace
 
-QString StandardValueTip(const Circuit& circuit, Role resistor, std::span<const double> drawer) {
-    const auto value = circuit.StandardizableValue(resistor);
-    if (!value) return {};
+QString StandardValueTip(const StandardValueHelp& help) {
     QStringList lines;
-    for (const ESeries series : kTipSeries) {
-        lines << NeighboursLine(circuit, resistor, FromCore(SeriesName(series)),
-                                NearestStandardValues(series, *value));
-    }
-    if (const auto n = NearestValuesIn(drawer, *value))
-        lines << NeighboursLine(circuit, resistor, kDrawerName, *n);
-    if (const auto current = circuit.UnderloadedR1Current(resistor, *value))
-        lines << UnderloadWarning(*current);
+    for (const auto& [series, neighbours] : help.series)
+        lines << NeighboursLine(FromCore(SeriesName(series)), neighbours);
+    if (help.drawer) lines << NeighboursLine(kDrawerName, *help.drawer);
+    if (help.underloadedR1) lines << UnderloadWarning(*help.underloadedR1);
     return lines.join(QLatin1Char('\n'));
 }
 

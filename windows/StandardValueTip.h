@@ -3,7 +3,6 @@
 // series and in the drawer, each with what it would give the circuit.
 
 #include <QString>
-#include <span>
 
 #include "core/Circuit.h"
 
@@ -11,9 +10,8 @@ namespace ohmira::windows {
 
 inline const QString kDrawerName = QStringLiteral("库存");
 
-// From the fields as they stand now, with the drawer's nearest values when
-// it holds any; empty when the field holds no value that standard values
-// are offered for.
-QString StandardValueTip(const Circuit& circuit, Role resistor, std::span<const double> drawer);
+// The circuit's answer for the field, one line a source, the drawer's when
+// it holds any values.
+QString StandardValueTip(const StandardValueHelp& help);
 
 }  // namespace ohmira::windows

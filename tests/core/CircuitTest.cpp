@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -120,6 +121,39 @@ TEST(Circuit, StandardValuesOnlyForAPartThatIsMade) {
     const Circuit circuit = Make(Parallel, {"714.29", "1e-400", "", ""});
     EXPECT_EQ(circuit.StandardizableValue(Role::R1), 714.29);
     EXPECT_EQ(circuit.StandardizableValue(Role::R2), std::nullopt);
+}
+
+// A resistor field's tooltip and menu from one answer: each source's two
+// neighbours with what they give, the one the menu puts in, the R1 warning.
+// R1 = 500 Ω of a regulator with R2 = 720 Ω: E12 gives 470 Ω (−6 %) and
+// 560 Ω (+12 %), nearest 470 Ω; 470 Ω gives 1.25 · (1 + 720/470) + 50 µA · 720 Ω
+// = 3.2009… V; 500 Ω draws 1.25 V / 500 Ω = 2.5 mA, below the 5 mA load.
+TEST(Circuit, AResistorsHelpIsOneAnswer) {
+    const Circuit circuit = Make(Regulator, {"500", "720", "", ""});
+    const double drawer[] = {100, 510, 1000};
+    const auto help = circuit.HelpFor(Role::R1, std::array{ESeries::E12}, drawer);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->value, 500);
+    ASSERT_EQ(help->series.size(), 1u);
+    const NeighbourEffects& e12 = help->series[0].second;
+    EXPECT_EQ(e12.below.candidate.value, 470);
+    EXPECT_EQ(e12.above.candidate.value, 560);
+    EXPECT_EQ(e12.nearest.value, 470);
+    ASSERT_TRUE(e12.below.effect);
+    EXPECT_NEAR(e12.below.effect->value, 1.25 * (1 + 720.0 / 470) + 50e-6 * 720, 1e-12);
+    ASSERT_TRUE(help->drawer);
+    EXPECT_EQ(help->drawer->below.candidate.value, 100);
+    EXPECT_EQ(help->drawer->above.candidate.value, 510);
+    EXPECT_EQ(help->drawer->nearest.value, 510);
+    EXPECT_EQ(help->underloadedR1, 0.0025);
+
+    // No drawer row without parts; no effect without the other resistor.
+    const auto alone =
+        Make(Regulator, {"500", "", "", ""}).HelpFor(Role::R1, std::array{ESeries::E12}, {});
+    ASSERT_TRUE(alone);
+    EXPECT_FALSE(alone->drawer);
+    EXPECT_FALSE(alone->series[0].second.below.effect);
+    EXPECT_FALSE(Make(Regulator, {"abc", "", "", ""}).HelpFor(Role::R1, {}, {}));
 }
 
 // ------------------------------------------------------------ pairs
