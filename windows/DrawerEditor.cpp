@@ -203,7 +203,7 @@ protected:
 DrawerEditor::DrawerEditor(QMdiSubWindow* calculator, Drawer& drawer)
     : ToolWindow(calculator), drawer_(drawer) {
     setObjectName(QStringLiteral("DrawerEditor"));
-    setWindowTitle(QStringLiteral("我的库存"));
+    setWindowTitle(kDrawerEntry);
     BuildControls();
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
@@ -413,7 +413,7 @@ void DrawerEditor::ShowFileEvent(const QString& event) {
 // that closing the program would lose.
 void DrawerEditor::ShowFileLine() {
     const bool unsaved = drawer_.Unsaved();
-    setWindowTitle(unsaved ? QStringLiteral("我的库存（未保存）") : QStringLiteral("我的库存"));
+    setWindowTitle(unsaved ? kDrawerEntry + QStringLiteral("（未保存）") : kDrawerEntry);
     if (!unsaved)
         fileNote_->setText(fileEvent_);
     else if (fileEvent_.isEmpty())

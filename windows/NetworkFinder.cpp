@@ -107,12 +107,12 @@ void NetworkFinder::BuildControls() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);  // Tab goes on to the next control
 
-    auto* copy = new QPushButton(QStringLiteral("复制(&C)"), this);
+    auto* copy = new QPushButton(kCopyButtonText, this);
     copy->setObjectName(QStringLiteral("Copy"));
     copy->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
 
     auto* choices = new QGridLayout;
-    auto* sourceLabel = new QLabel(QStringLiteral("系列(&S):"), this);
+    auto* sourceLabel = new QLabel(kSeriesLabelText, this);
     sourceLabel->setBuddy(source_);
     auto* partsLabel = new QLabel(QStringLiteral("最多电阻数(&P):"), this);
     partsLabel->setBuddy(maxParts_);

@@ -143,13 +143,13 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     minTotal_ = MakeTotalBox(this, "MinTotal", defaults.minTotal);
     maxTotal_ = MakeTotalBox(this, "MaxTotal", defaults.maxTotal);
     BuildTable();
-    auto* copy = new QPushButton(QStringLiteral("复制(&C)"), this);
+    auto* copy = new QPushButton(kCopyButtonText, this);
     copy->setObjectName(QStringLiteral("Copy"));
     copy->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
     connect(copy, &QPushButton::clicked, this, &PairFinder::CopyList);
 
     auto* choices = new QGridLayout;
-    auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);
+    auto* seriesLabel = new QLabel(kSeriesLabelText, this);
     seriesLabel->setBuddy(series_);
     auto* rangeLabel = new QLabel(QStringLiteral("R1+R2 范围(&A):"), this);
     rangeLabel->setBuddy(minTotal_);

@@ -68,7 +68,7 @@ void PartsView::BuildChoices(QVBoxLayout& layout) {
     for (const double percent : kPartTolerances) tolerance_->addItem(ToleranceText(percent));
     tolerance_->setAccessibleName(QStringLiteral("公差"));
 
-    auto* seriesLabel = new QLabel(QStringLiteral("系列(&S):"), this);
+    auto* seriesLabel = new QLabel(kSeriesLabelText, this);
     seriesLabel->setBuddy(series_);
     auto* toleranceLabel = new QLabel(QStringLiteral("公差(&T):"), this);
     toleranceLabel->setBuddy(tolerance_);
@@ -164,7 +164,7 @@ void PartsView::BuildSheet(QVBoxLayout& layout) {
     sheet->addWidget(loads_);
     layout.addWidget(sheetArea_);
     layout.addStretch(1);
-    copy_ = new QPushButton(QStringLiteral("复制(&C)"), this);
+    copy_ = new QPushButton(kCopyButtonText, this);
     copy_->setObjectName(QStringLiteral("Copy"));
     copy_->setToolTip(QStringLiteral("把元件清单作为文本放到剪贴板"));
     auto* buttons = new QHBoxLayout;

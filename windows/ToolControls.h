@@ -26,6 +26,9 @@ QCheckBox* OptionBox(QWidget* parent, const char* name, const QString& text, QCh
 QPushButton* DrawerButton(QWidget* parent);
 
 inline const QString kDrawerEntry = QStringLiteral("我的库存");
+// The words the tool windows share for their copy button and series box.
+inline const QString kCopyButtonText = QStringLiteral("复制(&C)");
+inline const QString kSeriesLabelText = QStringLiteral("系列(&S):");
 // What a finder that searches the drawer says while the drawer is empty.
 inline const QString kEmptyDrawerMessage =
     QStringLiteral("库存为空：请点“库存…”写入或载入手头的阻值");
