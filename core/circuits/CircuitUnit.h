@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include "core/PartPower.h"
 #include "core/StandardValues.h"
 #include "core/WorstCase.h"
+#include "core/circuits/RegulatorDevices.h"
 
 namespace ohmira {
 
@@ -191,6 +193,12 @@ public:
     virtual bool PairsHavePower() const { return true; }
     // The device whose spread each pair's spread takes in as well.
     virtual std::optional<RegulatorDevice> PairSpreadDevice() const { return std::nullopt; }
+    // The device it is built around, where it takes one; and the same
+    // circuit built around another (nothing where it takes none).
+    virtual std::optional<DeviceFigures> Device() const { return std::nullopt; }
+    virtual std::shared_ptr<const CircuitUnit> ForDevice(const DeviceFigures&) const {
+        return nullptr;
+    }
     // What the goal must be for pairs to be found, in the user's words, its
     // figure written in the given format.
     virtual std::string NoGoalMessage(NumberFormat format) const = 0;
