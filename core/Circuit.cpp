@@ -168,6 +168,11 @@ PartPick Circuit::Pick(Role role, const PartsChoice& choice) const {
 std::vector<SheetInput> Circuit::InputsBesideFields() const { return unit_->InputsBesideFields(); }
 
 PartsSheetNumbers Circuit::Parts(const PartsChoice& choice) const {
+    if (choice.chosenDevice && unit_->Device()) {
+        PartsChoice rest = choice;
+        rest.chosenDevice.reset();
+        return WithDevice(*choice.chosenDevice).Parts(rest);
+    }
     PartsSheetNumbers sheet;
     for (const Role role : {Role::R1, Role::R2})
         if (const ResistorProblem problem = ResistorProblemOf(Field(role));

@@ -16,6 +16,7 @@
 
 #include "core/number/NumberRules.h"
 #include "platform/RegionalSettings.h"
+#include "windows/DeviceChoice.h"
 #include "windows/Drawer.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
@@ -30,7 +31,9 @@ namespace {
 constexpr int kFromDrawer = int(std::size(kPairFinderSeries));  // the series box's last entry
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
-enum Column { kR1, kR2, kGoal, kError, kSpread, kPower, kColumns };
+enum Column { kR1, kR2, kGoal, kError, kSpread, kPower, kCalculator, kColumns };
+const QString kUseHint = QStringLiteral("双击或按回车，把一行填入 R1 和 R2");
+const QString kCopyHint = QStringLiteral("双击或按回车，复制一行（不填入计算器）");
 // A row whose resistor needs a part above 1/4 W says so in its power.
 const QString kAboveQuarterWatt = QStringLiteral(" ▲");
 // The list shows this many rows whole; the goal line keeps room for two
@@ -48,6 +51,7 @@ QString WidestExpected(int column, bool legsOfTwo) {
         case kError: return QStringLiteral("−0.98%");
         case kSpread: return QStringLiteral("10.4–13.6 V");
         case kPower: return QStringLiteral("888 mW") + kAboveQuarterWatt;
+        case kCalculator: return QStringLiteral("12.35 V");
         default: return {};
     }
 }
@@ -173,6 +177,17 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
         choices->addWidget(minimumLoad_, 3, 0, 1, 4);
         connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     }
+    if (circuit_.Current().Device()) {
+        device_ = new DeviceChoice(this);
+        deviceNote_ = WrittenLine(this, "DeviceNote");
+        feedbackPicture_ = new FeedbackPicture(this);
+        choices->addWidget(device_, 4, 0, 1, 4);
+        choices->addWidget(deviceNote_, 5, 0, 1, 4);
+        choices->addWidget(feedbackPicture_, 6, 0, 1, 4);
+        deviceNote_->hide();
+        feedbackPicture_->hide();
+        connect(device_, &DeviceChoice::Changed, this, &PairFinder::FollowDevice);
+    }
     goal_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As tall as two lines of its own texts, whose Chinese may stand taller than Latin.
     QStringList lines;
@@ -180,7 +195,8 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     goal_->setText(lines.join(QLatin1Char('\n')));
     goal_->setMinimumHeight(goal_->heightForWidth(QWIDGETSIZE_MAX / 2));
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this), 1);
+    useHint_ = new QLabel(kUseHint, this);
+    bottom->addWidget(useHint_, 1);
     bottom->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(goal_);
@@ -197,9 +213,11 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     table_->setAccessibleDescription(QStringLiteral("按回车把所选的一行填入 R1 和 R2"));
 
     // Tab goes as the controls are laid out.
+    QList<QWidget*> order{drawerButton, minTotal_, maxTotal_, legsOfTwo_, minimumLoad_};
+    if (device_) order << device_->TabOrder();
+    order << table_ << copy;
     QWidget* previous = series_;
-    for (QWidget* next : std::initializer_list<QWidget*>{drawerButton, minTotal_, maxTotal_,
-                                                         legsOfTwo_, minimumLoad_, table_, copy}) {
+    for (QWidget* next : order) {
         if (!next) continue;
         setTabOrder(previous, next);
         previous = next;
@@ -213,9 +231,13 @@ void PairFinder::BuildTable() {
     const Circuit& circuit = circuit_.Current();
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("Pairs"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("R1"), QStringLiteral("R2"), FromCore(circuit.RoleName(Role::Goal)),
-         QStringLiteral("误差"), QStringLiteral("公差范围"), QStringLiteral("功率")});
+    table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
+                                       FromCore(circuit.RoleName(Role::Goal)),
+                                       QStringLiteral("误差"), QStringLiteral("公差范围"),
+                                       QStringLiteral("功率"), QStringLiteral("计算器 Vout")});
+    table_->horizontalHeaderItem(kCalculator)
+        ->setToolTip(QStringLiteral("计算器（1.25 V、50 µA）对同一对电阻给出的 Vout"));
+    table_->setColumnHidden(kCalculator, true);
     table_->horizontalHeaderItem(kPower)->setToolTip(
         QStringLiteral("两个电阻中较大的功耗；%1 表示有电阻需用大于 1/4 W 的元件"
                        "（功耗不超过额定功率的一半）")
@@ -314,7 +336,7 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     switch (answer.problem) {
         case PairsProblem::None: break;
         case PairsProblem::NoGoal:
-            return FromCore(circuit.NoGoalMessage(platform::CurrentNumberFormat()));
+            return FromCore(Shown().NoGoalMessage(platform::CurrentNumberFormat()));
         case PairsProblem::NoPartsAtHand: return kEmptyDrawerMessage;
         case PairsProblem::TooManyPartsAtHand:
             return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
@@ -334,9 +356,62 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     return {};
 }
 
+Circuit PairFinder::Shown() const {
+    const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
+    if (!device || device_->IsCalculatorsOwn()) return circuit_.Current();
+    return circuit_.Current().WithDevice(*device);
+}
+
+// Every figure follows the device: its search's start, its least current,
+// the columns and what a row's activation does.
+void PairFinder::FollowDevice() {
+    const std::optional<DeviceFigures> device = device_->Figures();
+    const DeviceFigures shown = device.value_or(CalculatorsOwnDevice());
+    const PairSearch start = Shown().DefaultPairSearch();
+    if (start.minTotal != defaults_.minTotal || start.maxTotal != defaults_.maxTotal) {
+        const QSignalBlocker quietMin(minTotal_), quietMax(maxTotal_);
+        minTotal_->setValue(start.minTotal);
+        maxTotal_->setValue(start.maxTotal);
+    }
+    defaults_ = start;
+    const bool feedback = !FitsCalculatorsFields(shown);
+    if (minimumLoad_) {
+        minimumLoad_->setText(
+            (feedback
+                 ? QStringLiteral("只列分压电流不低于 %1 的组合（引脚电流最大值的 100 倍）(&M)")
+                 : QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)"))
+                .arg(PrefixedText(start.regulatorMinimumLoad, QStringLiteral("A"))));
+        minimumLoad_->setAccessibleName(minimumLoad_->text().remove(QStringLiteral("(&M)")));
+        minimumLoad_->setEnabled(start.regulatorMinimumLoad > 0);
+        minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：%1 取其公差上限，基准电压取 %2")
+                                     .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
+                                          QuantityText(shown.reference.minimum, kVolt)));
+    }
+    const QString note = device ? DeviceNote(*device) : device_->Problem();
+    deviceNote_->setText(note);
+    deviceNote_->setVisible(!note.isEmpty());
+    feedbackPicture_->setVisible(device && feedback);
+    table_->setColumnHidden(kCalculator, !device || feedback || HasCalculatorsFigures(*device));
+    useHint_->setText(feedback ? kCopyHint : kUseHint);
+    const RegulatorDevice ranges = SpreadRanges(shown);
+    table_->horizontalHeaderItem(kSpread)->setToolTip(
+        QStringLiteral(
+            "用所选系列公差的元件时 Vout 的最小值至最大值；另计基准电压 %1 与%2 %3 的范围")
+            .arg(ReferenceRangeText(ranges),
+                 feedback ? QStringLiteral("反馈端电流") : QStringLiteral("调整端电流"),
+                 AdjustCurrentRangeText(ranges)));
+    Refresh();
+}
+
 // Reads the goal afresh, so the list follows the calculator's fields.
 void PairFinder::Refresh() {
-    const PairAnswer answer = circuit_.Current().FindPairs(Search());
+    if (device_ && !device_->Figures()) {
+        goal_->setText(device_->Problem());
+        rows_.clear();
+        FillTable();
+        return;
+    }
+    const PairAnswer answer = Shown().FindPairs(Search());
     goal_->setText(answer.problem == PairsProblem::NoGoal
                        ? ProblemLine(answer)
                        : GoalLine() + (answer.problem == PairsProblem::None
@@ -383,6 +458,10 @@ void PairFinder::FillTable() {
         table_->setItem(row, kError, Cell(PercentText(found.pair.relativeError, 2)));
         table_->setItem(row, kSpread, Cell(spreads[row]));
         table_->setItem(row, kPower, Cell(powers[row]));
+        // What the calculator, solving with its own device, shows for the pair.
+        const std::optional<Effect> calculator = circuit.PairEffect(found.pair.r1, found.pair.r2);
+        table_->setItem(row, kCalculator,
+                        Cell(calculator ? QuantityText(*calculator) : QStringLiteral("—")));
     }
     KeepColumnsWide();
     if (!rows_.empty()) table_->setCurrentCell(0, 0);
@@ -419,6 +498,17 @@ void PairFinder::CopyList() {
 
 void PairFinder::UsePair(int row) {
     if (row < 0 || row >= int(rows_.size())) return;
+    // A feedback device's R1 and R2 mean the other resistors in the calculator.
+    const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
+    if (device && !FitsCalculatorsFields(*device)) {
+        QStringList cells;
+        for (int column = 0; column < kColumns; ++column)
+            if (!table_->isColumnHidden(column))
+                cells << table_->horizontalHeaderItem(column)->text() + QLatin1Char(' ') +
+                             table_->item(row, column)->text();
+        QApplication::clipboard()->setText(cells.join(QStringLiteral("  ")) + QLatin1Char('\n'));
+        return;
+    }
     const StandardPair& pair = rows_[std::size_t(row)].pair;
     circuit_.FieldOf(Role::R1)->ReplaceAsPaste(FieldText(pair.r1));
     circuit_.FieldOf(Role::R2)->ReplaceAsPaste(FieldText(pair.r2));

@@ -81,6 +81,9 @@ struct PartsChoice {
     double ownValueTolerancePercent = 5;           // for the field's own value
     FieldValue parallelVolts;                      // the voltage across the parallel pair
     RegulatorDevice device;
+    // The regulator's device other than the calculator's own, whose figures
+    // replace `device`'s ranges.
+    std::optional<DeviceFigures> chosenDevice;
 };
 
 // The real part a resistor field stands for.
