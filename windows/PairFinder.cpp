@@ -401,6 +401,8 @@ void PairFinder::FollowDevice() {
                  feedback ? QStringLiteral("反馈端电流") : QStringLiteral("调整端电流"),
                  AdjustCurrentRangeText(ranges)));
     Refresh();
+    // Room for the device's lines and picture.
+    resize(width(), std::max(height(), sizeHint().height()));
 }
 
 // Reads the goal afresh, so the list follows the calculator's fields.

@@ -1,5 +1,7 @@
 #include "windows/PartsView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -151,21 +153,37 @@ void PartsView::BuildDeviceChoice(QVBoxLayout& layout) {
 }
 
 void PartsView::FollowDevice() {
+    if (deviceRanges_) deviceRanges_->setVisible(device_->IsCalculatorsOwn());
+    Refresh();
+    // Room for the device's own lines, as for the sheet's.
+    resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+}
+
+// The device's name and ranges, and where its figures part from the
+// calculator's, what the calculator shows for the same two parts.
+void PartsView::ShowDeviceNote() {
     const std::optional<DeviceFigures> device = device_->Figures();
-    const bool own = device_->IsCalculatorsOwn();
-    if (deviceRanges_) deviceRanges_->setVisible(own);
-    QString note = device ? DeviceNote(*device) : device_->Problem();
-    if (device && !own)
-        note = QStringLiteral("%1：基准电压 %2，%3 %4%5")
-                   .arg(FromCore(device->name), ReferenceRangeText(SpreadRanges(*device)),
-                        FitsCalculatorsFields(*device) ? QStringLiteral("调整端电流")
-                                                       : QStringLiteral("反馈端电流"),
-                        AdjustCurrentRangeText(SpreadRanges(*device)),
-                        note.isEmpty() ? QString() : QStringLiteral("。") + note);
+    QString note = device ? QString() : device_->Problem();
+    if (device && !device_->IsCalculatorsOwn()) {
+        const RegulatorDevice ranges = SpreadRanges(*device);
+        const bool threeTerminal = FitsCalculatorsFields(*device);
+        note = QStringLiteral("%1：基准电压 %2，%3 %4")
+                   .arg(FromCore(device->name), ReferenceRangeText(ranges),
+                        threeTerminal ? QStringLiteral("调整端电流") : QStringLiteral("反馈端电流"),
+                        AdjustCurrentRangeText(ranges));
+        if (!threeTerminal) {
+            note += QStringLiteral("。") + DeviceNote(*device);
+        } else if (!HasCalculatorsFigures(*device) && sheet_.problems.isEmpty()) {
+            const std::optional<Effect> calculator = circuit_.Current().PairEffect(
+                sheet_.parts[0].pick.value, sheet_.parts[1].pick.value);
+            if (calculator)
+                note += QStringLiteral("。计算器按 1.25 V、50 µA 计算，对这两个电阻给出 Vout %1")
+                            .arg(QuantityText(*calculator));
+        }
+    }
     deviceNote_->setText(note);
     deviceNote_->setVisible(!note.isEmpty());
     feedbackPicture_->setVisible(device && !FitsCalculatorsFields(*device));
-    Refresh();
 }
 
 void PartsView::BuildSheet(QVBoxLayout& layout) {
@@ -252,11 +270,13 @@ void PartsView::Refresh() {
     if (device_ && !device_->Figures()) {
         sheet_ = {};
         sheet_.problems << device_->Problem();
+        ShowDeviceNote();
         ShowSheet();
         return;
     }
     sheet_ =
         MakePartsSheet(circuit_, Choice(), parallelVolts_ ? parallelVolts_->text() : QString());
+    if (device_) ShowDeviceNote();
     ShowSheet();
 }
 

@@ -47,6 +47,7 @@ private:
     void BuildDeviceRanges(QVBoxLayout& layout);
     void BuildDeviceChoice(QVBoxLayout& layout);
     void FollowDevice();
+    void ShowDeviceNote();
     void BuildSheet(QVBoxLayout& layout);
     PartsChoice Choice() const;
     void FollowSeriesChoice();
