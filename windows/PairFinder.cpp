@@ -126,7 +126,7 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
     // legs of two, beside the frame and margins: ticking the box needs no scroll bar.
     const QMargins margins = layout()->contentsMargins();
     int columns = 2 * table_->frameWidth() + margins.left() + margins.right();
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < table_->columnCount(); ++column) {
         if (table_->isColumnHidden(column)) continue;
         columns += std::max(table_->horizontalHeader()->sectionSize(column),
                             ExpectedWidth(*table_, column, true));
@@ -238,6 +238,8 @@ void PairFinder::BuildTable() {
     table_->horizontalHeaderItem(kCalculator)
         ->setToolTip(QStringLiteral("计算器（1.25 V、50 µA）对同一对电阻给出的 Vout"));
     table_->setColumnHidden(kCalculator, true);
+    // Only a circuit built around a device has a calculator's figure apart from its own.
+    if (!circuit.Device()) table_->setColumnCount(kCalculator);
     table_->horizontalHeaderItem(kPower)->setToolTip(
         QStringLiteral("两个电阻中较大的功耗；%1 表示有电阻需用大于 1/4 W 的元件"
                        "（功耗不超过额定功率的一半）")
@@ -462,8 +464,9 @@ void PairFinder::FillTable() {
         table_->setItem(row, kPower, Cell(powers[row]));
         // What the calculator, solving with its own device, shows for the pair.
         const std::optional<Effect> calculator = circuit.PairEffect(found.pair.r1, found.pair.r2);
-        table_->setItem(row, kCalculator,
-                        Cell(calculator ? QuantityText(*calculator) : QStringLiteral("—")));
+        if (device_)
+            table_->setItem(row, kCalculator,
+                            Cell(calculator ? QuantityText(*calculator) : QStringLiteral("—")));
     }
     KeepColumnsWide();
     if (!rows_.empty()) table_->setCurrentCell(0, 0);
@@ -473,7 +476,7 @@ void PairFinder::FillTable() {
 // that an empty or short list keeps its columns.
 void PairFinder::KeepColumnsWide() {
     QHeaderView* header = table_->horizontalHeader();
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < table_->columnCount(); ++column) {
         if (table_->isColumnHidden(column)) continue;
         const int expected = ExpectedWidth(*table_, column, legsOfTwo_->isChecked());
         table_->resizeColumnToContents(column);
@@ -485,13 +488,13 @@ void PairFinder::KeepColumnsWide() {
 void PairFinder::CopyList() {
     QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') + goal_->text()};
     QStringList headers;
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < table_->columnCount(); ++column)
         if (!table_->isColumnHidden(column))
             headers << table_->horizontalHeaderItem(column)->text();
     lines << headers.join(QStringLiteral("  "));
     for (int row = 0; row < table_->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < table_->columnCount(); ++column)
             if (!table_->isColumnHidden(column)) cells << table_->item(row, column)->text();
         lines << cells.join(QStringLiteral("  "));
     }
@@ -504,7 +507,7 @@ void PairFinder::UsePair(int row) {
     const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
     if (device && !FitsCalculatorsFields(*device)) {
         QStringList cells;
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < table_->columnCount(); ++column)
             if (!table_->isColumnHidden(column))
                 cells << table_->horizontalHeaderItem(column)->text() + QLatin1Char(' ') +
                              table_->item(row, column)->text();
