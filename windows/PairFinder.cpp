@@ -330,6 +330,11 @@ QString PairFinder::GoalLine() {
             .arg(FromCore(circuit.RoleName(Role::Goal)), ValueText(circuit_, Role::Goal));
     if (circuit.HasRole(Role::Vin))
         line += QStringLiteral("（Vin %1）").arg(ValueText(circuit_, Role::Vin));
+    // A negative device's goal typed without its minus is taken with it.
+    const std::optional<DeviceFigures> device = Shown().Device();
+    const std::optional<double> goal = circuit.Field(Role::Goal).Number();
+    if (device && device->sign < 0 && goal && *goal > 0)
+        line += QStringLiteral("（负压器件：按 %1）").arg(QuantityText(-*goal, kVolt));
     return line;
 }
 

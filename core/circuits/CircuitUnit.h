@@ -135,6 +135,8 @@ struct PartsSheetNumbers {
     SheetLine loadsProblem;
     // The regulator's R1 current where it is below the minimum load.
     std::optional<double> underloadedR1;
+    // The minimum load it falls short of: a chosen device's, else the common one.
+    std::optional<double> devicesMinimumLoad;
     std::vector<SheetInput> inputs;
 };
 

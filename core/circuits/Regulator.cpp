@@ -608,6 +608,7 @@ void Regulator::FillSheet(const CircuitFields&, const PartsChoice& choice,
             DeviceVoutSpread(Toleranced(sheet.parts[0]), Toleranced(sheet.parts[1]), *device_);
         sheet.loads = DeviceLoads(*device_, sheet.parts[0].value, sheet.parts[1].value);
         sheet.underloadedR1 = UnderloadedR1Current(Role::R1, sheet.parts[0].value);
+        sheet.devicesMinimumLoad = device_->minimumLoad;
         return;
     }
     sheet.inputs.push_back(SheetInput::DeviceRanges);

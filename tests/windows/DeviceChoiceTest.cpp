@@ -90,6 +90,8 @@ void DeviceChoiceTest::finderFollowsTheDevice() {
     QCOMPARE(Cell(finder, 0, 0), windows::ResistanceText(first.r1));
     QCOMPARE(Cell(finder, 0, 1), windows::ResistanceText(first.r2));
     QCOMPARE(Cell(finder, 0, 2).startsWith(QChar(u'\u2212')), figures.sign < 0);
+    QCOMPARE(ControlOf<QLabel>(finder, "Goal")->text().contains(QStringLiteral("按 −5 V")),
+             figures.sign < 0);
     auto* table = ControlOf<QTableWidget>(finder, "Pairs");
     QCOMPARE(!table->isColumnHidden(6), calculatorColumn);
     if (calculatorColumn)
@@ -175,6 +177,15 @@ void DeviceChoiceTest::partsViewTakesTheDevicesFigures() {
     // 1.25 V * (1 + 750/240) + 60 µA * 750 = 5.15625 + 0.045 = 5.20 V typical.
     QVERIFY2(lm1117.contains(QStringLiteral("典型 5.20 V")), qPrintable(lm1117));
     QVERIFY(own != lm1117);
+    // R1 240 draws 1.25 V / 240 = 5.21 mA: enough for the calculator's own
+    // 5 mA, not for the LM317's 10 mA.
+    QVERIFY(!ControlOf<QLabel>(view, "Loads")->text().contains(QStringLiteral("提示")));
+    ChooseDevice(view, PresetIndex("LM317"));
+    QVERIFY2(
+        ControlOf<QLabel>(view, "Loads")
+            ->text()
+            .contains(QStringLiteral("提示：R1 电流 5.21 mA，低于所选器件的最小负载电流 10 mA")),
+        qPrintable(ControlOf<QLabel>(view, "Loads")->text()));
     ChooseDevice(view, PresetIndex("TL431"));
     QVERIFY(ControlOf<QWidget>(view, "FeedbackPicture")->isVisibleTo(view));
     // R1 240 from the output to the pin, R2 750 to ground:
