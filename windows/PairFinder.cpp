@@ -122,8 +122,12 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
         if (series_->currentIndex() == kFromDrawer) Refresh();
     });
     Refresh();
-    // Wide enough for every column at its usual width and at the wider one of
-    // legs of two, beside the frame and margins: ticking the box needs no scroll bar.
+    resize(std::max(width(), ColumnsWidth()), height());
+}
+
+// Wide enough for every column at its usual width and at the wider one of
+// legs of two, beside the frame and margins: ticking the box needs no scroll bar.
+int PairFinder::ColumnsWidth() const {
     const QMargins margins = layout()->contentsMargins();
     int columns = 2 * table_->frameWidth() + margins.left() + margins.right();
     for (int column = 0; column < table_->columnCount(); ++column) {
@@ -131,7 +135,7 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
         columns += std::max(table_->horizontalHeader()->sectionSize(column),
                             ExpectedWidth(*table_, column, true));
     }
-    resize(std::max(width(), columns), height());
+    return columns;
 }
 
 void PairFinder::BuildControls(const PairSearch& defaults) {
@@ -408,8 +412,8 @@ void PairFinder::FollowDevice() {
                  feedback ? QStringLiteral("反馈端电流") : QStringLiteral("调整端电流"),
                  AdjustCurrentRangeText(ranges)));
     Refresh();
-    // Room for the device's lines and picture.
-    resize(width(), std::max(height(), sizeHint().height()));
+    // Room for the device's lines, its picture and the calculator's column.
+    resize(std::max(width(), ColumnsWidth()), std::max(height(), sizeHint().height()));
 }
 
 // Reads the goal afresh, so the list follows the calculator's fields.

@@ -46,6 +46,7 @@ private:
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();
     void KeepColumnsWide();
+    int ColumnsWidth() const;
     void CopyList();
     void UsePair(int row);
 
