@@ -126,14 +126,21 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
 }
 
 // Wide enough for every column at its usual width and at the wider one of
-// legs of two, beside the frame and margins: ticking the box needs no scroll bar.
+// legs of two, beside the frame and margins: ticking the box needs no scroll
+// bar. Once shown, the last column stretches over what is left, so it counts
+// at its usual width only.
 int PairFinder::ColumnsWidth() const {
     const QMargins margins = layout()->contentsMargins();
     int columns = 2 * table_->frameWidth() + margins.left() + margins.right();
+    int last = -1;
+    for (int column = 0; column < table_->columnCount(); ++column)
+        if (!table_->isColumnHidden(column)) last = column;
     for (int column = 0; column < table_->columnCount(); ++column) {
         if (table_->isColumnHidden(column)) continue;
-        columns += std::max(table_->horizontalHeader()->sectionSize(column),
-                            ExpectedWidth(*table_, column, true));
+        const int usual = ExpectedWidth(*table_, column, true);
+        columns += column == last && isVisible()
+                       ? usual
+                       : std::max(table_->horizontalHeader()->sectionSize(column), usual);
     }
     return columns;
 }
