@@ -16,6 +16,8 @@ namespace {
 
 const QString kOwnDevice = QStringLiteral("自定义器件");
 constexpr double kMilli = 1e-3;
+constexpr double kPerMicro = 1e6;
+constexpr double kPerMilli = 1e3;
 
 NumberBox* FigureBox(QWidget* parent, const char* name, const QString& spoken, double value,
                      int decimals, double highest, const QString& suffix) {
@@ -37,7 +39,10 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     devices_ = new QComboBox(this);
     devices_->setObjectName(QStringLiteral("Device"));
     for (const DeviceFigures& device : RegulatorDevicePresets())
-        devices_->addItem(FromCore(device.name));
+        devices_->addItem(
+            &device == &CalculatorsOwnDevice()
+                ? QStringLiteral("%1（%2）").arg(FromCore(device.name), CalculatorsFiguresText())
+                : FromCore(device.name));
     devices_->addItem(kOwnDevice);
     devices_->setAccessibleName(QStringLiteral("器件"));
     auto* label = new QLabel(QStringLiteral("器件(&D):"), this);
@@ -110,9 +115,10 @@ DeviceFigures DeviceChoice::OwnFigures() const {
     device.sign = negative_->isChecked() ? -1 : 1;
     device.reference = {referenceMinimum_->value(), referenceTypical_->value(),
                         referenceMaximum_->value()};
-    device.pinTypical = pinTypical_->value() * kMicro;
-    device.pinMaximum = pinMaximum_->value() * kMicro;
-    device.minimumLoad = minimumLoad_->value() * kMilli;
+    // Divided, so that 50 µA is the calculator's 50e-6 to the last digit.
+    device.pinTypical = pinTypical_->value() / kPerMicro;
+    device.pinMaximum = pinMaximum_->value() / kPerMicro;
+    device.minimumLoad = minimumLoad_->value() / kPerMilli;
     return device;
 }
 
@@ -148,11 +154,18 @@ QString DeviceNote(const DeviceFigures& device) {
             "计算器的 R1、R2 含义相反，因此各行只能复制，不填入计算器");
     if (HasCalculatorsFigures(device)) return {};
     return QStringLiteral(
-               "所选器件典型值为 %1、%2%3，计算器按 1.25 V、50 µA 计算："
+               "所选器件典型值为 %1、%2%3，计算器按 %4 计算："
                "“计算器 Vout”一列是计算器对同一对电阻给出的结果")
         .arg(QuantityText(device.reference.typical, kVolt),
              PrefixedText(device.pinTypical, QStringLiteral("A")),
-             device.sign < 0 ? QStringLiteral("，输出为负压") : QString());
+             device.sign < 0 ? QStringLiteral("，输出为负压") : QString(),
+             CalculatorsFiguresText());
+}
+
+QString CalculatorsFiguresText() {
+    const DeviceFigures& own = CalculatorsOwnDevice();
+    return QStringLiteral("%1、%2").arg(QuantityText(own.reference.typical, kVolt),
+                                        PrefixedText(own.pinTypical, QStringLiteral("A")));
 }
 
 FeedbackPicture::FeedbackPicture(QWidget* parent) : QWidget(parent) {

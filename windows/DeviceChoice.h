@@ -56,6 +56,8 @@ private:
 // 50 µA), and for a feedback device which resistor goes where; empty for
 // the calculator's own figures.
 QString DeviceNote(const DeviceFigures& device);
+// The calculator's own typical figures as the tool windows write them: "1.25 V、50 µA".
+QString CalculatorsFiguresText();
 
 // A feedback device with its divider: the output, R1 to the feedback pin,
 // R2 from it to ground, the reference across R2.

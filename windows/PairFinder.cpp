@@ -247,7 +247,8 @@ void PairFinder::BuildTable() {
                                        QStringLiteral("误差"), QStringLiteral("公差范围"),
                                        QStringLiteral("功率"), QStringLiteral("计算器 Vout")});
     table_->horizontalHeaderItem(kCalculator)
-        ->setToolTip(QStringLiteral("计算器（1.25 V、50 µA）对同一对电阻给出的 Vout"));
+        ->setToolTip(
+            QStringLiteral("计算器（%1）对同一对电阻给出的 Vout").arg(CalculatorsFiguresText()));
     table_->setColumnHidden(kCalculator, true);
     // Only a circuit built around a device has a calculator's figure apart from its own.
     if (!circuit.Device()) table_->setColumnCount(kCalculator);
@@ -405,7 +406,8 @@ void PairFinder::FollowDevice() {
                                      .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
                                           QuantityText(shown.reference.minimum, kVolt)));
     }
-    const QString note = device ? DeviceNote(*device) : device_->Problem();
+    // A device out of order is said once, by the goal line.
+    const QString note = device ? DeviceNote(*device) : QString();
     deviceNote_->setText(note);
     deviceNote_->setVisible(!note.isEmpty());
     feedbackPicture_->setVisible(device && feedback);

@@ -163,7 +163,8 @@ void PartsView::FollowDevice() {
 // calculator's, what the calculator shows for the same two parts.
 void PartsView::ShowDeviceNote() {
     const std::optional<DeviceFigures> device = device_->Figures();
-    QString note = device ? QString() : device_->Problem();
+    // A device out of order is said once, in place of the sheet.
+    QString note;
     if (device && !device_->IsCalculatorsOwn()) {
         const RegulatorDevice ranges = SpreadRanges(*device);
         const bool threeTerminal = FitsCalculatorsFields(*device);
@@ -177,8 +178,8 @@ void PartsView::ShowDeviceNote() {
             const std::optional<Effect> calculator = circuit_.Current().PairEffect(
                 sheet_.parts[0].pick.value, sheet_.parts[1].pick.value);
             if (calculator)
-                note += QStringLiteral("。计算器按 1.25 V、50 µA 计算，对这两个电阻给出 Vout %1")
-                            .arg(QuantityText(*calculator));
+                note += QStringLiteral("。计算器按 %1 计算，对这两个电阻给出 Vout %2")
+                            .arg(CalculatorsFiguresText(), QuantityText(*calculator));
         }
     }
     deviceNote_->setText(note);

@@ -12,7 +12,7 @@ namespace {
 // largest under ordinary use. The generic feedback references stand for a
 // converter not yet chosen: +-1 % until its own datasheet's figures replace them.
 constexpr std::array kPresets = {
-    DeviceFigures{.name = "计算器自带 (1.25 V, 50 µA)"},
+    DeviceFigures{.name = "计算器自带"},
     DeviceFigures{.name = "LM317", .minimumLoad = 0.010},
     DeviceFigures{.name = "LM350"},
     DeviceFigures{.name = "LM338",

@@ -361,7 +361,7 @@ class CalculatorTest(unittest.TestCase):
                                         if w.get_name() == "标准阻值组合"), None))
         self.addCleanup(self.close_pair_finder)
         # The device box reads the device it holds, the calculator's own first.
-        device = find(finder, role="combo box", name="计算器自带 (1.25 V, 50 µA)")
+        device = find(finder, role="combo box", name="计算器自带（1.25 V、50 µA）")
         self.assertIsNotNone(device, "\n".join(map(describe, descendants(finder))))
         table = find(finder, role="table")
         headers = [n.get_name() for n in descendants(table) if n.get_role_name() == "table column header"]

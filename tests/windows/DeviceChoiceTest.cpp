@@ -152,14 +152,21 @@ void DeviceChoiceTest::ownDeviceFromTheKeyboardUnderADecimalComma() {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,4"));
     const QString problem = ControlOf<QLabel>(finder, "Goal")->text();
     const int rows = ControlOf<QTableWidget>(finder, "Pairs")->rowCount();
+    // Said once: the note beside the device box stays empty.
+    const bool noteShown = ControlOf<QLabel>(finder, "DeviceNote")->isVisibleTo(finder);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,2"));
     const int rowsAfter = ControlOf<QTableWidget>(finder, "Pairs")->rowCount();
+    // Typed back to the calculator's own figures, it is the calculator's device again.
+    const bool calculatorsFigures = !ControlOf<QLabel>(finder, "DeviceNote")->isVisibleTo(finder) &&
+                                    ControlOf<QTableWidget>(finder, "Pairs")->isColumnHidden(6);
     const QString spread = Cell(finder, 0, 4);
     platform::ApplyNumberFormat(NumberFormat('.'));
     QVERIFY2(problem.contains(QStringLiteral("最小值 ≤ 典型值")), qPrintable(problem));
+    QVERIFY(!noteShown);
     QCOMPARE(rows, 0);
     QVERIFY(rowsAfter > 0);
+    QVERIFY(calculatorsFigures);
     QVERIFY2(spread.contains(QLatin1Char(',')), qPrintable(spread));
 }
 
