@@ -413,6 +413,15 @@ void PairFinder::FollowDevice() {
     feedbackPicture_->setVisible(device && feedback);
     table_->setColumnHidden(kCalculator, !device || feedback || HasCalculatorsFigures(*device));
     useHint_->setText(feedback ? kCopyHint : kUseHint);
+    table_->setToolTip(
+        feedback
+            ? QStringLiteral("排列：R2 的分压电流按最坏情况不低于反馈端电流最大值的 100 倍；"
+                             "典型误差相差不到两者公差范围较小半宽的四分之一的组合无法分辨，"
+                             "其中电阻个数少的在前，再按分压电流小（功耗也小）的在前")
+            : QStringLiteral("排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
+                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中电阻个数少的在前，"
+                             "再按 R1 电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
+                             "组合排在其他组合之后"));
     const RegulatorDevice ranges = SpreadRanges(shown);
     table_->horizontalHeaderItem(kSpread)->setToolTip(
         QStringLiteral(
@@ -505,6 +514,7 @@ void PairFinder::KeepColumnsWide() {
 // The goal line and the rows as text, each row's cells two blanks apart.
 void PairFinder::CopyList() {
     QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') + goal_->text()};
+    if (const QString device = DeviceLine(); !device.isEmpty()) lines << device;
     QStringList headers;
     for (int column = 0; column < table_->columnCount(); ++column)
         if (!table_->isColumnHidden(column))
@@ -519,6 +529,17 @@ void PairFinder::CopyList() {
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+// The device a copied list was worked for, and where a feedback device's
+// resistors go; empty for the calculator's own.
+QString PairFinder::DeviceLine() const {
+    const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
+    if (!device || device_->IsCalculatorsOwn()) return {};
+    QString line = QStringLiteral("器件：") + FromCore(device->name);
+    if (!FitsCalculatorsFields(*device))
+        line += QStringLiteral("（上电阻 R1：输出至反馈端；下电阻 R2：反馈端至地）");
+    return line;
+}
+
 void PairFinder::UsePair(int row) {
     if (row < 0 || row >= int(rows_.size())) return;
     // A feedback device's R1 and R2 mean the other resistors in the calculator.
@@ -529,7 +550,8 @@ void PairFinder::UsePair(int row) {
             if (!table_->isColumnHidden(column))
                 cells << table_->horizontalHeaderItem(column)->text() + QLatin1Char(' ') +
                              table_->item(row, column)->text();
-        QApplication::clipboard()->setText(cells.join(QStringLiteral("  ")) + QLatin1Char('\n'));
+        QApplication::clipboard()->setText(DeviceLine() + QLatin1Char('\n') +
+                                           cells.join(QStringLiteral("  ")) + QLatin1Char('\n'));
         return;
     }
     const StandardPair& pair = rows_[std::size_t(row)].pair;

@@ -49,6 +49,7 @@ private:
     int ColumnsWidth() const;
     void CopyList();
     void UsePair(int row);
+    QString DeviceLine() const;
 
     LiveCircuit& circuit_;
     Drawer& drawer_;

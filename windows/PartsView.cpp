@@ -300,7 +300,10 @@ void PartsView::ShowPart(const PartRow& row, const Part& part) {
 }
 
 void PartsView::CopyPartsList() {
-    const QString title = Calculator()->windowTitle() + QStringLiteral(" 元件清单");
+    QString title = Calculator()->windowTitle() + QStringLiteral(" 元件清单");
+    // The device the figures are worked with, as the view names it.
+    if (deviceNote_ && deviceNote_->isVisibleTo(this))
+        title += QLatin1Char('\n') + deviceNote_->text();
     QApplication::clipboard()->setText(PartsListText(title, sheet_));
 }
 

@@ -127,8 +127,14 @@ void DeviceChoiceTest::feedbackRowsAreCopiedNotFilledIn() {
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(FieldTexts(window).mid(1, 2), (QStringList{"240", "720"}));
-    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("R1 240 kΩ  R2 75 kΩ")),
-             qPrintable(QApplication::clipboard()->text()));
+    const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.value(0), QStringLiteral("器件：0.8 V 反馈（通用）（上电阻 R1：输出至反馈端；"
+                                             "下电阻 R2：反馈端至地）"));
+    QVERIFY2(copied.value(1).startsWith(QStringLiteral("R1 240 kΩ  R2 75 kΩ")),
+             qPrintable(copied.value(1)));
+    // The whole list names the device too.
+    ClickButton(finder, QStringLiteral("Copy"));
+    QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n')).value(1), copied.value(0));
     // Without the switch, smaller divider currents come.
     auto* load = ControlOf<QCheckBox>(finder, "MinimumLoad");
     QTest::keyClick(finder, Qt::Key_M, Qt::AltModifier);
@@ -193,6 +199,13 @@ void DeviceChoiceTest::partsViewTakesTheDevicesFigures() {
             ->text()
             .contains(QStringLiteral("提示：R1 电流 5.21 mA，低于所选器件的最小负载电流 10 mA")),
         qPrintable(ControlOf<QLabel>(view, "Loads")->text()));
+    ClickButton(view, QStringLiteral("Copy"));
+    QVERIFY2(QApplication::clipboard()
+                 ->text()
+                 .split(QLatin1Char('\n'))
+                 .value(1)
+                 .startsWith(QStringLiteral("LM317：基准电压 1.2–1.3 V")),
+             qPrintable(QApplication::clipboard()->text()));
     ChooseDevice(view, PresetIndex("TL431"));
     QVERIFY(ControlOf<QWidget>(view, "FeedbackPicture")->isVisibleTo(view));
     // R1 240 from the output to the pin, R2 750 to ground:
