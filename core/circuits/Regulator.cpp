@@ -467,13 +467,23 @@ std::optional<Spread> DeviceVoutSpread(const TolerancedResistor& r1, const Toler
 }
 
 std::optional<PairLoads> DeviceLoads(const DeviceFigures& device, double r1, double r2) {
-    if (device.kind == DeviceKind::ThreeTerminal)
-        return RegulatorLoads(r1, r2, device.reference.typical, device.pinTypical);
     if (!IsPositiveFinite(r1) || !IsPositiveFinite(r2) || ProblemOf(device) != DeviceProblem::None)
         return std::nullopt;
-    // The divider's current through both, the pin's through R1 besides.
-    const double r2Amperes = device.reference.typical / r2;
-    return PairOf(LoadOf(r2Amperes + device.pinTypical, r1), LoadOf(r2Amperes, r2));
+    const double vref = device.reference.typical;
+    std::optional<PairLoads> loads;
+    if (device.kind == DeviceKind::ThreeTerminal) {
+        loads = RegulatorLoads(r1, r2, vref, device.pinTypical);
+    } else {
+        // The divider's current through both, the pin's through R1 besides.
+        const double r2Amperes = vref / r2;
+        loads = PairOf(LoadOf(r2Amperes + device.pinTypical, r1), LoadOf(r2Amperes, r2));
+    }
+    // A current keeps the sign of the voltage that drives it.
+    if (loads && device.sign < 0) {
+        loads->r1.amperes = -loads->r1.amperes;
+        loads->r2.amperes = -loads->r2.amperes;
+    }
+    return loads;
 }
 
 // ------------------------------------------------------------ the unit

@@ -153,6 +153,28 @@ TEST(RegulatorDevices, AFeedbackDividerIsTheThreeTerminalOneTurnedRound) {
     EXPECT_NEAR(loads.r1.amperes, 2.495 / 4.7e3 + 2e-6, 1e-15);
 }
 
+// Each resistor's current and power at the device's typical figures, by hand:
+//   LM1117-ADJ, R1 120, R2 360: R1 carries 1.25 / 120 = 10.417 mA, R2 that
+//     and 60 µA = 10.477 mA; R2 dissipates 10.477 mA^2 * 360 = 39.5 mW.
+//   LM337, the same parts: 1.25 / 120 and 65 µA more, negative as its output.
+TEST(RegulatorDevices, LoadsFollowTheDeviceAndItsSign) {
+    const struct {
+        std::string_view device;
+        double r1Amperes, r2Amperes;
+    } rows[] = {
+        {"LM1117-ADJ", 1.25 / 120, 1.25 / 120 + 60e-6},
+        {"LM337", -(1.25 / 120), -(1.25 / 120 + 65e-6)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.device));
+        const PairLoads loads = DeviceLoads(Preset(row.device), 120, 360).value();
+        EXPECT_NEAR(loads.r1.amperes, row.r1Amperes, 1e-15);
+        EXPECT_NEAR(loads.r2.amperes, row.r2Amperes, 1e-15);
+        EXPECT_NEAR(loads.r2.watts, row.r2Amperes * row.r2Amperes * 360, 1e-12);
+    }
+    EXPECT_NEAR(DeviceLoads(Preset("LM1117-ADJ"), 120, 360)->r2.watts, 0.0395, 1e-4);
+}
+
 // Every pair of a small series, tried: the finder's first row cannot be
 // told from the nearest pair that keeps its divider current, and every row
 // keeps it, lies in the range and gives what the formula gives.
