@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Circuit.h"
 #include "core/DrawerList.h"
 #include "core/ResistanceNotation.h"
 #include "core/SeriesDividerCalc.h"
@@ -18,6 +19,7 @@
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
 #include "core/circuits/Regulator.h"
+#include "core/circuits/RegulatorDevices.h"
 #include "core/number/NumberRules.h"
 
 namespace {
@@ -162,6 +164,28 @@ void BM_TechnicianRegulatorPairsLegsOfTwoE96(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ohmira::TechnicianRegulatorPairs(5, search));
 }
 BENCHMARK(BM_TechnicianRegulatorPairsLegsOfTwoE96)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A device chosen in the pair finder re-answers it: the search with the
+// device's figures, E96, one part per leg (< 1 ms) and legs of two (< 50 ms);
+// arg 0 the LM1117-ADJ, 1 the 0.8 V feedback reference.
+void BM_DevicePairsE96(benchmark::State& state) {
+    const auto presets = ohmira::RegulatorDevicePresets();
+    const bool feedback = state.range(0) == 1;
+    const ohmira::DeviceFigures& device = presets[feedback ? presets.size() - 1 : 4];
+    ohmira::Circuit circuit = ohmira::Circuit(ohmira::CircuitKind::Regulator).WithDevice(device);
+    circuit.Read(ohmira::Role::Goal, feedback ? "3.3" : "5", ohmira::kFullStopFormat);
+    ohmira::PairSearch search = circuit.DefaultPairSearch();
+    search.series = ohmira::ESeries::E96;
+    search.count = 8;
+    search.partsPerLeg = int(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(circuit.FindPairs(search));
+}
+BENCHMARK(BM_DevicePairsE96)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: trying every pair of E96 once, with nothing kept.
 void BM_Floor_EveryE96Pair(benchmark::State& state) {

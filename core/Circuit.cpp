@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
@@ -14,12 +15,13 @@ namespace {
 
 // The one place a circuit's kind is looked at: each kind's unit, in the
 // order of CircuitKind.
-const CircuitUnit& UnitOf(CircuitKind kind) {
+// Each is made once and lives as long as the program: shared without owning.
+std::shared_ptr<const CircuitUnit> UnitOf(CircuitKind kind) {
     static const Divider divider;
     static const Parallel parallel;
     static const Regulator regulator;
     static const std::array<const CircuitUnit*, 3> units{&divider, &parallel, &regulator};
-    return *units.at(static_cast<std::size_t>(kind));
+    return {std::shared_ptr<const CircuitUnit>(), units.at(static_cast<std::size_t>(kind))};
 }
 
 PairAnswer Because(PairsProblem problem, std::optional<ResultReach> reach = std::nullopt) {
@@ -28,7 +30,14 @@ PairAnswer Because(PairsProblem problem, std::optional<ResultReach> reach = std:
 
 }  // namespace
 
-Circuit::Circuit(CircuitKind kind) : kind_(kind), unit_(&UnitOf(kind)) {}
+Circuit::Circuit(CircuitKind kind) : kind_(kind), unit_(UnitOf(kind)) {}
+
+Circuit Circuit::WithDevice(const DeviceFigures& device) const {
+    Circuit built = *this;
+    if (std::shared_ptr<const CircuitUnit> unit = unit_->ForDevice(device))
+        built.unit_ = std::move(unit);
+    return built;
+}
 
 std::string_view Circuit::RoleName(Role role) const { return unit_->RoleName(role); }
 
@@ -162,6 +171,11 @@ PartPick Circuit::Pick(Role role, const PartsChoice& choice) const {
 std::vector<SheetInput> Circuit::InputsBesideFields() const { return unit_->InputsBesideFields(); }
 
 PartsSheetNumbers Circuit::Parts(const PartsChoice& choice) const {
+    if (choice.chosenDevice && unit_->Device()) {
+        PartsChoice rest = choice;
+        rest.chosenDevice.reset();
+        return WithDevice(*choice.chosenDevice).Parts(rest);
+    }
     PartsSheetNumbers sheet;
     for (const Role role : {Role::R1, Role::R2})
         if (const ResistorProblem problem = ResistorProblemOf(Field(role));

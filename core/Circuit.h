@@ -7,6 +7,7 @@
 // the circuit's own its unit in core/circuits/ answers; the windows only
 // turn the answers into texts.
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -102,6 +103,18 @@ public:
     // figure written in the given format.
     std::string NoGoalMessage(NumberFormat format) const;
 
+    // ---- the device a circuit is built around (the regulator's)
+
+    // The device its answers follow: the calculator's own unless another was
+    // chosen; nothing for the circuits without one.
+    std::optional<DeviceFigures> Device() const { return unit_->Device(); }
+    // The same circuit and fields around another device; itself where it takes none.
+    Circuit WithDevice(const DeviceFigures& device) const;
+    // What the circuit gives for this pair, every other field as it stands.
+    std::optional<Effect> PairEffect(double r1, double r2) const {
+        return unit_->EffectOf(fields_, r1, r2);
+    }
+
     // ---- the real parts
 
     PartsSheetNumbers Parts(const PartsChoice& choice) const;
@@ -115,7 +128,7 @@ private:
     PartPick Pick(Role role, const PartsChoice& choice) const;
 
     CircuitKind kind_;
-    const CircuitUnit* unit_;
+    std::shared_ptr<const CircuitUnit> unit_;
     CircuitFields fields_;
 };
 

@@ -16,6 +16,7 @@
 
 #include "core/number/NumberRules.h"
 #include "platform/RegionalSettings.h"
+#include "windows/DeviceChoice.h"
 #include "windows/Drawer.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
@@ -30,7 +31,9 @@ namespace {
 constexpr int kFromDrawer = int(std::size(kPairFinderSeries));  // the series box's last entry
 constexpr double kLowestTotal = 10;
 constexpr double kHighestTotal = 2e6;
-enum Column { kR1, kR2, kGoal, kError, kSpread, kPower, kColumns };
+enum Column { kR1, kR2, kGoal, kError, kSpread, kPower, kCalculator, kColumns };
+const QString kUseHint = QStringLiteral("双击或按回车，把一行填入 R1 和 R2");
+const QString kCopyHint = QStringLiteral("双击或按回车，复制一行（不填入计算器）");
 // A row whose resistor needs a part above 1/4 W says so in its power.
 const QString kAboveQuarterWatt = QStringLiteral(" ▲");
 // The list shows this many rows whole; the goal line keeps room for two
@@ -48,6 +51,7 @@ QString WidestExpected(int column, bool legsOfTwo) {
         case kError: return QStringLiteral("−0.98%");
         case kSpread: return QStringLiteral("10.4–13.6 V");
         case kPower: return QStringLiteral("888 mW") + kAboveQuarterWatt;
+        case kCalculator: return QStringLiteral("12.35 V");
         default: return {};
     }
 }
@@ -118,16 +122,27 @@ PairFinder::PairFinder(QMdiSubWindow* calculator, LiveCircuit& circuit, Drawer& 
         if (series_->currentIndex() == kFromDrawer) Refresh();
     });
     Refresh();
-    // Wide enough for every column at its usual width and at the wider one of
-    // legs of two, beside the frame and margins: ticking the box needs no scroll bar.
+    resize(std::max(width(), ColumnsWidth()), height());
+}
+
+// Wide enough for every column at its usual width and at the wider one of
+// legs of two, beside the frame and margins: ticking the box needs no scroll
+// bar. Once shown, the last column stretches over what is left, so it counts
+// at its usual width only.
+int PairFinder::ColumnsWidth() const {
     const QMargins margins = layout()->contentsMargins();
     int columns = 2 * table_->frameWidth() + margins.left() + margins.right();
-    for (int column = 0; column < kColumns; ++column) {
+    int last = -1;
+    for (int column = 0; column < table_->columnCount(); ++column)
+        if (!table_->isColumnHidden(column)) last = column;
+    for (int column = 0; column < table_->columnCount(); ++column) {
         if (table_->isColumnHidden(column)) continue;
-        columns += std::max(table_->horizontalHeader()->sectionSize(column),
-                            ExpectedWidth(*table_, column, true));
+        const int usual = ExpectedWidth(*table_, column, true);
+        columns += column == last && isVisible()
+                       ? usual
+                       : std::max(table_->horizontalHeader()->sectionSize(column), usual);
     }
-    resize(std::max(width(), columns), height());
+    return columns;
 }
 
 void PairFinder::BuildControls(const PairSearch& defaults) {
@@ -173,6 +188,17 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
         choices->addWidget(minimumLoad_, 3, 0, 1, 4);
         connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     }
+    if (circuit_.Current().Device()) {
+        device_ = new DeviceChoice(this);
+        deviceNote_ = WrittenLine(this, "DeviceNote");
+        feedbackPicture_ = new FeedbackPicture(this);
+        choices->addWidget(device_, 4, 0, 1, 4);
+        choices->addWidget(deviceNote_, 5, 0, 1, 4);
+        choices->addWidget(feedbackPicture_, 6, 0, 1, 4);
+        deviceNote_->hide();
+        feedbackPicture_->hide();
+        connect(device_, &DeviceChoice::Changed, this, &PairFinder::FollowDevice);
+    }
     goal_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As tall as two lines of its own texts, whose Chinese may stand taller than Latin.
     QStringList lines;
@@ -180,7 +206,8 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     goal_->setText(lines.join(QLatin1Char('\n')));
     goal_->setMinimumHeight(goal_->heightForWidth(QWIDGETSIZE_MAX / 2));
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行填入 R1 和 R2"), this), 1);
+    useHint_ = new QLabel(kUseHint, this);
+    bottom->addWidget(useHint_, 1);
     bottom->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(goal_);
@@ -197,9 +224,11 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     table_->setAccessibleDescription(QStringLiteral("按回车把所选的一行填入 R1 和 R2"));
 
     // Tab goes as the controls are laid out.
+    QList<QWidget*> order{drawerButton, minTotal_, maxTotal_, legsOfTwo_, minimumLoad_};
+    if (device_) order << device_->TabOrder();
+    order << table_ << copy;
     QWidget* previous = series_;
-    for (QWidget* next : std::initializer_list<QWidget*>{drawerButton, minTotal_, maxTotal_,
-                                                         legsOfTwo_, minimumLoad_, table_, copy}) {
+    for (QWidget* next : order) {
         if (!next) continue;
         setTabOrder(previous, next);
         previous = next;
@@ -213,9 +242,16 @@ void PairFinder::BuildTable() {
     const Circuit& circuit = circuit_.Current();
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("Pairs"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("R1"), QStringLiteral("R2"), FromCore(circuit.RoleName(Role::Goal)),
-         QStringLiteral("误差"), QStringLiteral("公差范围"), QStringLiteral("功率")});
+    table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
+                                       FromCore(circuit.RoleName(Role::Goal)),
+                                       QStringLiteral("误差"), QStringLiteral("公差范围"),
+                                       QStringLiteral("功率"), QStringLiteral("计算器 Vout")});
+    table_->horizontalHeaderItem(kCalculator)
+        ->setToolTip(
+            QStringLiteral("计算器（%1）对同一对电阻给出的 Vout").arg(CalculatorsFiguresText()));
+    table_->setColumnHidden(kCalculator, true);
+    // Only a circuit built around a device has a calculator's figure apart from its own.
+    if (!circuit.Device()) table_->setColumnCount(kCalculator);
     table_->horizontalHeaderItem(kPower)->setToolTip(
         QStringLiteral("两个电阻中较大的功耗；%1 表示有电阻需用大于 1/4 W 的元件"
                        "（功耗不超过额定功率的一半）")
@@ -306,6 +342,11 @@ QString PairFinder::GoalLine() {
             .arg(FromCore(circuit.RoleName(Role::Goal)), ValueText(circuit_, Role::Goal));
     if (circuit.HasRole(Role::Vin))
         line += QStringLiteral("（Vin %1）").arg(ValueText(circuit_, Role::Vin));
+    // A negative device's goal typed without its minus is taken with it.
+    const std::optional<DeviceFigures> device = Shown().Device();
+    const std::optional<double> goal = circuit.Field(Role::Goal).Number();
+    if (device && device->sign < 0 && goal && *goal > 0)
+        line += QStringLiteral("（负压器件：按 %1）").arg(QuantityText(-*goal, kVolt));
     return line;
 }
 
@@ -314,7 +355,7 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     switch (answer.problem) {
         case PairsProblem::None: break;
         case PairsProblem::NoGoal:
-            return FromCore(circuit.NoGoalMessage(platform::CurrentNumberFormat()));
+            return FromCore(Shown().NoGoalMessage(platform::CurrentNumberFormat()));
         case PairsProblem::NoPartsAtHand: return kEmptyDrawerMessage;
         case PairsProblem::TooManyPartsAtHand:
             return QStringLiteral("库存中不同阻值太多（%1 个）：每臂两个电阻时最多用 %2 个")
@@ -334,9 +375,74 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
     return {};
 }
 
+Circuit PairFinder::Shown() const {
+    const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
+    if (!device || device_->IsCalculatorsOwn()) return circuit_.Current();
+    return circuit_.Current().WithDevice(*device);
+}
+
+// Every figure follows the device: its search's start, its least current,
+// the columns and what a row's activation does.
+void PairFinder::FollowDevice() {
+    const std::optional<DeviceFigures> device = device_->Figures();
+    const DeviceFigures shown = device.value_or(CalculatorsOwnDevice());
+    const PairSearch start = Shown().DefaultPairSearch();
+    if (start.minTotal != defaults_.minTotal || start.maxTotal != defaults_.maxTotal) {
+        const QSignalBlocker quietMin(minTotal_), quietMax(maxTotal_);
+        minTotal_->setValue(start.minTotal);
+        maxTotal_->setValue(start.maxTotal);
+    }
+    defaults_ = start;
+    const bool feedback = !FitsCalculatorsFields(shown);
+    if (minimumLoad_) {
+        minimumLoad_->setText(
+            (feedback
+                 ? QStringLiteral("只列分压电流不低于 %1 的组合（引脚电流最大值的 100 倍）(&M)")
+                 : QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)"))
+                .arg(PrefixedText(start.regulatorMinimumLoad, QStringLiteral("A"))));
+        minimumLoad_->setAccessibleName(minimumLoad_->text().remove(QStringLiteral("(&M)")));
+        minimumLoad_->setEnabled(start.regulatorMinimumLoad > 0);
+        minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：%1 取其公差上限，基准电压取 %2")
+                                     .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
+                                          QuantityText(shown.reference.minimum, kVolt)));
+    }
+    // A device out of order is said once, by the goal line.
+    const QString note = device ? DeviceNote(*device) : QString();
+    deviceNote_->setText(note);
+    deviceNote_->setVisible(!note.isEmpty());
+    feedbackPicture_->setVisible(device && feedback);
+    table_->setColumnHidden(kCalculator, !device || feedback || HasCalculatorsFigures(*device));
+    useHint_->setText(feedback ? kCopyHint : kUseHint);
+    table_->setToolTip(
+        feedback
+            ? QStringLiteral("排列：R2 的分压电流按最坏情况不低于反馈端电流最大值的 100 倍；"
+                             "典型误差相差不到两者公差范围较小半宽的四分之一的组合无法分辨，"
+                             "其中电阻个数少的在前，再按分压电流小（功耗也小）的在前")
+            : QStringLiteral("排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
+                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中电阻个数少的在前，"
+                             "再按 R1 电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
+                             "组合排在其他组合之后"));
+    const RegulatorDevice ranges = SpreadRanges(shown);
+    table_->horizontalHeaderItem(kSpread)->setToolTip(
+        QStringLiteral(
+            "用所选系列公差的元件时 Vout 的最小值至最大值；另计基准电压 %1 与%2 %3 的范围")
+            .arg(ReferenceRangeText(ranges),
+                 feedback ? QStringLiteral("反馈端电流") : QStringLiteral("调整端电流"),
+                 AdjustCurrentRangeText(ranges)));
+    Refresh();
+    // Room for the device's lines, its picture and the calculator's column.
+    resize(std::max(width(), ColumnsWidth()), std::max(height(), sizeHint().height()));
+}
+
 // Reads the goal afresh, so the list follows the calculator's fields.
 void PairFinder::Refresh() {
-    const PairAnswer answer = circuit_.Current().FindPairs(Search());
+    if (device_ && !device_->Figures()) {
+        goal_->setText(device_->Problem());
+        rows_.clear();
+        FillTable();
+        return;
+    }
+    const PairAnswer answer = Shown().FindPairs(Search());
     goal_->setText(answer.problem == PairsProblem::NoGoal
                        ? ProblemLine(answer)
                        : GoalLine() + (answer.problem == PairsProblem::None
@@ -383,6 +489,11 @@ void PairFinder::FillTable() {
         table_->setItem(row, kError, Cell(PercentText(found.pair.relativeError, 2)));
         table_->setItem(row, kSpread, Cell(spreads[row]));
         table_->setItem(row, kPower, Cell(powers[row]));
+        // What the calculator, solving with its own device, shows for the pair.
+        const std::optional<Effect> calculator = circuit.PairEffect(found.pair.r1, found.pair.r2);
+        if (device_)
+            table_->setItem(row, kCalculator,
+                            Cell(calculator ? QuantityText(*calculator) : QStringLiteral("—")));
     }
     KeepColumnsWide();
     if (!rows_.empty()) table_->setCurrentCell(0, 0);
@@ -392,7 +503,7 @@ void PairFinder::FillTable() {
 // that an empty or short list keeps its columns.
 void PairFinder::KeepColumnsWide() {
     QHeaderView* header = table_->horizontalHeader();
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < table_->columnCount(); ++column) {
         if (table_->isColumnHidden(column)) continue;
         const int expected = ExpectedWidth(*table_, column, legsOfTwo_->isChecked());
         table_->resizeColumnToContents(column);
@@ -403,22 +514,46 @@ void PairFinder::KeepColumnsWide() {
 // The goal line and the rows as text, each row's cells two blanks apart.
 void PairFinder::CopyList() {
     QStringList lines{Calculator()->windowTitle() + QLatin1Char(' ') + goal_->text()};
+    if (const QString device = DeviceLine(); !device.isEmpty()) lines << device;
     QStringList headers;
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < table_->columnCount(); ++column)
         if (!table_->isColumnHidden(column))
             headers << table_->horizontalHeaderItem(column)->text();
     lines << headers.join(QStringLiteral("  "));
     for (int row = 0; row < table_->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < table_->columnCount(); ++column)
             if (!table_->isColumnHidden(column)) cells << table_->item(row, column)->text();
         lines << cells.join(QStringLiteral("  "));
     }
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+// The device a copied list was worked for, and where a feedback device's
+// resistors go; empty for the calculator's own.
+QString PairFinder::DeviceLine() const {
+    const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
+    if (!device || device_->IsCalculatorsOwn()) return {};
+    QString line = QStringLiteral("器件：") + FromCore(device->name);
+    if (!FitsCalculatorsFields(*device))
+        line += QStringLiteral("（上电阻 R1：输出至反馈端；下电阻 R2：反馈端至地）");
+    return line;
+}
+
 void PairFinder::UsePair(int row) {
     if (row < 0 || row >= int(rows_.size())) return;
+    // A feedback device's R1 and R2 mean the other resistors in the calculator.
+    const std::optional<DeviceFigures> device = device_ ? device_->Figures() : std::nullopt;
+    if (device && !FitsCalculatorsFields(*device)) {
+        QStringList cells;
+        for (int column = 0; column < table_->columnCount(); ++column)
+            if (!table_->isColumnHidden(column))
+                cells << table_->horizontalHeaderItem(column)->text() + QLatin1Char(' ') +
+                             table_->item(row, column)->text();
+        QApplication::clipboard()->setText(DeviceLine() + QLatin1Char('\n') +
+                                           cells.join(QStringLiteral("  ")) + QLatin1Char('\n'));
+        return;
+    }
     const StandardPair& pair = rows_[std::size_t(row)].pair;
     circuit_.FieldOf(Role::R1)->ReplaceAsPaste(FieldText(pair.r1));
     circuit_.FieldOf(Role::R2)->ReplaceAsPaste(FieldText(pair.r2));

@@ -17,7 +17,9 @@ class QTableWidget;
 
 namespace ohmira::windows {
 
+class DeviceChoice;
 class Drawer;
+class FeedbackPicture;
 class LiveCircuit;
 class NumberBox;
 
@@ -36,13 +38,18 @@ private:
     void BuildControls(const PairSearch& defaults);
     void BuildTable();
     PairSearch Search() const;
+    // The circuit as the window computes it: around the chosen device.
+    Circuit Shown() const;
+    void FollowDevice();
     void Refresh();
     QString GoalLine();
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();
     void KeepColumnsWide();
+    int ColumnsWidth() const;
     void CopyList();
     void UsePair(int row);
+    QString DeviceLine() const;
 
     LiveCircuit& circuit_;
     Drawer& drawer_;
@@ -53,6 +60,10 @@ private:
     NumberBox* maxTotal_ = nullptr;
     QCheckBox* legsOfTwo_ = nullptr;
     QCheckBox* minimumLoad_ = nullptr;  // the regulator's only
+    DeviceChoice* device_ = nullptr;    // the regulator's only
+    QLabel* deviceNote_ = nullptr;
+    FeedbackPicture* feedbackPicture_ = nullptr;
+    QLabel* useHint_ = nullptr;
     QTableWidget* table_ = nullptr;
     std::vector<PairRow> rows_;
 };

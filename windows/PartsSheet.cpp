@@ -114,7 +114,8 @@ QStringList LoadLines(const Circuit& circuit, const PartsSheet& sheet,
     } else {
         lines << SheetProblemText(circuit, numbers.loadsProblem, QStringLiteral("电流与功率"));
     }
-    if (numbers.underloadedR1) lines << UnderloadWarning(*numbers.underloadedR1);
+    if (numbers.underloadedR1)
+        lines << UnderloadWarning(*numbers.underloadedR1, numbers.devicesMinimumLoad);
     return lines;
 }
 
@@ -170,7 +171,11 @@ QString PictureName(const Part& part) {
     return QStringLiteral("%1 %2 %3").arg(part.role, ResistanceText(part.pick.value), bands);
 }
 
-QString UnderloadWarning(double r1Amperes) {
+QString UnderloadWarning(double r1Amperes, std::optional<double> devicesMinimumLoad) {
+    if (devicesMinimumLoad)
+        return QStringLiteral("提示：R1 电流 %1，低于所选器件的最小负载电流 %2")
+            .arg(PrefixedText(r1Amperes, QStringLiteral("A")),
+                 PrefixedText(*devicesMinimumLoad, QStringLiteral("A")));
     return QStringLiteral("提示：R1 电流 %1，低于常见最小负载电流 %2")
         .arg(PrefixedText(r1Amperes, QStringLiteral("A")),
              PrefixedText(kRegulatorMinimumLoad, QStringLiteral("A")));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "core/Circuit.h"
 #include "windows/OfferedSeries.h"
@@ -44,7 +45,8 @@ QString MarkingLine(const Part& part);  // "色环 棕 黑 红 金    SMD 102"
 // What a screen reader says for the part's picture: "R1 1 kΩ 色环 棕 黑 红 金".
 QString PictureName(const Part& part);
 // The regulator's warning when its R1 draws less than the minimum load.
-QString UnderloadWarning(double r1Amperes);
+// The common minimum load's, or where a device is chosen, the device's.
+QString UnderloadWarning(double r1Amperes, std::optional<double> devicesMinimumLoad = std::nullopt);
 // The sheet as a plain-text parts list under a title.
 QString PartsListText(const QString& title, const PartsSheet& sheet);
 

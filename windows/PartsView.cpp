@@ -1,5 +1,7 @@
 #include "windows/PartsView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/RegionalSettings.h"
+#include "windows/DeviceChoice.h"
 #include "windows/LiveCircuit.h"
 #include "windows/NumberBox.h"
 #include "windows/ResistorPicture.h"
@@ -50,6 +53,7 @@ PartsView::PartsView(QMdiSubWindow* calculator, LiveCircuit& circuit)
     setWindowTitle(QStringLiteral("元件与公差"));
     auto* layout = new QVBoxLayout(this);
     BuildChoices(*layout);
+    if (circuit_.Current().Device()) BuildDeviceChoice(*layout);
     for (const SheetInput input : circuit_.Current().InputsBesideFields()) {
         if (input == SheetInput::AcrossVoltage) BuildAcrossVoltage(*layout);
         if (input == SheetInput::DeviceRanges) BuildDeviceRanges(*layout);
@@ -109,7 +113,9 @@ void PartsView::BuildDeviceRanges(QVBoxLayout& layout) {
                               microamperes);
     adjustMaximum_ = RangeBox(this, "AdjustMaximum", device.adjustCurrentMaximum / kMicro, 0, 10000,
                               microamperes);
-    auto* grid = new QGridLayout;
+    deviceRanges_ = new QWidget(this);
+    auto* grid = new QGridLayout(deviceRanges_);
+    grid->setContentsMargins(0, 0, 0, 0);
     auto* reference = new QLabel(QStringLiteral("基准电压(&R):"), this);
     reference->setBuddy(referenceMinimum_);
     auto* adjust = new QLabel(QStringLiteral("调整端电流(&A):"), this);
@@ -122,7 +128,7 @@ void PartsView::BuildDeviceRanges(QVBoxLayout& layout) {
     grid->addWidget(adjustMinimum_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
     grid->addWidget(adjustMaximum_, 1, 3);
-    layout.addLayout(grid);
+    layout.addWidget(deviceRanges_);
     // Each end of a range has a name of its own.
     referenceMinimum_->setAccessibleName(QStringLiteral("基准电压下限 (V)"));
     referenceMaximum_->setAccessibleName(QStringLiteral("基准电压上限 (V)"));
@@ -130,6 +136,55 @@ void PartsView::BuildDeviceRanges(QVBoxLayout& layout) {
     adjustMaximum_->setAccessibleName(QStringLiteral("调整端电流上限 (µA)"));
     for (NumberBox* box : {referenceMinimum_, referenceMaximum_, adjustMinimum_, adjustMaximum_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::Refresh);
+}
+
+// The device the parts work with; a preset or the user's own brings its
+// own ranges, so the calculator's device's ranges stand back meanwhile.
+void PartsView::BuildDeviceChoice(QVBoxLayout& layout) {
+    device_ = new DeviceChoice(this);
+    deviceNote_ = WrittenLine(this, "DeviceNote");
+    feedbackPicture_ = new FeedbackPicture(this);
+    layout.addWidget(device_);
+    layout.addWidget(deviceNote_);
+    layout.addWidget(feedbackPicture_);
+    deviceNote_->hide();
+    feedbackPicture_->hide();
+    connect(device_, &DeviceChoice::Changed, this, &PartsView::FollowDevice);
+}
+
+void PartsView::FollowDevice() {
+    if (deviceRanges_) deviceRanges_->setVisible(device_->IsCalculatorsOwn());
+    Refresh();
+    // Room for the device's own lines, as for the sheet's.
+    resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+}
+
+// The device's name and ranges, and where its figures part from the
+// calculator's, what the calculator shows for the same two parts.
+void PartsView::ShowDeviceNote() {
+    const std::optional<DeviceFigures> device = device_->Figures();
+    // A device out of order is said once, in place of the sheet.
+    QString note;
+    if (device && !device_->IsCalculatorsOwn()) {
+        const RegulatorDevice ranges = SpreadRanges(*device);
+        const bool threeTerminal = FitsCalculatorsFields(*device);
+        note = QStringLiteral("%1：基准电压 %2，%3 %4")
+                   .arg(FromCore(device->name), ReferenceRangeText(ranges),
+                        threeTerminal ? QStringLiteral("调整端电流") : QStringLiteral("反馈端电流"),
+                        AdjustCurrentRangeText(ranges));
+        if (!threeTerminal) {
+            note += QStringLiteral("。") + DeviceNote(*device);
+        } else if (!HasCalculatorsFigures(*device) && sheet_.problems.isEmpty()) {
+            const std::optional<Effect> calculator = circuit_.Current().PairEffect(
+                sheet_.parts[0].pick.value, sheet_.parts[1].pick.value);
+            if (calculator)
+                note += QStringLiteral("。计算器按 %1 计算，对这两个电阻给出 Vout %2")
+                            .arg(CalculatorsFiguresText(), QuantityText(*calculator));
+        }
+    }
+    deviceNote_->setText(note);
+    deviceNote_->setVisible(!note.isEmpty());
+    feedbackPicture_->setVisible(device && !FitsCalculatorsFields(*device));
 }
 
 void PartsView::BuildSheet(QVBoxLayout& layout) {
@@ -187,6 +242,7 @@ PartsChoice PartsView::Choice() const {
         choice.device.adjustCurrentMinimum = adjustMinimum_->value() * kMicro;
         choice.device.adjustCurrentMaximum = adjustMaximum_->value() * kMicro;
     }
+    if (device_ && !device_->IsCalculatorsOwn()) choice.chosenDevice = device_->Figures();
     return choice;
 }
 
@@ -212,8 +268,16 @@ void PartsView::ReadAcrossVoltage() {
 }
 
 void PartsView::Refresh() {
+    if (device_ && !device_->Figures()) {
+        sheet_ = {};
+        sheet_.problems << device_->Problem();
+        ShowDeviceNote();
+        ShowSheet();
+        return;
+    }
     sheet_ =
         MakePartsSheet(circuit_, Choice(), parallelVolts_ ? parallelVolts_->text() : QString());
+    if (device_) ShowDeviceNote();
     ShowSheet();
 }
 
@@ -236,7 +300,10 @@ void PartsView::ShowPart(const PartRow& row, const Part& part) {
 }
 
 void PartsView::CopyPartsList() {
-    const QString title = Calculator()->windowTitle() + QStringLiteral(" 元件清单");
+    QString title = Calculator()->windowTitle() + QStringLiteral(" 元件清单");
+    // The device the figures are worked with, as the view names it.
+    if (deviceNote_ && deviceNote_->isVisibleTo(this))
+        title += QLatin1Char('\n') + deviceNote_->text();
     QApplication::clipboard()->setText(PartsListText(title, sheet_));
 }
 

@@ -20,6 +20,8 @@ class QWidget;
 
 namespace ohmira::windows {
 
+class DeviceChoice;
+class FeedbackPicture;
 class LiveCircuit;
 class NumberBox;
 class ResistorPicture;
@@ -43,6 +45,9 @@ private:
     void BuildChoices(QVBoxLayout& layout);
     void BuildAcrossVoltage(QVBoxLayout& layout);
     void BuildDeviceRanges(QVBoxLayout& layout);
+    void BuildDeviceChoice(QVBoxLayout& layout);
+    void FollowDevice();
+    void ShowDeviceNote();
     void BuildSheet(QVBoxLayout& layout);
     PartsChoice Choice() const;
     void FollowSeriesChoice();
@@ -61,6 +66,10 @@ private:
     NumberBox* referenceMaximum_ = nullptr;
     NumberBox* adjustMinimum_ = nullptr;
     NumberBox* adjustMaximum_ = nullptr;
+    QWidget* deviceRanges_ = nullptr;  // the calculator's own device's ranges
+    DeviceChoice* device_ = nullptr;   // the regulator's only
+    QLabel* deviceNote_ = nullptr;
+    FeedbackPicture* feedbackPicture_ = nullptr;
     QLabel* problems_ = nullptr;
     QWidget* sheetArea_ = nullptr;
     std::array<PartRow, 2> rows_;

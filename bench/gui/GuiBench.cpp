@@ -16,10 +16,12 @@
 //    the drawer's window and shown;
 //  - 10 MiB pasted into the drawer's editor: the key, the window's longest
 //    stall while the paste is read, and the time until its values are in.
+//  - the regulator's pair finder at E96 answering a change of its device.
 // Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
 // parts view's recomputation on a field change under 1 ms, and under 5 ms
 // beside the 10 MiB texts; a drawer file loaded under 1 s; the 10 MiB
-// paste's key and the longest stall after it each under 50 ms.
+// paste's key and the longest stall after it each under 50 ms; a device
+// change answered under 5 ms with one part per leg, under 50 ms with legs of two.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -306,6 +308,61 @@ void BM_PartsViewSeriesBesideLongTexts(benchmark::State& state) {
         state.SkipWithError("the view shows no result beside the long texts");
 }
 BENCHMARK(BM_PartsViewSeriesBesideLongTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The regulator's pair finder over Vout 5 V at E96, opened from the
+// field's menu; its device box alternates between the LM1117-ADJ and the
+// 0.8 V feedback reference, and the finder answers anew each time, with one
+// part per leg (target < 5 ms) and with legs of two (target < 50 ms).
+class DeviceSession {
+public:
+    explicit DeviceSession(TMainMDI& frame) {
+        frame.findChild<QAction*>(QStringLiteral("MenuWindow"))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* document = frame.Documents()->activeSubWindow();
+        auto* vout = document->findChild<ohmira::windows::EntryField*>(QStringLiteral("Edit1"));
+        vout->SetWholeText(QStringLiteral("5"));
+        vout->setFocus(Qt::OtherFocusReason);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                vout->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(vout, &event);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text() == ohmira::windows::kFindPairs) action->trigger();
+            menu->close();
+        }
+        finder_ = document->findChild<QWidget*>(QStringLiteral("PairFinder"));
+        if (!finder_) return;
+        devices_ = finder_->findChild<QComboBox*>(QStringLiteral("Device"));
+        legsOfTwo_ = finder_->findChild<QAbstractButton*>(QStringLiteral("LegsOfTwo"));
+        auto* series = finder_->findChild<QComboBox*>(QStringLiteral("Series"));
+        if (series)
+            series->setCurrentIndex(series->findText(QStringLiteral("E96"), Qt::MatchStartsWith));
+        QApplication::processEvents();
+    }
+    bool IsOpen() const { return devices_ && legsOfTwo_; }
+    void LegsOfTwo(bool on) { legsOfTwo_->setChecked(on); }
+    void Turn(int turn) { devices_->setCurrentIndex(turn % 2 ? 4 : 8); }
+
+private:
+    QWidget* finder_ = nullptr;
+    QComboBox* devices_ = nullptr;
+    QAbstractButton* legsOfTwo_ = nullptr;
+};
+
+void BM_PairFinderDeviceChange(benchmark::State& state) {
+    static DeviceSession session(*g_frame);
+    if (!session.IsOpen()) {
+        state.SkipWithError("the regulator's pair finder and its device box did not open");
+        return;
+    }
+    session.LegsOfTwo(state.range(0) == 2);
+    int turn = 0;
+    for (auto _ : state) {
+        session.Turn(++turn);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PairFinderDeviceChange)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A drawer file loaded into the drawer's window: read, kept and shown.
 class DrawerFiles {

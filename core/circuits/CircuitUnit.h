@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include "core/PartPower.h"
 #include "core/StandardValues.h"
 #include "core/WorstCase.h"
+#include "core/circuits/RegulatorDevices.h"
 #include "core/circuits/Role.h"
 
 namespace ohmira {
@@ -74,6 +76,9 @@ struct PartsChoice {
     double ownValueTolerancePercent = 5;           // for the field's own value
     FieldValue parallelVolts;                      // the voltage across the parallel pair
     RegulatorDevice device;
+    // The regulator's device other than the calculator's own, whose figures
+    // replace `device`'s ranges.
+    std::optional<DeviceFigures> chosenDevice;
 };
 
 // The real part a resistor field stands for.
@@ -125,6 +130,8 @@ struct PartsSheetNumbers {
     SheetLine loadsProblem;
     // The regulator's R1 current where it is below the minimum load.
     std::optional<double> underloadedR1;
+    // The minimum load it falls short of: a chosen device's, else the common one.
+    std::optional<double> devicesMinimumLoad;
     std::vector<SheetInput> inputs;
 };
 
@@ -194,6 +201,12 @@ public:
     virtual bool PairsHavePower() const { return true; }
     // The device whose spread each pair's spread takes in as well.
     virtual std::optional<RegulatorDevice> PairSpreadDevice() const { return std::nullopt; }
+    // The device it is built around, where it takes one; and the same
+    // circuit built around another (nothing where it takes none).
+    virtual std::optional<DeviceFigures> Device() const { return std::nullopt; }
+    virtual std::shared_ptr<const CircuitUnit> ForDevice(const DeviceFigures&) const {
+        return nullptr;
+    }
     // What the goal must be for pairs to be found, in the user's words, its
     // figure written in the given format.
     virtual std::string NoGoalMessage(NumberFormat format) const = 0;

@@ -2,8 +2,11 @@
 // The adjustable regulator set by R1 and R2: its goal Vout, its device's
 // spread and its R1's minimum load.
 
+#include <memory>
+
 #include "core/CircuitFormulas.h"
 #include "core/circuits/CircuitUnit.h"
+#include "core/circuits/RegulatorDevices.h"
 
 namespace ohmira {
 
@@ -68,8 +71,27 @@ std::optional<Spread> RegulatorVoutSpread(const TolerancedResistor& r1,
                                           const TolerancedResistor& r2,
                                           const RegulatorDevice& device);
 
+// Vout with its sign over the parts and every range of a device (the
+// reference from minimum to maximum, the pin current from typical to
+// maximum), each resistor where the device's kind puts it; the typical
+// value the solve command's where the device's figures are the calculator's.
+// Nothing where a figure makes no sense or a resistor is not sound.
+std::optional<Spread> DeviceVoutSpread(const TolerancedResistor& r1, const TolerancedResistor& r2,
+                                       const DeviceFigures& device);
+// What R1 and R2 dissipate with the device at its typical figures: a
+// three-terminal device's R2 carries R1's current and the adjust current, a
+// feedback device's R1 the divider's current and the pin current.
+std::optional<PairLoads> DeviceLoads(const DeviceFigures& device, double r1, double r2);
+
+// The calculator's own circuit, or a device's: then every answer follows
+// the device's kind, figures and sign.
 class Regulator final : public CircuitUnit {
 public:
+    Regulator();
+    explicit Regulator(const DeviceFigures& device);
+
+    std::optional<DeviceFigures> Device() const override;
+    std::shared_ptr<const CircuitUnit> ForDevice(const DeviceFigures& device) const override;
     std::span<const Role> Roles() const override;
     std::optional<double> UnderloadedR1Current(Role resistor, double ohms) const override;
     void AdaptPairSearch(PairSearch& search) const override;
@@ -91,6 +113,9 @@ public:
     std::string NoGoalMessage(NumberFormat format) const override;
     void FillSheet(const CircuitFields& fields, const PartsChoice& choice,
                    PartsSheetNumbers& sheet) const override;
+
+private:
+    std::optional<DeviceFigures> device_;  // nothing: the calculator's own
 };
 
 }  // namespace ohmira

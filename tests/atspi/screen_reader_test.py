@@ -32,6 +32,8 @@ WAIT_S = 30
 
 KEY_MENU = 0xFF67
 KEY_UP = 0xFF52
+KEY_DOWN = 0xFF54
+KEY_TAB = 0xFF09
 KEY_RETURN = 0xFF0D
 KEY_ESCAPE = 0xFF1B
 
@@ -343,6 +345,52 @@ class CalculatorTest(unittest.TestCase):
         wait_for("a leg of two in the list", lambda: session.fresh() and any(
             leg.match(n.get_name()) for n in descendants(table)
             if n.get_role_name() == "table cell"))
+
+    def test_regulator_device_choice_reads_on_the_bus(self):
+        window = self.open_window("三端稳压计算(L)", "三端稳压计算器")
+        self.fill(window, {"输出电压 Vout (V)": "5"})
+        vout = self.field(window, "输出电压 Vout (V)")
+        self.assertTrue(vout.grab_focus())
+        wait_for("Vout focused", lambda: session.fresh() and
+                 vout.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        finder = wait_for("the pair finder",
+                          lambda: next((w for w in children(session.fresh())
+                                        if w.get_name() == "标准阻值组合"), None))
+        self.addCleanup(self.close_pair_finder)
+        # The device box reads the device it holds, the calculator's own first.
+        device = find(finder, role="combo box", name="计算器自带（1.25 V、50 µA）")
+        self.assertIsNotNone(device, "\n".join(map(describe, descendants(finder))))
+        table = find(finder, role="table")
+        headers = [n.get_name() for n in descendants(table) if n.get_role_name() == "table column header"]
+        self.assertEqual(headers[:6], ["R1", "R2", "Vout", "误差", "公差范围", "功率"])
+        # The keyboard chooses the LM1117-ADJ: its note reads on the bus.
+        # Tab goes from the minimum load's switch to the device box.
+        switch = find(finder, role="check box", name="只列 R1 电流不低于 5 mA 的组合（稳压器的最小负载）")
+        self.assertIsNotNone(switch)
+        switch.grab_focus()
+        wait_for("the switch focused", lambda: session.fresh() and
+                 switch.get_state_set().contains(Atspi.StateType.FOCUSED))
+        key(KEY_TAB)
+        wait_for("the device box focused", lambda: session.fresh() and
+                 device.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for _ in range(4):
+            key(KEY_DOWN)
+            time.sleep(0.2)
+        wait_for("the device box reads LM1117-ADJ",
+                 lambda: session.fresh() and device.get_name() == "LM1117-ADJ")
+        wait_for("the device's note", lambda: session.fresh() and any(
+            n.get_name().startswith("所选器件典型值为 1.25 V、60 µA")
+            for n in descendants(finder) if n.get_role_name() == "label"))
+        # The user's own device: its figures are named spin buttons.
+        for _ in range(5):
+            key(KEY_DOWN)
+            time.sleep(0.2)
+        wait_for("the own device's figures", lambda: session.fresh() and any(
+            n.get_name() == "基准电压最小值 (V)"
+            for n in descendants(finder) if n.get_role_name() == "spin button"))
 
     def close_pair_finder(self):
         key(KEY_ESCAPE)
