@@ -125,6 +125,9 @@ struct PairRule {
     // Whether the circuit takes this R1: asked in ascending order, the first
     // one refused ends them; nothing takes every one.
     bool (*takesR1)(const PairSearch& search, double r1) = nullptr;
+    // The highest R2 the circuit takes with this R1, falling (or staying)
+    // as R1 grows; nothing bounds R2 but the range.
+    double (*highestR2)(const PairSearch& search, double r1) = nullptr;
 };
 
 // An R1 leg and the run of R2 legs [first, last) it may pair with, by
@@ -147,7 +150,10 @@ inline std::vector<R1Run> R1Runs(const SmallNetworkList& legs, const PairSearch&
         const double r1 = legs.Ohms(i);
         if (rule.takesR1 && !rule.takesR1(search, r1)) break;
         lowest = legs.LowerBoundFrom(search.minTotal - r1, lowest);
-        highest = legs.UpperBoundFrom(search.maxTotal - r1, highest);
+        const double ceiling = rule.highestR2
+                                   ? std::min(search.maxTotal - r1, rule.highestR2(search, r1))
+                                   : search.maxTotal - r1;
+        highest = legs.UpperBoundFrom(ceiling, highest);
         const std::size_t first = rule.r1NotAboveR2 ? std::max(lowest, i) : lowest;
         if (first < highest)
             runs.push_back({std::uint32_t(i), std::uint32_t(first), std::uint32_t(highest)});

@@ -380,12 +380,13 @@ std::optional<ResultReach> Regulator::Reach(const CircuitFields&, const PairSear
     return RegulatorPairReach(search);
 }
 
-std::optional<Spread> Regulator::PairSpread(const CircuitFields&, const TolerancedResistor& r1,
+std::optional<Spread> Regulator::PairSpread(const CircuitFields&, const PairSearch&,
+                                            const TolerancedResistor& r1,
                                             const TolerancedResistor& r2) const {
     return RegulatorVoutSpread(r1, r2, *PairSpreadDevice());
 }
 
-std::optional<PairLoads> Regulator::PairPower(const CircuitFields&,
+std::optional<PairLoads> Regulator::PairPower(const CircuitFields&, const PairSearch&,
                                               const StandardPair& pair) const {
     return RegulatorLoads(pair.r1, pair.r2);
 }
