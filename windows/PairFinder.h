@@ -20,6 +20,7 @@ namespace ohmira::windows {
 class Drawer;
 class LiveCircuit;
 class NumberBox;
+class PairLoadControls;
 
 class PairFinder : public ToolWindow {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
     PairSearch Search() const;
     void Refresh();
     QString GoalLine();
+    QString GoalName() const;  // "Vout", "带负载 Vout"
+    void NameColumns();
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();
     void KeepColumnsWide();
@@ -53,6 +56,7 @@ private:
     NumberBox* maxTotal_ = nullptr;
     QCheckBox* legsOfTwo_ = nullptr;
     QCheckBox* minimumLoad_ = nullptr;  // the regulator's only
+    PairLoadControls* load_ = nullptr;  // the divider's only
     QTableWidget* table_ = nullptr;
     std::vector<PairRow> rows_;
 };
