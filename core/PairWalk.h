@@ -309,6 +309,41 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
     return reach;
 }
 
+// The same where the result costs more than a look: each run's ends are
+// passed over by `estimate` (a few roundings from the solvers'), and only
+// the ends whose estimate lies within a part in 10^9 of the extremes are
+// computed as the solvers would.
+template <class Result, class Estimate>
+std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result,
+                                   Estimate estimate) {
+    if (!SearchableLegs(search)) return std::nullopt;
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    const std::vector<R1Run> runs = R1Runs(list, search, rule);
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const R1Run& run : runs) {
+        low = std::min(low, estimate(list.Ohms(run.leg), list.Ohms(run.first)));
+        high = std::max(high, estimate(list.Ohms(run.leg), list.Ohms(run.last - 1)));
+    }
+    const auto near = [](double a, double b) {
+        return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    };
+    std::optional<ResultReach> reach;
+    const auto take = [&](std::optional<double> value) {
+        if (!value) return;
+        if (!reach) reach = ResultReach{*value, *value};
+        reach->lowest = std::min(reach->lowest, *value);
+        reach->highest = std::max(reach->highest, *value);
+    };
+    for (const R1Run& run : runs) {
+        const double r1 = list.Ohms(run.leg);
+        if (near(estimate(r1, list.Ohms(run.first)), low)) take(result(r1, list.Ohms(run.first)));
+        if (near(estimate(r1, list.Ohms(run.last - 1)), high))
+            take(result(r1, list.Ohms(run.last - 1)));
+    }
+    return reach;
+}
+
 // With legs of two, the best pairs of each number of parts, merged in the
 // simpler order: the list's pairs on target are the best of their number of
 // parts, and every other is among the best of its own.

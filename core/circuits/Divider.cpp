@@ -39,6 +39,12 @@ double HighestR2UnderBound(const PairSearch& search, double r1) {
     return r1 * bound / (r1 - bound) * (1 + 1e-12);
 }
 
+// The loaded Vout in plain doubles, for the search to pass over pairs.
+double LoadedEstimate(double vin, double r1, double r2, double load) {
+    const double below = r2 * load / (r2 + load);
+    return vin / (r1 + below) * below;
+}
+
 PairRule DividerRule(const PairSearch& search) {
     PairRule rule;
     if (search.highestSourceResistance > 0) rule.highestR2 = HighestR2UnderBound;
@@ -136,10 +142,7 @@ std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSe
         return SearchPairs(
             vout, search, DividerRule(search),
             [vin, rl](double r1, double r2) { return LoadedDividerVout(vin, r1, r2, rl); },
-            [vin, rl](double r1, double r2) {
-                const double below = r2 * rl / (r2 + rl);
-                return vin / (r1 + below) * below;
-            },
+            [vin, rl](double r1, double r2) { return LoadedEstimate(vin, r1, r2, rl); },
             // R2 ∥ RL must be R1 Vout / (Vin - Vout); a load at or below that leaves none.
             [&, rl](double r1) {
                 const double below = r1 * vout / (vin - vout);
@@ -161,9 +164,10 @@ std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search
     if (!std::isfinite(vin)) return std::nullopt;
     if (const auto load = search.dividerLoad) {
         const double rl = *load;
-        return ReachOf(search, DividerRule(search), [vin, rl](double r1, double r2) {
-            return LoadedDividerVout(vin, r1, r2, rl);
-        });
+        return ReachOf(
+            search, DividerRule(search),
+            [vin, rl](double r1, double r2) { return LoadedDividerVout(vin, r1, r2, rl); },
+            [vin, rl](double r1, double r2) { return LoadedEstimate(vin, r1, r2, rl); });
     }
     return ReachOf(search, DividerRule(search),
                    [vin](double r1, double r2) { return DividerVout(vin, r1, r2); });
