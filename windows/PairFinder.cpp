@@ -334,6 +334,9 @@ void PairFinder::NameColumns() {
     table_->horizontalHeaderItem(kGoal)->setText(GoalName());
     table_->horizontalHeaderItem(kSpread)->setText(loaded + QStringLiteral("公差范围"));
     table_->horizontalHeaderItem(kPower)->setText(loaded + QStringLiteral("功率"));
+    table_->horizontalHeaderItem(kSpread)->setToolTip(
+        QStringLiteral("用所选系列公差的元件时%1的最小值至最大值%2")
+            .arg(GoalName(), load_->Loaded() ? QStringLiteral("；负载按精确计") : QString()));
 }
 
 QString PairFinder::ProblemLine(const PairAnswer& answer) const {
