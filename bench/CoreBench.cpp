@@ -187,6 +187,44 @@ BENCHMARK(BM_DevicePairsE96)
     ->Args({1, 2})
     ->Unit(benchmark::kMillisecond);
 
+// The pair finder's answer under a 10k load (second argument 1; 0 without
+// it, as today), E96, with one part a leg (first argument 0) or legs of two
+// (1): the whole Circuit::FindPairs a typed load asks for, reach and rows
+// with their spreads and powers.
+void BM_LoadedDividerFindPairsE96(benchmark::State& state) {
+    ohmira::Circuit circuit(ohmira::CircuitKind::Divider);
+    circuit.Read(ohmira::Role::Vin, "12", ohmira::kFullStopFormat);
+    circuit.Read(ohmira::Role::Goal, "4", ohmira::kFullStopFormat);
+    ohmira::PairSearch search = circuit.DefaultPairSearch();
+    search.series = ohmira::ESeries::E96;
+    search.partsPerLeg = int(state.range(0)) + 1;
+    if (state.range(1)) search.dividerLoad = 1e4;
+    for (auto _ : state) benchmark::DoNotOptimize(circuit.FindPairs(search));
+}
+BENCHMARK(BM_LoadedDividerFindPairsE96)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The best 8 loaded pairs alone, E96, and with a bound on R1 ∥ R2 of 2 kΩ.
+void BM_BestLoadedDividerPairsE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.dividerLoad = 1e4;
+    search.highestSourceResistance = state.range(0) ? 2e3 : 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::BestDividerPairs(12, 4, search));
+}
+BENCHMARK(BM_BestLoadedDividerPairsE96)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_BestLoadedDividerPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    search.dividerLoad = 1e4;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::SimplestDividerPairs(12, 4, search));
+}
+BENCHMARK(BM_BestLoadedDividerPairsLegsOfTwoE96)->Unit(benchmark::kMillisecond);
+
 // The floor: trying every pair of E96 once, with nothing kept.
 void BM_Floor_EveryE96Pair(benchmark::State& state) {
     const std::vector<double> values = ohmira::PairValues(ohmira::ESeries::E96);

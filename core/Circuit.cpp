@@ -129,14 +129,39 @@ PairAnswer Circuit::FindPairs(const PairSearch& search) const {
     }
     if (search.minTotal > search.maxTotal) return Because(PairsProblem::RangeReversed);
     const auto reach = unit_->Reach(fields_, search);
-    if (!reach) return Because(PairsProblem::NoPairInRange);
-    if (*goal < reach->lowest || *goal > reach->highest)
-        return Because(PairsProblem::GoalOutOfReach, reach);
+    const auto reaches = [&](const ResultReach& r) {
+        return r.lowest <= *goal && *goal <= r.highest;
+    };
+    // Where a bound on the source resistance is set, whether the range alone would do.
+    std::optional<ResultReach> unbounded;
+    if (search.highestSourceResistance > 0 && (!reach || !reaches(*reach))) {
+        PairSearch free = search;
+        free.highestSourceResistance = 0;
+        unbounded = unit_->Reach(fields_, free);
+    }
+    if (!reach)
+        return Because(unbounded ? PairsProblem::NoPairUnderSourceBound
+                                 : PairsProblem::NoPairInRange);
+    // A bound below every pair on the goal leaves only pairs far from it:
+    // the reach of those within the bound may span the goal with a gap.
+    if (search.highestSourceResistance > 0) {
+        const auto least = unit_->LeastSourceResistance(fields_, *goal, search);
+        if (least && search.highestSourceResistance < *least) {
+            PairAnswer answer = Because(PairsProblem::GoalOutOfReachUnderBound, reach);
+            answer.leastSourceResistance = least;
+            return answer;
+        }
+    }
+    if (!reaches(*reach))
+        return Because(unbounded && reaches(*unbounded) ? PairsProblem::GoalOutOfReachUnderBound
+                                                        : PairsProblem::GoalOutOfReach,
+                       reach);
     PairAnswer answer = Because(PairsProblem::None, reach);
     const double tolerance = PartsTolerancePercent(search) / 100;
     for (const StandardPair& pair : unit_->BestPairs(fields_, *goal, search)) {
-        const auto spread = unit_->PairSpread(fields_, {pair.r1, tolerance}, {pair.r2, tolerance});
-        std::optional<PairLoads> loads = unit_->PairPower(fields_, pair);
+        const auto spread =
+            unit_->PairSpread(fields_, search, {pair.r1, tolerance}, {pair.r2, tolerance});
+        std::optional<PairLoads> loads = unit_->PairPower(fields_, search, pair);
         if (loads)
             loads = PairLoads{HotterPartOf(pair.leg1, pair.r1, loads->r1),
                               HotterPartOf(pair.leg2, pair.r2, loads->r2)};

@@ -99,6 +99,9 @@ public:
     // Whether each pair's power is known: the divider's from Vin, the
     // regulator's from its device; the parallel pair has no voltage of its own.
     bool PairsHavePower() const { return unit_->PairsHavePower(); }
+    // Whether its pairs and parts may be worked under a load: the divider's
+    // (PairSearch::dividerLoad, PartsChoice::dividerLoad) across R2.
+    bool TakesLoad() const { return unit_->TakesLoad(); }
     // What the goal must be for pairs to be found, in the user's words, its
     // figure written in the given format.
     std::string NoGoalMessage(NumberFormat format) const;

@@ -125,6 +125,9 @@ struct PairRule {
     // Whether the circuit takes this R1: asked in ascending order, the first
     // one refused ends them; nothing takes every one.
     bool (*takesR1)(const PairSearch& search, double r1) = nullptr;
+    // The highest R2 the circuit takes with this R1, falling (or staying)
+    // as R1 grows; nothing bounds R2 but the range.
+    double (*highestR2)(const PairSearch& search, double r1) = nullptr;
 };
 
 // An R1 leg and the run of R2 legs [first, last) it may pair with, by
@@ -147,7 +150,10 @@ inline std::vector<R1Run> R1Runs(const SmallNetworkList& legs, const PairSearch&
         const double r1 = legs.Ohms(i);
         if (rule.takesR1 && !rule.takesR1(search, r1)) break;
         lowest = legs.LowerBoundFrom(search.minTotal - r1, lowest);
-        highest = legs.UpperBoundFrom(search.maxTotal - r1, highest);
+        const double ceiling = rule.highestR2
+                                   ? std::min(search.maxTotal - r1, rule.highestR2(search, r1))
+                                   : search.maxTotal - r1;
+        highest = legs.UpperBoundFrom(ceiling, highest);
         const std::size_t first = rule.r1NotAboveR2 ? std::max(lowest, i) : lowest;
         if (first < highest)
             runs.push_back({std::uint32_t(i), std::uint32_t(first), std::uint32_t(highest)});
@@ -299,6 +305,41 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
     for (const R1Run& run : R1Runs(list, search, rule)) {
         take(result(list.Ohms(run.leg), list.Ohms(run.first)));
         take(result(list.Ohms(run.leg), list.Ohms(run.last - 1)));
+    }
+    return reach;
+}
+
+// The same where the result costs more than a look: each run's ends are
+// passed over by `estimate` (a few roundings from the solvers'), and only
+// the ends whose estimate lies within a part in 10^9 of the extremes are
+// computed as the solvers would.
+template <class Result, class Estimate>
+std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result,
+                                   Estimate estimate) {
+    if (!SearchableLegs(search)) return std::nullopt;
+    const Legs legs(search);
+    const SmallNetworkList& list = legs.List();
+    const std::vector<R1Run> runs = R1Runs(list, search, rule);
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const R1Run& run : runs) {
+        low = std::min(low, estimate(list.Ohms(run.leg), list.Ohms(run.first)));
+        high = std::max(high, estimate(list.Ohms(run.leg), list.Ohms(run.last - 1)));
+    }
+    const auto near = [](double a, double b) {
+        return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    };
+    std::optional<ResultReach> reach;
+    const auto take = [&](std::optional<double> value) {
+        if (!value) return;
+        if (!reach) reach = ResultReach{*value, *value};
+        reach->lowest = std::min(reach->lowest, *value);
+        reach->highest = std::max(reach->highest, *value);
+    };
+    for (const R1Run& run : runs) {
+        const double r1 = list.Ohms(run.leg);
+        if (near(estimate(r1, list.Ohms(run.first)), low)) take(result(r1, list.Ohms(run.first)));
+        if (near(estimate(r1, list.Ohms(run.last - 1)), high))
+            take(result(r1, list.Ohms(run.last - 1)));
     }
     return reach;
 }

@@ -165,6 +165,7 @@ public:
     }
 
     bool ToleranceWritten() const { return toleranceWritten_; }
+    double TolerancePercent() const { return toleranceWritten_ ? tolerancePercent_ : 0; }
 
 private:
     static std::optional<Figure> Finish(const Figure& figure, bool fits) {
@@ -250,12 +251,15 @@ private:
         if (number.empty() || number == ".") return false;
         double percent = 0;
         const auto result = std::from_chars(number.data(), number.data() + number.size(), percent);
-        return result.ec == std::errc() && percent > 0 && percent < 100;
+        if (result.ec != std::errc() || !(percent > 0 && percent < 100)) return false;
+        tolerancePercent_ = percent;
+        return true;
     }
 
     Cursor cursor_;
     char decimalMark_;
     bool toleranceWritten_ = false;
+    double tolerancePercent_ = 0;
 };
 
 // from_chars rounds once, correctly and whatever the locale, so the digits
@@ -292,10 +296,11 @@ NotationReading ReadResistanceNotation(std::string_view text, char decimalMark) 
     if (!figure) return {};
     const double ohms = ToDouble(*figure);
     const bool tolerance = parser.ToleranceWritten();
-    if (HasStandardValues(ohms)) return {NotationVerdict::Read, ohms, tolerance};
+    const double percent = parser.TolerancePercent();
+    if (HasStandardValues(ohms)) return {NotationVerdict::Read, ohms, tolerance, percent};
     const NotationVerdict side = ohms < kLowestStandardResistance ? NotationVerdict::BelowRange
                                                                   : NotationVerdict::AboveRange;
-    return {side, ohms, tolerance};
+    return {side, ohms, tolerance, percent};
 }
 
 }  // namespace ohmira

@@ -57,6 +57,8 @@ struct NotationReading {
     double ohms = 0;
     // A tolerance followed the value ("10 kΩ ±5%"); the value does not use it.
     bool toleranceWritten = false;
+    // The per cent written with it, 0 when none.
+    double tolerancePercent = 0;
 
     bool IsRead() const { return verdict == NotationVerdict::Read; }
 };

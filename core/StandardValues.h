@@ -65,6 +65,12 @@ struct PairSearch {
     // The regulator only: the least current its R1 must carry (reference / R1)
     // for the device to regulate, kRegulatorMinimumLoad as a rule; 0 lifts the limit.
     double regulatorMinimumLoad = 0;
+    // The divider only: a load across R2 (output to ground), taken as exact;
+    // the goal is then the loaded Vout. Nothing: no load, as the calculator.
+    std::optional<double> dividerLoad{};
+    // The divider only: the highest source resistance R1 ∥ R2 a pair may
+    // have (an ADC's or op-amp's input asks for one); 0 bounds nothing.
+    double highestSourceResistance = 0;
     // Each of R1 and R2 is a network of up to this many parts: 1 a single
     // resistor, 2 also a series or parallel pair of them (written and valued
     // as core/Networks.h says). Any other number gives no pairs. With legs

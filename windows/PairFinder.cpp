@@ -20,8 +20,10 @@
 #include "windows/Drawer.h"
 #include "windows/EntryField.h"
 #include "windows/LiveCircuit.h"
+#include "windows/LoadInput.h"
 #include "windows/NumberBox.h"
 #include "windows/OfferedSeries.h"
+#include "windows/PairLoadControls.h"
 #include "windows/ToolControls.h"
 #include "windows/ToolTexts.h"
 
@@ -199,6 +201,10 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
         feedbackPicture_->hide();
         connect(device_, &DeviceChoice::Changed, this, &PairFinder::FollowDevice);
     }
+    if (circuit_.Current().TakesLoad()) {
+        load_ = new PairLoadControls(this, *choices, 4);
+        connect(load_, &PairLoadControls::Changed, this, &PairFinder::Refresh);
+    }
     goal_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As tall as two lines of its own texts, whose Chinese may stand taller than Latin.
     QStringList lines;
@@ -226,6 +232,7 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     // Tab goes as the controls are laid out.
     QList<QWidget*> order{drawerButton, minTotal_, maxTotal_, legsOfTwo_, minimumLoad_};
     if (device_) order << device_->TabOrder();
+    if (load_) order << load_->LoadBox() << load_->BoundBox();
     order << table_ << copy;
     QWidget* previous = series_;
     for (QWidget* next : order) {
@@ -314,6 +321,7 @@ PairSearch PairFinder::Search() const {
     search.minTotal = minTotal_->value();
     search.maxTotal = maxTotal_->value();
     if (minimumLoad_ && !minimumLoad_->isChecked()) search.regulatorMinimumLoad = 0;
+    if (load_) load_->Apply(search);
     return search;
 }
 
@@ -334,20 +342,40 @@ QString ValueText(LiveCircuit& live, Role role) {
 
 }  // namespace
 
-// "目标：Vout 5 V（Vin 12 V）"
+// A goal that includes the load says so.
+QString PairFinder::GoalName() const {
+    const QString name = FromCore(circuit_.Current().RoleName(Role::Goal));
+    return load_ && load_->Loaded() ? kLoaded + QLatin1Char(' ') + name : name;
+}
+
+// "目标：Vout 5 V（Vin 12 V）", under a load "目标：带负载 Vout 4 V（Vin 12 V，负载 R_L 10 kΩ）"
 QString PairFinder::GoalLine() {
     const Circuit& circuit = circuit_.Current();
-    QString line =
-        QStringLiteral("目标：%1 %2")
-            .arg(FromCore(circuit.RoleName(Role::Goal)), ValueText(circuit_, Role::Goal));
-    if (circuit.HasRole(Role::Vin))
-        line += QStringLiteral("（Vin %1）").arg(ValueText(circuit_, Role::Vin));
+    QString line = QStringLiteral("目标：%1 %2").arg(GoalName(), ValueText(circuit_, Role::Goal));
+    if (circuit.HasRole(Role::Vin)) {
+        QString beside = QStringLiteral("Vin %1").arg(ValueText(circuit_, Role::Vin));
+        if (load_ && !load_->GoalNote().isEmpty())
+            beside += QStringLiteral("，") + load_->GoalNote();
+        line += QStringLiteral("（%1）").arg(beside);
+    }
     // A negative device's goal typed without its minus is taken with it.
     const std::optional<DeviceFigures> device = Shown().Device();
     const std::optional<double> goal = circuit.Field(Role::Goal).Number();
     if (device && device->sign < 0 && goal && *goal > 0)
         line += QStringLiteral("（负压器件：按 %1）").arg(QuantityText(-*goal, kVolt));
     return line;
+}
+
+// The columns whose figures include the load say so.
+void PairFinder::NameColumns() {
+    if (!load_) return;
+    const QString loaded = load_->Loaded() ? kLoaded : QString();
+    table_->horizontalHeaderItem(kGoal)->setText(GoalName());
+    table_->horizontalHeaderItem(kSpread)->setText(loaded + QStringLiteral("公差范围"));
+    table_->horizontalHeaderItem(kPower)->setText(loaded + QStringLiteral("功率"));
+    table_->horizontalHeaderItem(kSpread)->setToolTip(
+        QStringLiteral("用所选系列公差的元件时%1的最小值至最大值%2")
+            .arg(GoalName(), load_->Loaded() ? QStringLiteral("；负载按精确计") : QString()));
 }
 
 QString PairFinder::ProblemLine(const PairAnswer& answer) const {
@@ -367,7 +395,23 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
             return QStringLiteral("此 R1+R2 范围内没有电阻组合，请放宽范围");
         case PairsProblem::GoalOutOfReach:
             return QStringLiteral("此 R1+R2 范围内 %1 只能在 %2 之间，请调整目标或范围")
-                .arg(FromCore(circuit.RoleName(Role::Goal)),
+                .arg(GoalName(), ReachText(answer.reach->lowest, answer.reach->highest,
+                                           circuit.Field(Role::Goal).Number().value_or(0),
+                                           circuit.RoleUnit(Role::Goal)));
+        case PairsProblem::NoPairUnderSourceBound:
+            return QStringLiteral("此 R1+R2 范围内没有 R1∥R2 不超过 %1 的组合，请放宽上限或范围")
+                .arg(ResistanceText(Search().highestSourceResistance));
+        case PairsProblem::GoalOutOfReachUnderBound:
+            if (answer.leastSourceResistance) {
+                return QStringLiteral(
+                           "R1+R2 不低于 %1 时此 %2 需 R1∥R2 至少 %3，超过上限 %4；"
+                           "请放宽上限或降低范围下限")
+                    .arg(ResistanceText(Search().minTotal), GoalName(),
+                         ShortResistanceText(*answer.leastSourceResistance),
+                         ResistanceText(Search().highestSourceResistance));
+            }
+            return QStringLiteral("R1∥R2 不超过 %1 时 %2 只能在 %3 之间，请放宽上限")
+                .arg(ResistanceText(Search().highestSourceResistance), GoalName(),
                      ReachText(answer.reach->lowest, answer.reach->highest,
                                circuit.Field(Role::Goal).Number().value_or(0),
                                circuit.RoleUnit(Role::Goal)));
@@ -436,8 +480,16 @@ void PairFinder::FollowDevice() {
 
 // Reads the goal afresh, so the list follows the calculator's fields.
 void PairFinder::Refresh() {
+    NameColumns();
     if (device_ && !device_->Figures()) {
         goal_->setText(device_->Problem());
+        rows_.clear();
+        FillTable();
+        return;
+    }
+    // A load or bound that is no resistance lists nothing and says why.
+    if (load_ && !load_->Problem().isEmpty()) {
+        goal_->setText(GoalLine() + QLatin1Char('\n') + load_->Problem());
         rows_.clear();
         FillTable();
         return;

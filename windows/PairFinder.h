@@ -22,6 +22,7 @@ class Drawer;
 class FeedbackPicture;
 class LiveCircuit;
 class NumberBox;
+class PairLoadControls;
 
 class PairFinder : public ToolWindow {
     Q_OBJECT
@@ -43,6 +44,8 @@ private:
     void FollowDevice();
     void Refresh();
     QString GoalLine();
+    QString GoalName() const;  // "Vout", "带负载 Vout"
+    void NameColumns();
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();
     void KeepColumnsWide();
@@ -64,6 +67,7 @@ private:
     QLabel* deviceNote_ = nullptr;
     FeedbackPicture* feedbackPicture_ = nullptr;
     QLabel* useHint_ = nullptr;
+    PairLoadControls* load_ = nullptr;  // the divider's only
     QTableWidget* table_ = nullptr;
     std::vector<PairRow> rows_;
 };

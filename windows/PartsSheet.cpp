@@ -5,6 +5,7 @@
 #include "platform/UserText.h"
 #include "windows/BandColours.h"
 #include "windows/LiveCircuit.h"
+#include "windows/LoadInput.h"
 #include "windows/ToolTexts.h"
 
 namespace ohmira::windows {
@@ -44,6 +45,10 @@ QString SheetProblemText(const Circuit& circuit, const SheetLine& line, const QS
         case SheetProblem::NotComputable: return QStringLiteral("由这些数值算不出%1").arg(quantity);
         case SheetProblem::DeviceRangeReversed:
             return QStringLiteral("基准电压与调整电流的范围须最小值不大于最大值");
+        case SheetProblem::LoadUnreadable:
+            return NotAResistanceText(kLoadName, NotationVerdict::NotANotation);
+        case SheetProblem::LoadOutOfRange:
+            return NotAResistanceText(kLoadName, NotationVerdict::AboveRange);
     }
     return {};
 }
@@ -102,6 +107,11 @@ QString InputLine(LiveCircuit& live, SheetInput input, const PartsSheetNumbers& 
             return QStringLiteral("基准电压：%1，调整端电流：%2")
                 .arg(ReferenceRangeText(choice.device), AdjustCurrentRangeText(choice.device));
         }
+        case SheetInput::Load: {
+            const bool read = choice.dividerLoad && choice.dividerLoad->IsRead();
+            return QStringLiteral("%1：%2").arg(
+                kLoadName, read ? LoadText(*choice.dividerLoad) : QStringLiteral("无效"));
+        }
     }
     return {};
 }
@@ -114,8 +124,38 @@ QStringList LoadLines(const Circuit& circuit, const PartsSheet& sheet,
     } else {
         lines << SheetProblemText(circuit, numbers.loadsProblem, QStringLiteral("电流与功率"));
     }
+    if (numbers.loadItself)
+        lines << QStringLiteral("%1：电流 %2，功率 %3")
+                     .arg(kLoadName, PrefixedText(numbers.loadItself->amperes, QStringLiteral("A")),
+                          PrefixedText(numbers.loadItself->watts, QStringLiteral("W")));
     if (numbers.underloadedR1)
         lines << UnderloadWarning(*numbers.underloadedR1, numbers.devicesMinimumLoad);
+    return lines;
+}
+
+// What the load does beside the loaded result: the typical figure without
+// it and how far the load moves it, and the source resistance the load sees.
+QStringList UnderLoadLines(const PartsSheetNumbers& numbers) {
+    QStringList lines;
+    if (!numbers.loaded) return lines;
+    if (numbers.result && numbers.unloadedTypical) {
+        const double unloaded = *numbers.unloadedTypical;
+        const double moved = numbers.result->typical - unloaded;
+        const QString name = FromCore(numbers.resultName);
+        const QStringList shown =
+            QuantityTexts(std::array{unloaded, std::abs(moved)}, numbers.resultUnit);
+        const QString percent =
+            unloaded != 0 ? PercentText(moved / std::abs(unloaded), 1) : QString();
+        lines << (numbers.given == Role::Goal
+                      ? QStringLiteral("空载所需 %1 %2，负载使其升高 %3（%4）")
+                      : QStringLiteral("空载 %1 %2，负载使其下降 %3（%4）"))
+                     .arg(name, shown[0], shown[1], percent);
+    }
+    if (const auto& source = numbers.sourceResistance)
+        lines << QStringLiteral("输出源电阻 R1∥R2（不含负载）：最小 %1，典型 %2，最大 %3")
+                     .arg(ShortResistanceText(source->minimum),
+                          ShortResistanceText(source->typical),
+                          ShortResistanceText(source->maximum));
     return lines;
 }
 
@@ -133,7 +173,11 @@ PartsSheet MakePartsSheet(LiveCircuit& live, const PartsChoice& choice,
         const PartPick& pick = numbers.parts[i];
         sheet.parts[i] = {pick, FromCore(circuit.RoleName(pick.role)), live.ShownText(pick.role)};
     }
-    const QString name = FromCore(numbers.resultName);
+    // A figure that includes the load says so in its name.
+    const QString name =
+        (numbers.loaded ? kLoaded + QLatin1Char(' ') : QString()) + FromCore(numbers.resultName);
+    sheet.loaded = numbers.loaded;
+    sheet.underLoad = UnderLoadLines(numbers);
     sheet.result = numbers.result
                        ? SpreadLine(name, numbers.resultUnit, *numbers.result)
                        : SheetProblemText(circuit, numbers.resultProblem, QLatin1Char(' ') + name);
@@ -181,6 +225,12 @@ QString UnderloadWarning(double r1Amperes, std::optional<double> devicesMinimumL
              PrefixedText(kRegulatorMinimumLoad, QStringLiteral("A")));
 }
 
+QString LoadsTitle(bool loaded) {
+    return loaded
+               ? QStringLiteral("电流与功率（%1，典型值；额定功率取功耗不超过其一半）").arg(kLoaded)
+               : QStringLiteral("电流与功率（典型值；额定功率取功耗不超过其一半）");
+}
+
 QString PartsListText(const QString& title, const PartsSheet& sheet) {
     QStringList lines{title};
     if (!sheet.problems.isEmpty()) {
@@ -189,7 +239,7 @@ QString PartsListText(const QString& title, const PartsSheet& sheet) {
         lines << sheet.inputs;
         for (const Part& part : sheet.parts)
             lines << PartLine(part) + QStringLiteral("  ") + MarkingLine(part);
-        lines << sheet.result << sheet.loads;
+        lines << sheet.result << sheet.underLoad << sheet.loads;
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

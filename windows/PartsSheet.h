@@ -31,9 +31,13 @@ struct PartsSheet {
     // holds nothing else.
     QStringList problems;
     std::array<Part, 2> parts;
-    QString result;      // the circuit's quantity from minimum to maximum, or why not
-    QStringList loads;   // a line for each part and any warning, or why there are none
-    QStringList inputs;  // the inputs the figures depend on besides the parts
+    QString result;  // the circuit's quantity from minimum to maximum, or why not
+    // With the divider's load: the figure without it and the drop, and the
+    // output's source resistance; empty without a load.
+    QStringList underLoad;
+    bool loaded = false;  // the result and the loads include the divider's load
+    QStringList loads;    // a line for each part and any warning, or why there are none
+    QStringList inputs;   // the inputs the figures depend on besides the parts
 };
 
 // parallelVolts: the view's own voltage across the parallel pair, as typed.
@@ -47,6 +51,8 @@ QString PictureName(const Part& part);
 // The regulator's warning when its R1 draws less than the minimum load.
 // The common minimum load's, or where a device is chosen, the device's.
 QString UnderloadWarning(double r1Amperes, std::optional<double> devicesMinimumLoad = std::nullopt);
+// The loads' title: "电流与功率（典型值；…）", saying so where they include the load.
+QString LoadsTitle(bool loaded);
 // The sheet as a plain-text parts list under a title.
 QString PartsListText(const QString& title, const PartsSheet& sheet);
 

@@ -16,6 +16,7 @@
 #include "platform/RegionalSettings.h"
 #include "windows/DeviceChoice.h"
 #include "windows/LiveCircuit.h"
+#include "windows/LoadInput.h"
 #include "windows/NumberBox.h"
 #include "windows/ResistorPicture.h"
 #include "windows/ToolControls.h"
@@ -57,6 +58,7 @@ PartsView::PartsView(QMdiSubWindow* calculator, LiveCircuit& circuit)
     for (const SheetInput input : circuit_.Current().InputsBesideFields()) {
         if (input == SheetInput::AcrossVoltage) BuildAcrossVoltage(*layout);
         if (input == SheetInput::DeviceRanges) BuildDeviceRanges(*layout);
+        if (input == SheetInput::Load) BuildLoad(*layout);
     }
     BuildSheet(*layout);
     connect(&circuit_, &LiveCircuit::Changed, this, &PartsView::Refresh);
@@ -187,6 +189,13 @@ void PartsView::ShowDeviceNote() {
     feedbackPicture_->setVisible(device && !FitsCalculatorsFields(*device));
 }
 
+// The divider feeding an input that draws current: a resistance across R2.
+void PartsView::BuildLoad(QVBoxLayout& layout) {
+    load_ = ResistanceBox(this, "Load", kLoadName, QStringLiteral("空 = 无负载"));
+    AddResistanceRow(layout, this, load_, kLoadName, QLatin1Char('L'));
+    connect(load_, &QLineEdit::textChanged, this, &PartsView::ReadLoad);
+}
+
 void PartsView::BuildSheet(QVBoxLayout& layout) {
     problems_ = WrittenLine(this, "Problems");
     layout.addWidget(problems_);
@@ -210,12 +219,15 @@ void PartsView::BuildSheet(QVBoxLayout& layout) {
         sheet->addLayout(line);
     }
     result_ = WrittenLine(sheetArea_, "Result");
+    underLoad_ = WrittenLine(sheetArea_, "UnderLoad");
+    underLoad_->hide();
     loads_ = WrittenLine(sheetArea_, "Loads");
-    auto* loadsTitle =
-        new QLabel(QStringLiteral("电流与功率（典型值；额定功率取功耗不超过其一半）"), sheetArea_);
-    loadsTitle->setWordWrap(true);
+    loadsTitle_ = new QLabel(LoadsTitle(false), sheetArea_);
+    loadsTitle_->setObjectName(QStringLiteral("LoadsTitle"));
+    loadsTitle_->setWordWrap(true);
     sheet->addWidget(result_);
-    sheet->addWidget(loadsTitle);
+    sheet->addWidget(underLoad_);
+    sheet->addWidget(loadsTitle_);
     sheet->addWidget(loads_);
     layout.addWidget(sheetArea_);
     layout.addStretch(1);
@@ -236,6 +248,7 @@ PartsChoice PartsView::Choice() const {
         series >= 0 && series < kOwnValue ? std::optional(kPartSeries[series]) : std::nullopt;
     choice.ownValueTolerancePercent = kPartTolerances[std::max(0, tolerance_->currentIndex())];
     choice.parallelVolts = parallelVoltsValue_;
+    choice.dividerLoad = loadReading_;
     if (referenceMinimum_) {
         choice.device.referenceMinimum = referenceMinimum_->value();
         choice.device.referenceMaximum = referenceMaximum_->value();
@@ -267,6 +280,11 @@ void PartsView::ReadAcrossVoltage() {
     Refresh();
 }
 
+void PartsView::ReadLoad() {
+    loadReading_ = ReadResistanceBox(*load_);
+    Refresh();
+}
+
 void PartsView::Refresh() {
     if (device_ && !device_->Figures()) {
         sheet_ = {};
@@ -289,6 +307,9 @@ void PartsView::ShowSheet() {
     if (!hasParts) return;
     for (std::size_t i = 0; i < rows_.size(); ++i) ShowPart(rows_[i], sheet_.parts[i]);
     result_->setText(sheet_.result);
+    underLoad_->setText(sheet_.underLoad.join(QLatin1Char('\n')));
+    underLoad_->setVisible(!sheet_.underLoad.isEmpty());
+    loadsTitle_->setText(LoadsTitle(sheet_.loaded));
     loads_->setText(sheet_.loads.join(QLatin1Char('\n')));
 }
 

@@ -7,6 +7,7 @@
 // follows the fields as they change, and writes nothing into them.
 
 #include <array>
+#include <optional>
 
 #include "windows/PartsSheet.h"
 #include "windows/ToolWindow.h"
@@ -48,6 +49,8 @@ private:
     void BuildDeviceChoice(QVBoxLayout& layout);
     void FollowDevice();
     void ShowDeviceNote();
+    void BuildLoad(QVBoxLayout& layout);
+    void ReadLoad();
     void BuildSheet(QVBoxLayout& layout);
     PartsChoice Choice() const;
     void FollowSeriesChoice();
@@ -61,7 +64,9 @@ private:
     QComboBox* series_ = nullptr;
     QComboBox* tolerance_ = nullptr;
     QLineEdit* parallelVolts_ = nullptr;
-    FieldValue parallelVoltsValue_;  // read once per edit of its box
+    FieldValue parallelVoltsValue_;               // read once per edit of its box
+    QLineEdit* load_ = nullptr;                   // the divider's
+    std::optional<NotationReading> loadReading_;  // read once per edit of its box
     NumberBox* referenceMinimum_ = nullptr;
     NumberBox* referenceMaximum_ = nullptr;
     NumberBox* adjustMinimum_ = nullptr;
@@ -74,6 +79,8 @@ private:
     QWidget* sheetArea_ = nullptr;
     std::array<PartRow, 2> rows_;
     QLabel* result_ = nullptr;
+    QLabel* underLoad_ = nullptr;
+    QLabel* loadsTitle_ = nullptr;
     QLabel* loads_ = nullptr;
     QPushButton* copy_ = nullptr;
 };

@@ -15,13 +15,16 @@
 //  - a drawer file of 5,000 lines and one of 10 MiB of junk, loaded into
 //    the drawer's window and shown;
 //  - 10 MiB pasted into the drawer's editor: the key, the window's longest
-//    stall while the paste is read, and the time until its values are in.
-//  - the regulator's pair finder at E96 answering a change of its device.
+//    stall while the paste is read, and the time until its values are in;
+//  - the regulator's pair finder at E96 answering a change of its device;
+//  - a load typed into the divider's pair finder (E96, one part or legs of
+//    two) and into its parts view: the window answers anew and repaints.
 // Targets: a solve click under 1 ms; no memory growth (ratio about 1); the
 // parts view's recomputation on a field change under 1 ms, and under 5 ms
 // beside the 10 MiB texts; a drawer file loaded under 1 s; the 10 MiB
 // paste's key and the longest stall after it each under 50 ms; a device
-// change answered under 5 ms with one part per leg, under 50 ms with legs of two.
+// change or a load typed answered under 5 ms with one part per leg, under
+// 50 ms with legs of two.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -30,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -363,6 +367,84 @@ void BM_PairFinderDeviceChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PairFinderDeviceChange)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A divider from 12 V to 4 V over 10k and 10k with a tool window opened from
+// a field's menu as a person opens it; its load box alternates between two
+// loads, and the window's line `shown` names what the second gives.
+class LoadedDividerSession {
+public:
+    LoadedDividerSession(TMainMDI& frame, const QString& field, const QString& command,
+                         const char* window) {
+        frame.findChild<QAction*>(QStringLiteral("K1"))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* document = frame.Documents()->activeSubWindow();
+        for (const auto& [name, text] : {std::pair{"Edit1", "12"}, std::pair{"Edit2", "4"},
+                                         std::pair{"Edit3", "10000"}, std::pair{"Edit4", "10000"}})
+            document->findChild<ohmira::windows::EntryField*>(QLatin1String(name))
+                ->SetWholeText(QLatin1String(text));
+        auto* entry = document->findChild<QLineEdit*>(field);
+        entry->setFocus(Qt::OtherFocusReason);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                entry->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(entry, &event);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text() == command) action->trigger();
+            menu->close();
+        }
+        window_ = document->findChild<QWidget*>(QLatin1String(window));
+        load_ = window_ ? window_->findChild<QLineEdit*>(QStringLiteral("Load")) : nullptr;
+        QApplication::processEvents();
+    }
+
+    QWidget* Window() const { return window_; }
+    bool IsOpen() const { return load_ != nullptr && window_->isVisible(); }
+    void Turn(int turn) {
+        load_->setText(turn % 2 ? QStringLiteral("4k7") : QStringLiteral("10k"));
+    }
+
+private:
+    QWidget* window_ = nullptr;
+    QLineEdit* load_ = nullptr;
+};
+
+void LoadTyped(benchmark::State& state, LoadedDividerSession& session, const char* label,
+               const QString& shown) {
+    if (!session.IsOpen()) {
+        state.SkipWithError("the tool window did not open from the field's menu");
+        return;
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        session.Turn(++turn);
+        QApplication::processEvents();
+    }
+    session.Turn(1);
+    QApplication::processEvents();
+    if (!session.Window()->findChild<QLabel*>(QLatin1String(label))->text().contains(shown))
+        state.SkipWithError("the window did not follow the load");
+}
+
+// The pair finder at E96, with one part a leg (0) or legs of two (1).
+void BM_PairFinderLoadTyped(benchmark::State& state) {
+    static LoadedDividerSession session(*g_frame, QStringLiteral("Edit2"),
+                                        ohmira::windows::kFindPairs, "PairFinder");
+    if (QWidget* finder = session.Window()) {
+        auto* series = finder->findChild<QComboBox*>(QStringLiteral("Series"));
+        series->setCurrentIndex(series->findText(QStringLiteral("E96"), Qt::MatchStartsWith));
+        finder->findChild<QCheckBox*>(QStringLiteral("LegsOfTwo"))->setChecked(state.range(0) != 0);
+    }
+    LoadTyped(state, session, "Goal", QStringLiteral("负载 R_L 4.7 kΩ"));
+}
+BENCHMARK(BM_PairFinderLoadTyped)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The parts view: 12 V into 10k over 10k ∥ 4.7k gives 2.91 V.
+void BM_PartsViewLoadTyped(benchmark::State& state) {
+    static LoadedDividerSession session(*g_frame, QStringLiteral("Edit3"),
+                                        ohmira::windows::kShowParts, "PartsView");
+    LoadTyped(state, session, "Result", QStringLiteral("典型 2.91 V"));
+}
+BENCHMARK(BM_PartsViewLoadTyped)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A drawer file loaded into the drawer's window: read, kept and shown.
 class DrawerFiles {

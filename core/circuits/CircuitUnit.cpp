@@ -41,4 +41,9 @@ std::optional<double> CircuitUnit::UnderloadedR1Current(Role, double) const { re
 
 void CircuitUnit::AdaptPairSearch(PairSearch&) const {}
 
+std::optional<double> CircuitUnit::LeastSourceResistance(const CircuitFields&, double,
+                                                         const PairSearch&) const {
+    return std::nullopt;
+}
+
 }  // namespace ohmira

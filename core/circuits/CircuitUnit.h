@@ -19,6 +19,7 @@
 #include "core/FieldReading.h"
 #include "core/PartMarking.h"
 #include "core/PartPower.h"
+#include "core/ResistanceNotation.h"
 #include "core/StandardValues.h"
 #include "core/WorstCase.h"
 #include "core/circuits/RegulatorDevices.h"
@@ -46,6 +47,10 @@ enum class PairsProblem {
     RangeReversed,       // the R1 + R2 range's lower end exceeds its upper
     NoPairInRange,       // no pair of the series fits the R1 + R2 range
     GoalOutOfReach,  // the pairs in the range give results from reach.lowest to reach.highest only
+    // The search's bound on the source resistance (highestSourceResistance):
+    NoPairUnderSourceBound,    // the range has pairs, but none within the bound
+    GoalOutOfReachUnderBound,  // the range reaches the goal, its pairs within the bound only
+                               // `reach`
 };
 
 struct PairRow {
@@ -67,6 +72,9 @@ struct PairAnswer {
     PairsProblem problem = PairsProblem::None;
     std::optional<ResultReach> reach;
     std::vector<PairRow> rows;
+    // GoalOutOfReachUnderBound: the least source resistance a pair on the
+    // goal has within the range, where it is known.
+    std::optional<double> leastSourceResistance{};
 };
 
 // ------------------------------------------------------------ parts
@@ -79,6 +87,9 @@ struct PartsChoice {
     // The regulator's device other than the calculator's own, whose figures
     // replace `device`'s ranges.
     std::optional<DeviceFigures> chosenDevice;
+    // The divider's load across R2 as the view read it, in the tolerance
+    // written with it (exact without one); nothing: no load.
+    std::optional<NotationReading> dividerLoad;
 };
 
 // The real part a resistor field stands for.
@@ -102,6 +113,8 @@ enum class SheetProblem {
     TooLarge,             // `field`'s number is beyond a double
     NotComputable,        // the figures fail or leave the doubles
     DeviceRangeReversed,  // a range of the regulator's device is not minimum to maximum
+    LoadUnreadable,       // the divider's load is written in none of the trade's notations
+    LoadOutOfRange,       // the divider's load lies outside 1 mOhm .. 1 TOhm
 };
 
 struct SheetLine {
@@ -112,8 +125,8 @@ struct SheetLine {
 
 // What the figures depend on besides the parts: the field the divider's
 // result is worked from (`given`), the voltage across the parallel pair, the
-// regulator's device ranges.
-enum class SheetInput { GivenVoltage, AcrossVoltage, DeviceRanges };
+// regulator's device ranges, the divider's load.
+enum class SheetInput { GivenVoltage, AcrossVoltage, DeviceRanges, Load };
 
 struct PartsSheetNumbers {
     // Why the resistor fields give no parts; while there is any, nothing else is set.
@@ -133,6 +146,14 @@ struct PartsSheetNumbers {
     // The minimum load it falls short of: a chosen device's, else the common one.
     std::optional<double> devicesMinimumLoad;
     std::vector<SheetInput> inputs;
+    // With the divider's load: the result and the loads include it; beside
+    // them the typical result without it, the output's source resistance
+    // R1 ∥ R2 (the divider's own, without the load) and the load's own
+    // current and power (no rating: it is not one of the parts).
+    bool loaded = false;
+    std::optional<double> unloadedTypical;
+    std::optional<Spread> sourceResistance;
+    std::optional<ResistorLoad> loadItself;
 };
 
 SheetLine Because(SheetProblem problem, std::optional<Role> field = std::nullopt);
@@ -191,12 +212,15 @@ public:
                                                 const PairSearch& search) const = 0;
     virtual std::optional<ResultReach> Reach(const CircuitFields& fields,
                                              const PairSearch& search) const = 0;
-    virtual std::optional<Spread> PairSpread(const CircuitFields& fields,
+    // A pair's spread and power take the search's own conditions as well
+    // (the divider's load).
+    virtual std::optional<Spread> PairSpread(const CircuitFields& fields, const PairSearch& search,
                                              const TolerancedResistor& r1,
                                              const TolerancedResistor& r2) const = 0;
     // What each of a pair's two legs dissipates as a whole; nothing where
     // the circuit does not fix it (PairsHavePower).
     virtual std::optional<PairLoads> PairPower(const CircuitFields& fields,
+                                               const PairSearch& search,
                                                const StandardPair& pair) const = 0;
     virtual bool PairsHavePower() const { return true; }
     // The device whose spread each pair's spread takes in as well.
@@ -216,6 +240,13 @@ public:
                            PartsSheetNumbers& sheet) const = 0;
     // What a parts view must ask for beside the fields.
     virtual std::vector<SheetInput> InputsBesideFields() const { return {}; }
+    // Whether its pairs may be searched under a load (PairSearch::dividerLoad).
+    virtual bool TakesLoad() const { return false; }
+    // The least source resistance of a pair that gives the goal exactly
+    // within the search's range (under its load); nothing where the circuit
+    // has no source resistance.
+    virtual std::optional<double> LeastSourceResistance(const CircuitFields& fields, double goal,
+                                                        const PairSearch& search) const;
 };
 
 }  // namespace ohmira

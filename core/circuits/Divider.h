@@ -1,6 +1,6 @@
 #pragma once
 // The voltage divider: R1 over R2 from Vin, its goal Vout; the only circuit
-// with an input voltage of its own.
+// with an input voltage of its own, and the only one a tool may load.
 
 #include "core/circuits/CircuitUnit.h"
 
@@ -14,8 +14,48 @@ std::optional<double> DividerVin(double vout, double r1, double r2);
 // Whether a pair can give Vout at all: between 0 and Vin, Vin finite.
 bool DividerGoalReachable(double vin, double vout);
 
+// ------------------------------------------------------------ under a load
+// A load RL across R2 (the output to ground) works with R2 as the one
+// resistor R2 ∥ RL: Vout = Vin (R2 ∥ RL) / (R1 + R2 ∥ RL), so the output
+// falls below the unloaded Vin R2 / (R1 + R2). The output's source
+// resistance, which the load sees, is the divider's own R1 ∥ R2.
+// Each figure in the solve commands' arithmetic (R2 ∥ RL as the parallel
+// calculator computes it, then the divider's formula); nothing where a
+// command would report a fault.
+std::optional<double> LoadedDividerVout(double vin, double r1, double r2, double load);
+std::optional<double> LoadedDividerVin(double vout, double r1, double r2, double load);
+std::optional<double> DividerSourceResistance(double r1, double r2);  // R1 ∥ R2
+// The loaded figures grow with the load and with R2 and fall with R1 (the
+// input worked back the other way), so the corners of the three bound them.
+std::optional<Spread> LoadedDividerVoutSpread(double vin, const TolerancedResistor& r1,
+                                              const TolerancedResistor& r2,
+                                              const TolerancedResistor& load);
+std::optional<Spread> LoadedDividerVinSpread(double vout, const TolerancedResistor& r1,
+                                             const TolerancedResistor& r2,
+                                             const TolerancedResistor& load);
+std::optional<Spread> DividerSourceResistanceSpread(const TolerancedResistor& r1,
+                                                    const TolerancedResistor& r2);
+// R1 carries Vin / (R1 + R2 ∥ RL), R2 and the load share what is left by
+// their conductances.
+struct LoadedDividerCurrents {
+    PairLoads parts;
+    ResistorLoad load;
+};
+std::optional<LoadedDividerCurrents> LoadedDividerLoads(double vin, double r1, double r2,
+                                                        double load);
+
+// The least source resistance R1 ∥ R2 of a pair that gives Vout exactly
+// (under the load, if any) with R1 + R2 at least minTotal: along such pairs
+// R1, R2 and so R1 ∥ R2 grow with the total, so the pair at minTotal has
+// it. Without a load that is minTotal k (1 - k) for k = Vout / Vin. Nothing
+// where Vout cannot be reached.
+std::optional<double> LeastDividerSourceResistance(double vin, double vout,
+                                                   std::optional<double> load, double minTotal);
+
 // At most search.count pairs in RanksBefore order, each with its legs; none
-// when the wanted result cannot be reached. With legs of two, each R1 leg's
+// when the wanted result cannot be reached. With the search's load the
+// result is the loaded Vout; with its bound on the source resistance only
+// pairs whose R1 ∥ R2 lies within it are taken. With legs of two, each R1 leg's
 // R2 leg is looked up by its ideal value among all legs sorted
 // (core/SmallNetworks.h), as each single R1's R2 is.
 std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSearch& search);
@@ -24,8 +64,8 @@ std::vector<StandardPair> BestDividerPairs(double vin, double vout, const PairSe
 // so that a pair of two parts on target is found however many pairs of four
 // lie nearer the goal.
 std::vector<StandardPair> SimplestDividerPairs(double vin, double vout, const PairSearch& search);
-// The lowest and highest Vout the search's pairs give; nothing when no pair
-// fits its range.
+// The lowest and highest Vout the search's pairs give (under its load,
+// within its bound); nothing when no pair fits its range and bound.
 std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search);
 
 // Nothing when a resistance is not positive and finite or a voltage not
@@ -55,13 +95,18 @@ public:
                                         const PairSearch& search) const override;
     std::optional<ResultReach> Reach(const CircuitFields& fields,
                                      const PairSearch& search) const override;
-    std::optional<Spread> PairSpread(const CircuitFields& fields, const TolerancedResistor& r1,
+    std::optional<Spread> PairSpread(const CircuitFields& fields, const PairSearch& search,
+                                     const TolerancedResistor& r1,
                                      const TolerancedResistor& r2) const override;
-    std::optional<PairLoads> PairPower(const CircuitFields& fields,
+    std::optional<PairLoads> PairPower(const CircuitFields& fields, const PairSearch& search,
                                        const StandardPair& pair) const override;
     std::string NoGoalMessage(NumberFormat format) const override;
     void FillSheet(const CircuitFields& fields, const PartsChoice& choice,
                    PartsSheetNumbers& sheet) const override;
+    std::vector<SheetInput> InputsBesideFields() const override;
+    bool TakesLoad() const override { return true; }
+    std::optional<double> LeastSourceResistance(const CircuitFields& fields, double goal,
+                                                const PairSearch& search) const override;
 };
 
 }  // namespace ohmira

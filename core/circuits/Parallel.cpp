@@ -80,13 +80,15 @@ std::optional<ResultReach> Parallel::Reach(const CircuitFields&, const PairSearc
     return ParallelPairReach(search);
 }
 
-std::optional<Spread> Parallel::PairSpread(const CircuitFields&, const TolerancedResistor& r1,
+std::optional<Spread> Parallel::PairSpread(const CircuitFields&, const PairSearch&,
+                                           const TolerancedResistor& r1,
                                            const TolerancedResistor& r2) const {
     return ParallelTotalSpread(r1, r2);
 }
 
 // The pair has no voltage of its own.
-std::optional<PairLoads> Parallel::PairPower(const CircuitFields&, const StandardPair&) const {
+std::optional<PairLoads> Parallel::PairPower(const CircuitFields&, const PairSearch&,
+                                             const StandardPair&) const {
     return std::nullopt;
 }
 

@@ -577,13 +577,14 @@ std::optional<ResultReach> Regulator::Reach(const CircuitFields&, const PairSear
     return reach;
 }
 
-std::optional<Spread> Regulator::PairSpread(const CircuitFields&, const TolerancedResistor& r1,
+std::optional<Spread> Regulator::PairSpread(const CircuitFields&, const PairSearch&,
+                                            const TolerancedResistor& r1,
                                             const TolerancedResistor& r2) const {
     if (device_) return DeviceVoutSpread(r1, r2, *device_);
     return RegulatorVoutSpread(r1, r2, *PairSpreadDevice());
 }
 
-std::optional<PairLoads> Regulator::PairPower(const CircuitFields&,
+std::optional<PairLoads> Regulator::PairPower(const CircuitFields&, const PairSearch&,
                                               const StandardPair& pair) const {
     if (device_) return DeviceLoads(*device_, pair.r1, pair.r2);
     return RegulatorLoads(pair.r1, pair.r2);

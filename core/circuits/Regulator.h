@@ -106,9 +106,10 @@ public:
                                         const PairSearch& search) const override;
     std::optional<ResultReach> Reach(const CircuitFields& fields,
                                      const PairSearch& search) const override;
-    std::optional<Spread> PairSpread(const CircuitFields& fields, const TolerancedResistor& r1,
+    std::optional<Spread> PairSpread(const CircuitFields& fields, const PairSearch& search,
+                                     const TolerancedResistor& r1,
                                      const TolerancedResistor& r2) const override;
-    std::optional<PairLoads> PairPower(const CircuitFields& fields,
+    std::optional<PairLoads> PairPower(const CircuitFields& fields, const PairSearch& search,
                                        const StandardPair& pair) const override;
     std::string NoGoalMessage(NumberFormat format) const override;
     void FillSheet(const CircuitFields& fields, const PartsChoice& choice,

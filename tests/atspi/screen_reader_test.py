@@ -423,6 +423,61 @@ class CalculatorTest(unittest.TestCase):
         texts = [n.get_name() for n in descendants(view) if n.get_role_name() == "text"]
         self.assertIn("并联两端电压 (V)", texts)
 
+    def test_parts_view_reads_the_divider_under_its_load(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "10000", "R2 阻值 (Ω)": "10000",
+                           "输出电压 Vout (V)": ""})
+        view = self.open_parts_view(self.field(window, "R1 阻值 (Ω)"))
+        load = find(view, role="text", name="负载 R_L (Ω)")
+        self.assertIsNotNone(load, "\n".join(map(describe, descendants(view))))
+        self.assertIn("EditableText", load.get_interfaces())
+        load.set_text_contents("10k")
+
+        def labels():
+            session.fresh()
+            return [n.get_name() for n in descendants(view) if n.get_role_name() == "label"]
+        # 12 V into 10k over 10k ∥ 10k: 4 V, from a source of 5 kΩ.
+        wait_for("the loaded Vout", lambda: any(
+            l.startswith("带负载 Vout：最小 3.80 V") and "典型 4.00 V" in l for l in labels()))
+        self.assertTrue(any("输出源电阻 R1∥R2（不含负载）" in l and "典型 5 kΩ" in l
+                            for l in labels()), labels())
+        load.set_text_contents("10 kx")
+        wait_for("why the load gives nothing",
+                 lambda: "负载 R_L 不是有效阻值（如 4k7、10 kΩ）" in labels())
+
+    def test_pair_finder_reads_the_load_and_its_bound(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "输出电压 Vout (V)": "4"})
+        vout = self.field(window, "输出电压 Vout (V)")
+        self.assertTrue(vout.grab_focus())
+        wait_for("Vout focused", lambda: session.fresh() and
+                 vout.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for keysym in (KEY_MENU, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        finder = wait_for("the pair finder",
+                          lambda: next((w for w in children(session.fresh())
+                                        if w.get_name() == "标准阻值组合"), None))
+        self.addCleanup(self.close_pair_finder)
+        load = find(finder, role="text", name="负载 R_L (Ω)")
+        bound = find(finder, role="text", name="R1∥R2 上限 (Ω)")
+        self.assertIsNotNone(load, "\n".join(map(describe, descendants(finder))))
+        self.assertIsNotNone(bound)
+        load.set_text_contents("10k")
+        table = find(finder, role="table")
+
+        def headers():
+            session.fresh()
+            return [n.get_name() for n in descendants(table)
+                    if n.get_role_name() == "table column header"]
+        wait_for("the loaded columns",
+                 lambda: headers() == ["R1", "R2", "带负载 Vout", "误差", "带负载公差范围", "带负载功率"])
+        bound.set_text_contents("5")
+        goal = lambda: next((n.get_name() for n in descendants(finder)
+                             if n.get_role_name() == "label" and n.get_name().startswith("目标：")), "")
+        wait_for("why no pair meets the bound", lambda: session.fresh() and goal().endswith(
+            "此 R1+R2 范围内没有 R1∥R2 不超过 5 Ω 的组合，请放宽上限或范围"))
+
     def test_network_finder_is_a_dialog_with_a_readable_list(self):
         window = self.open_series()
         self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "714.29", "R2 阻值 (Ω)": "1000",

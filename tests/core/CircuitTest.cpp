@@ -61,7 +61,7 @@ TEST(Circuit, EachKindAnswersAsItsOwnCircuit) {
         bool pairsHavePower;
         std::vector<SheetInput> inputs;
     } rows[] = {
-        {Divider, {Role::R1, Role::R2, Role::Goal, Role::Vin}, true, {}},
+        {Divider, {Role::R1, Role::R2, Role::Goal, Role::Vin}, true, {SheetInput::Load}},
         {Parallel, {Role::R1, Role::R2, Role::Goal}, false, {SheetInput::AcrossVoltage}},
         {Regulator, {Role::R1, Role::R2, Role::Goal}, true, {SheetInput::DeviceRanges}},
     };
@@ -75,6 +75,7 @@ TEST(Circuit, EachKindAnswersAsItsOwnCircuit) {
         EXPECT_EQ(circuit.PairsHavePower(), row.pairsHavePower);
         EXPECT_EQ(circuit.InputsBesideFields(), row.inputs);
         EXPECT_EQ(circuit.PairSpreadDevice().has_value(), row.kind == Regulator);
+        EXPECT_EQ(circuit.TakesLoad(), row.kind == Divider);
     }
 }
 

@@ -173,6 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"470\xCE", NotANotation, 0},
                       NotationCase{std::string("47\0", 3), NotANotation, 0}));
 
+// The per cent written is kept beside the value, for a part whose tolerance
+// the reader takes from its text (the divider's load); none without one.
+TEST(NotationTolerance, KeepsThePerCentWritten) {
+    const struct {
+        const char* text;
+        char decimalMark;
+        double percent;
+    } cases[] = {
+        {"10 kΩ ±5%", '.', 5}, {"4k7+/-0.5%", '.', 0.5}, {"4,7k ±0,5%", ',', 0.5},
+        {"1e3 1%", '.', 1},    {"470 5％", '.', 5},      {"10k", '.', 0},
+        {"10k ±5", '.', 0},    {"0.5m ±1%", '.', 1},     {"10k ±100%", '.', 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadResistanceNotation(c.text, c.decimalMark).tolerancePercent, c.percent)
+            << c.text;
+}
+
 // Long texts are read exactly, not cut at some length.
 TEST(NotationDigits, ManyDigitsRoundOnce) {
     const std::string zeros(500, '0');

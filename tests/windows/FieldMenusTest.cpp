@@ -27,6 +27,7 @@
 #include "core/circuits/Divider.h"
 #include "core/circuits/Parallel.h"
 #include "core/circuits/Regulator.h"
+#include "platform/RegionalSettings.h"
 #include "tests/support/TestSuites.h"
 #include "windows/EntryField.h"
 #include "windows/FieldMenus.h"
@@ -438,8 +439,8 @@ void FieldMenusTest::pairFinderTabsThroughItsControls() {
     QTest::keyClick(finder->windowHandle(), Qt::Key_Down);
     QCOMPARE(table->currentRow(), 1);
 
-    const QStringList order{"Copy",     "Series",    "EditDrawer", "MinTotal",
-                            "MaxTotal", "LegsOfTwo", "Pairs"};
+    const QStringList order{"Copy",      "Series", "EditDrawer",  "MinTotal", "MaxTotal",
+                            "LegsOfTwo", "Load",   "SourceBound", "Pairs"};
     for (const QString& next : order) {
         QTest::keyClick(finder->windowHandle(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), next);
@@ -573,6 +574,101 @@ void FieldMenusTest::pairFinderSaysWhyItFindsNone() {
     const QString line = finder->findChild<QLabel*>(QStringLiteral("Goal"))->text();
     QVERIFY2(line.endsWith(QLatin1Char('\n') + why), qPrintable(line));
     QCOMPARE(finder->findChild<QTableWidget*>(QStringLiteral("Pairs"))->rowCount(), 0);
+}
+
+// The divider's finder under a load typed into its own box, from the
+// keyboard, in the decimal symbol of the moment: the goal is the loaded Vout
+// and each figure that includes the load says so; a load or bound that no
+// pair meets, or no resistance, says why in one line.
+void FieldMenusTest::pairFinderUnderALoad_data() {
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<QString>("line");     // the goal line, and why no pair after a line break
+    QTest::addColumn<double>("loadOhms");  // the rows the core finds under it; 0: none
+
+    QTest::newRow("under 10k") << "4"
+                               << "10k"
+                               << "" << QChar('.')
+                               << "目标：带负载 Vout 4 V（Vin 12 V，负载 R_L 10 kΩ）" << 1e4;
+    QTest::newRow("under 4,7k, a decimal comma")
+        << "4"
+        << "4,7k"
+        << "2k2" << QChar(',')
+        << "目标：带负载 Vout 4 V（Vin 12 V，负载 R_L 4,7 kΩ，R1∥R2 ≤ 2,2 kΩ）" << 4.7e3;
+    // R1 ∥ R2 of 10 Ω and 990 Ω is 9.9 Ω, the least of R1 + R2 of 1 kΩ.
+    QTest::newRow("a bound no pair meets")
+        << "4"
+        << "10k"
+        << "5" << QChar('.')
+        << "目标：带负载 Vout 4 V（Vin 12 V，负载 R_L 10 kΩ，R1∥R2 ≤ 5 Ω）\n"
+           "此 R1+R2 范围内没有 R1∥R2 不超过 5 Ω 的组合，请放宽上限或范围"
+        << 0.0;
+    // 4 V of 12 from R1 + R2 = 1 kΩ: 1k (1/3) (2/3) = 222.2 Ω.
+    QTest::newRow("a bound below every pair on the goal")
+        << "4"
+        << ""
+        << "100" << QChar('.')
+        << "目标：Vout 4 V（Vin 12 V，R1∥R2 ≤ 100 Ω）\n"
+           "R1+R2 不低于 1 kΩ 时此 Vout 需 R1∥R2 至少 222.2 Ω，超过上限 100 Ω；"
+           "请放宽上限或降低范围下限"
+        << 0.0;
+    // 100 Ω across R2 keeps Vout below 12 V 100 / 110 = 10.9 V.
+    QTest::newRow("a load that keeps the output below the goal")
+        << "11.5"
+        << "100"
+        << "" << QChar('.')
+        << "目标：带负载 Vout 11.5 V（Vin 12 V，负载 R_L 100 Ω）\n"
+           "此 R1+R2 范围内 带负载 Vout 只能在 0.00012–10.9 V 之间，请调整目标或范围"
+        << 0.0;
+    QTest::newRow("a load that is no resistance")
+        << "4"
+        << "10 kx"
+        << "" << QChar('.') << "目标：Vout 4 V（Vin 12 V）\n负载 R_L 不是有效阻值（如 4k7、10 kΩ）"
+        << 0.0;
+}
+
+void FieldMenusTest::pairFinderUnderALoad() {
+    QFETCH(QString, goal);
+    QFETCH(QString, load);
+    QFETCH(QString, bound);
+    QFETCH(QChar, symbol);
+    QFETCH(QString, line);
+    QFETCH(double, loadOhms);
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(char(symbol.unicode())));
+    QMdiSubWindow* window = frame_->Open(Kind::Series);
+    PasteAll(window, {"Edit1=12", "Edit2=" + goal});
+    QVERIFY(ChooseFromContextMenu(Field(window, "Edit2"), kFindPairs).enabled);
+    auto* finder = window->findChild<QWidget*>(QStringLiteral("PairFinder"));
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowActive(finder));
+    // Alt with the label's letter, then the text, as a person types them.
+    const auto typeInto = [&](int key, const QString& name, const QString& text) {
+        QTest::keyClick(finder->windowHandle(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(FocusedName(), name);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    typeInto(Qt::Key_L, "Load", load);
+    typeInto(Qt::Key_P, "SourceBound", bound);
+    const QString shown = finder->findChild<QLabel*>(QStringLiteral("Goal"))->text();
+    auto* table = finder->findChild<QTableWidget*>(QStringLiteral("Pairs"));
+    const QString goalHeader = table->horizontalHeaderItem(2)->text();
+    const int rows = table->rowCount();
+    ohmira::PairSearch search = ohmira::Circuit(ohmira::CircuitKind::Divider).DefaultPairSearch();
+    search.dividerLoad = loadOhms;
+    if (!bound.isEmpty())
+        search.highestSourceResistance =
+            ohmira::ReadResistanceNotation(bound.toStdString(), char(symbol.unicode())).ohms;
+    const auto expected = ohmira::SimplestDividerPairs(12, goal.toDouble(), search);
+    const QString firstR1 = rows ? table->item(0, 0)->text() : QString();
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
+    QCOMPARE(shown, line);
+    QCOMPARE(rows, loadOhms > 0 ? int(expected.size()) : 0);
+    if (loadOhms > 0 && bound.isEmpty()) {
+        QCOMPARE(goalHeader, QStringLiteral("带负载 Vout"));
+        QCOMPARE(firstR1, ResistanceText(expected.at(0).r1));
+    }
 }
 
 namespace {

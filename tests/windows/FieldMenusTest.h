@@ -35,6 +35,8 @@ private slots:
     void regulatorPairsDrawTheMinimumLoad();
     void pairFinderSaysWhyItFindsNone_data();
     void pairFinderSaysWhyItFindsNone();
+    void pairFinderUnderALoad_data();
+    void pairFinderUnderALoad();
     void pairFinderWritesItsColumnsAlike();
     void pairFinderKeepsItsLayout();
     void reachTellsItsEndsFromTheGoal_data();

@@ -174,6 +174,41 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "Loads=R1：电流 −4 mA，功率 16 mW，额定 1/16 W\n"
                "R2：电流 −4 mA，功率 32 mW，额定 1/10 W",
            };
+    // Under 10k across R2 (by hand): 12 V 5k / 15k = 4 V, 6 V without it;
+    // at the corners 3.803 V (R1 10.5k, R2 9.5k) and 4.204 V (R1 9.5k, R2
+    // 10.5k); R1 carries 8 V / 10k, R2 and the load 4 V / 10k each.
+    QTest::newRow("series Vout under a 10k load")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=10000", "Edit4=10000"}
+        << QStringList{"Load=10k"}
+        << QStringList{
+               "Result=带负载 Vout：最小 3.80 V（−4.9%），典型 4.00 V，最大 4.20 V（+5.1%）",
+               "UnderLoad=空载 Vout 6 V，负载使其下降 2 V（−33.3%）\n"
+               "输出源电阻 R1∥R2（不含负载）：最小 4.75 kΩ，典型 5 kΩ，最大 5.25 kΩ",
+               "LoadsTitle=电流与功率（带负载，典型值；额定功率取功耗不超过其一半）",
+               "Loads=R1：电流 800 µA，功率 6.40 mW，额定 1/16 W\n"
+               "R2：电流 400 µA，功率 1.60 mW，额定 1/16 W\n"
+               "负载 R_L：电流 400 µA，功率 1.60 mW",
+           };
+    // ±1 % on the load: 3.790 V (RL 9.9k) to 4.217 V (RL 10.1k).
+    QTest::newRow("series Vout under a load of its own tolerance")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=10000", "Edit4=10000"}
+        << QStringList{"Load=10k +-1%"}
+        << QStringList{
+               "Result=带负载 Vout：最小 3.79 V（−5.2%），典型 4.00 V，最大 4.22 V（+5.4%）"};
+    // 4 V out under 10k needs 4 V 15k / 5k = 12 V in; 8 V without the load.
+    QTest::newRow("series Vin from Vout under a load")
+        << Kind::Series << QStringList{"Edit2=4", "Edit3=10000", "Edit4=10000"}
+        << QStringList{"Load=10k"}
+        << QStringList{
+               "Result=带负载 Vin：最小 11.42 V（−4.8%），典型 12.00 V，最大 12.62 V（+5.2%）",
+               "UnderLoad=空载所需 Vin 8 V，负载使其升高 4 V（+50.0%）\n"
+               "输出源电阻 R1∥R2（不含负载）：最小 4.75 kΩ，典型 5 kΩ，最大 5.25 kΩ",
+           };
+    QTest::newRow("series under a load that is no resistance")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=10000", "Edit4=10000"}
+        << QStringList{"Load=10 kx"}
+        << QStringList{"Result=负载 R_L 不是有效阻值（如 4k7、10 kΩ）",
+                       "Loads=负载 R_L 不是有效阻值（如 4k7、10 kΩ）"};
     QTest::newRow("parallel at E192 ±0.5%, no voltage")
         << Kind::Parallel << QStringList{"Edit2=4700", "Edit3=4700"} << QStringList{"Series=2"}
         << QStringList{
@@ -496,6 +531,36 @@ void PartsViewTest::followsTheDecimalSymbolOfTheFields() {
                                    "R2：电流 5,26 mA，功率 20,74 mW，额定 1/16 W"));
     QCOMPARE(wholeTypical,
              QStringLiteral("Vout：最小 4,75 V（−5,0%），典型 5,00 V，最大 5,25 V（+5,0%）"));
+}
+
+// Under a decimal comma "4,7k" is 4.7 kΩ, typed from the keyboard after
+// Alt+L: 12 V 3197 / 13197 = 2.907 V (10k ∥ 4.7k = 3197 Ω).
+void PartsViewTest::readsTheLoadInTheDecimalSymbol() {
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat(','));
+    QMdiSubWindow* divider = frame_->Open(Kind::Series);
+    PasteAll(divider, {"Edit1=12", "Edit3=10000", "Edit4=10000"});
+    QWidget* view = OpenPartsView(divider, "Edit3");
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view->windowHandle(), Qt::Key_L, Qt::AltModifier);
+    const QString focused = FocusedName();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,7k"));
+    const QString result = ControlOf<QLabel>(view, "Result")->text();
+    const QString underLoad = ControlOf<QLabel>(view, "UnderLoad")->text();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(view->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!QApplication::clipboard()->text().isEmpty());  // the button clicks as it shows
+    const QString copied = QApplication::clipboard()->text();
+    ohmira::platform::ApplyNumberFormat(ohmira::NumberFormat('.'));
+    QCOMPARE(focused, QStringLiteral("Load"));
+    QVERIFY2(result.startsWith(QStringLiteral("带负载 Vout：最小 ")), qPrintable(result));
+    QVERIFY2(result.contains(QStringLiteral("典型 2,91 V")), qPrintable(result));
+    QVERIFY2(
+        underLoad.startsWith(QStringLiteral("空载 Vout 6,00 V，负载使其下降 3,09 V（−51,5%）")),
+        qPrintable(underLoad));
+    QVERIFY2(copied.contains(QStringLiteral("\n负载 R_L：4,7 kΩ（按精确计）\n")),
+             qPrintable(copied));
+    QVERIFY2(copied.contains(result + QLatin1Char('\n') + underLoad), qPrintable(copied));
 }
 
 // The figures of one line or column, as the spread and the loads show them.

@@ -28,6 +28,7 @@ private slots:
     void copiedListStatesItsInputs_data();
     void copiedListStatesItsInputs();
     void followsTheDecimalSymbolOfTheFields();
+    void readsTheLoadInTheDecimalSymbol();
     void figuresSideBySideShareAPrecision_data();
     void figuresSideBySideShareAPrecision();
     void rangeBoxesNeverReadAGroupSeparator_data();

@@ -148,6 +148,12 @@ void ToolWindowTest::keysStayInTheToolWindow_data() {
         << Kind::Regulator << parts << none << "Series" << int(Qt::Key_E) << "Series" << false;
     QTest::newRow("pair finder: Alt+A goes to the range")
         << Kind::Series << pairs << none << "Pairs" << int(Qt::Key_A) << "MinTotal" << false;
+    QTest::newRow("parts view: Alt+L goes to the divider's load")
+        << Kind::Series << parts << none << "Series" << int(Qt::Key_L) << "Load" << false;
+    QTest::newRow("pair finder: Alt+L goes to the divider's load")
+        << Kind::Series << pairs << none << "Pairs" << int(Qt::Key_L) << "Load" << false;
+    QTest::newRow("pair finder: Alt+P goes to the bound on R1 ∥ R2")
+        << Kind::Series << pairs << none << "Pairs" << int(Qt::Key_P) << "SourceBound" << false;
     QTest::newRow("pair finder: Alt+O solves no Vout behind it")
         << Kind::Series << pairs << none << "Pairs" << int(Qt::Key_O) << "Pairs" << false;
     QTest::newRow("pair finder: Alt+T opens no menu")
