@@ -23,7 +23,8 @@ enum class BandColour {
     Grey,
     White,
     Gold,
-    Silver
+    Silver,
+    Pink  // the multiplier x0.001 only (IEC 60062:2016)
 };
 
 // The colour of a digit band, 0 black .. 9 white; digit: 0..9.

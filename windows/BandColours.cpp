@@ -20,6 +20,7 @@ constexpr BandLook kBandLooks[] = {
     {BandColour::Blue, u"蓝", 0x1f5fe0},   {BandColour::Violet, u"紫", 0x8a2be2},
     {BandColour::Grey, u"灰", 0x8c8c8c},   {BandColour::White, u"白", 0xffffff},
     {BandColour::Gold, u"金", 0xc9a227},   {BandColour::Silver, u"银", 0xb8bcc2},
+    {BandColour::Pink, u"粉", 0xff8fb8},
 };
 
 const BandLook& LookOf(BandColour colour) {

@@ -14,8 +14,9 @@ namespace ohmira {
 
 // Failures name the colours.
 static void PrintTo(BandColour colour, std::ostream* os) {
-    static const char* const kNames[] = {"black", "brown",  "red",  "orange", "yellow", "green",
-                                         "blue",  "violet", "grey", "white",  "gold",   "silver"};
+    static const char* const kNames[] = {"black", "brown",  "red",    "orange", "yellow",
+                                         "green", "blue",   "violet", "grey",   "white",
+                                         "gold",  "silver", "pink"};
     *os << kNames[int(colour)];
 }
 
