@@ -33,6 +33,12 @@ const BandLook& LookOf(BandColour colour) {
 
 QString BandColourName(BandColour colour) { return QString::fromUtf16(LookOf(colour).name); }
 
+std::optional<BandColour> BandColourNamed(const QString& name) {
+    for (const BandLook& look : kBandLooks)
+        if (name == QString::fromUtf16(look.name)) return look.colour;
+    return std::nullopt;
+}
+
 QColor BandPaint(BandColour colour) { return QColor::fromRgb(LookOf(colour).paint); }
 
 QString SpokenBands(const std::vector<BandColour>& bands) {

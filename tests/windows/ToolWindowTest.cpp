@@ -30,6 +30,7 @@ using ohmira::windows::ToolSurroundings;
 const QString kPartsView = QStringLiteral("PartsView");
 const QString kPairFinder = QStringLiteral("PairFinder");
 const QString kNetworkFinder = QStringLiteral("NetworkFinder");
+const QString kMarkingReader = QStringLiteral("MarkingReader");
 const QString kDrawer = QStringLiteral("DrawerEditor");
 
 // Fields that a solve command or Reset would visibly change.
@@ -56,6 +57,7 @@ QWidget* OpenTool(QMdiSubWindow* window, const QString& tool, const QString& fro
     using namespace ohmira::windows;
     const QString command = tool == kPartsView       ? kShowParts
                             : tool == kNetworkFinder ? kMakeFromParts
+                            : tool == kMarkingReader ? kReadMarking
                                                      : kFindPairs;
     const MenuChoice choice = ChooseFromContextMenu(Field(window, fromField), command);
     if (!choice.found || !choice.enabled) return nullptr;
@@ -228,6 +230,8 @@ void ToolWindowTest::escapeClosesAnOpenListOnly_data() {
                                                 << "MaxParts";
     QTest::newRow("drawer: 公差") << Kind::Series << kDrawer << "Edit4"
                                   << "DrawerTolerance";
+    QTest::newRow("marking reader: 色环数") << Kind::Parallel << kMarkingReader << "Edit3"
+                                            << "BandCount";
 }
 
 // Esc, pressed where the window system delivers it, on the list that is
@@ -287,6 +291,10 @@ void ToolWindowTest::escapeClosesTheWindowFromAnyControl_data() {
                                               << "Networks";
     QTest::newRow("drawer: its text") << Kind::Series << kDrawer << "Edit3"
                                       << "DrawerText";
+    QTest::newRow("marking reader: a row of swatches") << Kind::Series << kMarkingReader << "Edit3"
+                                                       << "Band2";
+    QTest::newRow("marking reader: the code box") << Kind::Regulator << kMarkingReader << "Edit2"
+                                                  << "Code";
 }
 
 // Esc, where the window system delivers it, closes the tool window
@@ -320,6 +328,7 @@ void ToolWindowTest::textInTheCalculatorsFamily_data() {
     QTest::newRow("pair finder") << Kind::Series << kPairFinder << "Edit2";
     QTest::newRow("network finder") << Kind::Parallel << kNetworkFinder << "Edit2";
     QTest::newRow("drawer") << Kind::Series << kDrawer << "Edit3";
+    QTest::newRow("marking reader") << Kind::Series << kMarkingReader << "Edit4";
 }
 
 // Every control of a tool window names the family the calculator's fields
