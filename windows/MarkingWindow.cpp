@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kFewestBands = 3;
 constexpr QSize kSwatchSize(30, 16);
-constexpr QSize kSwatchCell(46, 48);
+constexpr QSize kSwatchCell(56, 48);  // room for "±0.05%" under the paint
 // A typed text is named by this many characters at each end.
 constexpr qsizetype kQuotedEnds = 12;
 
@@ -69,7 +69,10 @@ QIcon SwatchIcon(BandColour colour, const QPalette& palette, qreal ratio) {
     painter.setPen(QPen(palette.color(QPalette::Text), 1));
     painter.setBrush(BandPaint(colour));
     painter.drawRect(QRectF(0.5, 0.5, kSwatchSize.width() - 1, kSwatchSize.height() - 1));
-    return QIcon(pixmap);
+    // The picked swatch keeps its true paint: no selection tint over it.
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
 }
 
 QString KindText(MarkingKind kind) {
@@ -158,7 +161,6 @@ void MarkingWindow::BuildControls() {
         row->setResizeMode(QListView::Adjust);
         row->setGridSize(kSwatchCell);
         row->setIconSize(kSwatchSize);
-        row->setUniformItemSizes(true);
         row->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         row->setSelectionMode(QAbstractItemView::SingleSelection);
