@@ -163,7 +163,7 @@ PartPick Circuit::Pick(Role role, const PartsChoice& choice) const {
         part.offField = nearest.relativeError;
         part.tolerancePercent = SeriesTolerancePercent(*choice.series);
     }
-    part.marks = MarksOf(part.value, part.series, part.tolerancePercent);
+    part.marks = MarksOf(part.value, part.series, part.tolerancePercent, choice.marking);
     return part;
 }
 

@@ -41,6 +41,7 @@ private:
     };
 
     void BuildChoices(QVBoxLayout& layout);
+    void BuildBandChoices(QVBoxLayout& layout);
     void BuildAcrossVoltage(QVBoxLayout& layout);
     void BuildDeviceRanges(QVBoxLayout& layout);
     void BuildSheet(QVBoxLayout& layout);
@@ -55,6 +56,8 @@ private:
     PartsSheet sheet_;
     QComboBox* series_ = nullptr;
     QComboBox* tolerance_ = nullptr;
+    QComboBox* bands_ = nullptr;
+    QComboBox* tempco_ = nullptr;
     QLineEdit* parallelVolts_ = nullptr;
     FieldValue parallelVoltsValue_;  // read once per edit of its box
     NumberBox* referenceMinimum_ = nullptr;

@@ -79,6 +79,7 @@ struct PartsChoice {
     double ownValueTolerancePercent = 5;           // for the field's own value
     FieldValue parallelVolts;                      // the voltage across the parallel pair
     RegulatorDevice device;
+    MarkingStyle marking;  // five bands for E24 values, a sixth for a temperature coefficient
 };
 
 // The real part a resistor field stands for.

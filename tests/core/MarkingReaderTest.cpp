@@ -99,15 +99,25 @@ TEST(MarkingReader, EveryE24AndE96ValueReadsBackThroughBandsAndCodes) {
 TEST(MarkingReader, EveryMarkingThePartsViewShowsReadsBackToItsValue) {
     const double tolerances[] = {20, 10, 5, 2, 1, 0.5, 0.25, 0.1};
     const double ownValues[] = {1, 4.7, 47.5, 680, 1234, 33000, 2.2e6, 0.47, 0.1};
-    const auto check = [](double value, std::optional<ESeries> series, double tolerance) {
+    // The plain bands, five for a two-digit value, and six with each coefficient.
+    std::vector<MarkingStyle> styles{{}, {.threeDigitBands = true}};
+    for (const int tempco : kTemperatureCoefficients)
+        styles.push_back({.temperatureCoefficientPpmK = tempco});
+    const auto check = [&](double value, std::optional<ESeries> series, double tolerance) {
         SCOPED_TRACE(testing::Message() << value << " at " << tolerance << "%");
-        const PartMarks marks = MarksOf(value, series, tolerance);
-        if (marks.bands) {
+        for (const MarkingStyle& style : styles) {
+            const PartMarks marks = MarksOf(value, series, tolerance, style);
+            if (!marks.bands) continue;
             const MarkingReading reading = ReadBands(*marks.bands);
             ASSERT_EQ(reading.parts.size(), 1u) << Described(reading);
             EXPECT_DOUBLE_EQ(reading.parts.front().ohms, value);
             EXPECT_EQ(reading.parts.front().tolerancePercent, tolerance);
+            if (marks.bands->size() == 6) {
+                EXPECT_EQ(reading.parts.front().temperatureCoefficientPpmK,
+                          style.temperatureCoefficientPpmK);
+            }
         }
+        const PartMarks marks = MarksOf(value, series, tolerance);
         for (const std::string& code : marks.smdCodes) {
             const MarkingReading reading = ReadCode(code);
             ASSERT_EQ(reading.parts.size(), 1u) << code << ": " << Described(reading);
