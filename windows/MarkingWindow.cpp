@@ -348,8 +348,10 @@ void MarkingWindow::ReadCodeBox() {
 void MarkingWindow::Refresh() {
     target_->setText(
         QStringLiteral("为 %1 识别元件标记").arg(FromCore(circuit_.Current().RoleName(resistor_))));
+    readBands_.clear();
     if (!fromCode_) {
         const std::vector<BandColour> bands(picks_.begin(), picks_.begin() + bandCount_);
+        readBands_ = bands;
         picture_->SetBands(bands, bandCount_ >= 4);
         picture_->setAccessibleName(QStringLiteral("所选色环 ") + SpokenBands(bands));
         ShowReading(ReadBands(bands), {});
@@ -374,6 +376,7 @@ void MarkingWindow::Refresh() {
             }
             bands.push_back(*colour);
         }
+        readBands_ = bands;
         picture_->SetBands(bands, bands.size() >= 4);
         picture_->setAccessibleName(QStringLiteral("所写色环 ") + SpokenBands(bands));
         const MarkingReading reading = ReadBands(bands);
@@ -443,8 +446,7 @@ void MarkingWindow::ShowPart(const MarkedPart& part) {
     }
     if (reading_.reversed) {
         const MarkedPart& other = *reading_.reversed;
-        std::vector<BandColour> backwards;
-        if (!fromCode_) backwards.assign(picks_.rend() - bandCount_, picks_.rend());
+        const std::vector<BandColour> backwards(readBands_.rbegin(), readBands_.rend());
         QString kind = other.tolerancePercent ? ToleranceText(*other.tolerancePercent) : QString();
         if (other.series) kind += QLatin1Char(' ') + FromCore(SeriesName(*other.series));
         reversed_->setText(

@@ -72,6 +72,7 @@ private:
     std::array<std::vector<BandColour>, kMostBands> rowColours_;
     bool fromCode_ = false;  // the box, not the swatches, was changed last
     MarkingReading reading_;
+    std::vector<BandColour> readBands_;  // the bands read, picked or named
 
     QLabel* target_ = nullptr;
     QComboBox* count_ = nullptr;

@@ -178,6 +178,9 @@ void MarkingWindowTest::readsTheCodeBox_data() {
     QTest::newRow("band names run together") << "黄紫红金"
                                              << "阻值：4.7 kΩ（色环）"
                                              << "系列：E24" << true;
+    QTest::newRow("band names, another value from the other end") << "棕 黑 黑 棕 棕"
+                                                                  << "阻值：1 kΩ（色环）"
+                                                                  << "系列：E96" << true;
     QTest::newRow("gold first") << "金 紫 红 金"
                                 << "第 1 环“金”不能作数字环"
                                 << "(hidden)" << false;
@@ -210,6 +213,9 @@ void MarkingWindowTest::readsTheCodeBox() {
     QCOMPARE(Line(tool, "SeriesLine"), series);
     QCOMPARE(ControlOf<QAbstractButton>(tool, "Fill")->isEnabled(), usable);
     QCOMPARE(ControlOf<QAbstractButton>(tool, "AddToDrawer")->isEnabled(), usable);
+    if (code == QStringLiteral("棕 黑 黑 棕 棕")) {
+        QCOMPARE(Line(tool, "Reversed"), QStringLiteral("反向读作 棕 棕 黑 黑 棕：110 Ω ±1% E96"));
+    }
     // Emptied, the box leaves the swatches' reading.
     TypeCode(tool, QString());
     QCOMPARE(Line(tool, "Value"), QStringLiteral("阻值：1 kΩ（色环）"));
