@@ -109,8 +109,13 @@ void PartsView::BuildBandChoices(QVBoxLayout& layout) {
     layout.addLayout(row);
     connect(bands_, &QComboBox::currentIndexChanged, this, &PartsView::Refresh);
     connect(tempco_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        // Six bands are always five and one.
-        bands_->setEnabled(index <= 0);
+        // Six bands are always five and one: the box says five while a sixth is asked for.
+        const bool sixth = index > 0;
+        if (sixth) {
+            const QSignalBlocker quiet(bands_);
+            bands_->setCurrentIndex(1);
+        }
+        bands_->setEnabled(!sixth);
         Refresh();
     });
 }

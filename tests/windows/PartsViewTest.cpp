@@ -169,6 +169,12 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "Picture1=R1 1 kΩ 色环 棕 黑 黑 棕 棕 棕",
                "Marking2=色环 红 黑 黑 棕 棕 棕    SMD 30B / 2001",
            };
+    QTest::newRow("series Vout at E24 with a sixth band: five and one")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"}
+        << QStringList{"TemperatureCoefficient=3"}
+        << QStringList{
+               "Marking1=色环 棕 黑 黑 棕 金 红    SMD 102",
+           };
     QTest::newRow("own value at 20%: no sixth band without a tolerance band")
         << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"}
         << QStringList{"Series=3", "Tolerance=0", "TemperatureCoefficient=3"}
@@ -317,6 +323,13 @@ void PartsViewTest::showsThePartsOfTheFields() {
     QVERIFY(view);
     SetViewControls(view, settings);
     CompareShown(view, shown);
+    // A sixth band stands after five: the bands' box says so and waits.
+    if (auto* tempco = ControlOf<QComboBox>(view, "TemperatureCoefficient");
+        tempco && tempco->currentIndex() > 0) {
+        auto* bands = ControlOf<QComboBox>(view, "Bands");
+        QCOMPARE(bands->currentIndex(), 1);
+        QVERIFY(!bands->isEnabled());
+    }
 }
 
 // Every edit of a field the circuit reads shows at once, typed or pasted.
