@@ -156,6 +156,16 @@ void ToolWindowTest::keysStayInTheToolWindow_data() {
         << Kind::Regulator << pairs << none << "Pairs" << int(Qt::Key_T) << "Pairs" << false;
     QTest::newRow("pair finder: Alt+C copies its list and resets nothing")
         << Kind::Parallel << pairs << none << "Series" << int(Qt::Key_C) << "Series" << true;
+    const QString marking = kMarkingReader;
+    QTest::newRow("marking reader: Alt+D goes to the code box")
+        << Kind::Regulator << marking << none << "Band1" << int(Qt::Key_D) << "Code" << false;
+    QTest::newRow("marking reader: Alt+3 goes to the third band")
+        << Kind::Parallel << marking << none << "Code" << int(Qt::Key_3) << "Band3" << false;
+    QTest::newRow("marking reader: Alt+T opens no menu")
+        << Kind::Regulator << marking << none << "Band2" << int(Qt::Key_T) << "Band2" << false;
+    QTest::newRow("marking reader: Alt+L, the regulator's menu item, does nothing")
+        << Kind::Regulator << marking << none << "BandCount" << int(Qt::Key_L) << "BandCount"
+        << false;
 }
 
 // Pressed where the window system delivers it, on the tool window with the
@@ -173,7 +183,10 @@ void ToolWindowTest::keysStayInTheToolWindow() {
     menuBar->addMenu(QStringLiteral("视图(&V)"))->addAction(QStringLiteral("叠层(&C)"));
     QMdiSubWindow* window = frame_->Open(kind);
     PasteAll(window, FieldsOf(kind));
-    QWidget* view = OpenTool(window, tool, tool == kPartsView ? "Edit2" : GoalField(kind));
+    // The parts view and the marking reader open from the parallel and the
+    // regulator's R1 (Edit2); the pair finder from the goal.
+    const bool fromEdit2 = tool == kPartsView || tool == kMarkingReader;
+    QWidget* view = OpenTool(window, tool, fromEdit2 ? "Edit2" : GoalField(kind));
     QVERIFY(view);
     for (const QString& choice : choices) {
         const QStringList parts = choice.split(QLatin1Char('='));
