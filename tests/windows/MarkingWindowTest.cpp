@@ -237,6 +237,21 @@ void MarkingWindowTest::fillsTheFieldAsAPaste() {
     QCOMPARE(r1->text(), QStringLiteral("4700"));
     QVERIFY(ChooseFromContextMenu(r1, QStringLiteral("edit-undo")).enabled);
     QCOMPARE(r1->text(), QStringLiteral("680"));
+    // From the swatches too: Enter on a row of them puts in what they read.
+    TypeCode(tool, QString());
+    tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tool));
+    ControlOf<QListWidget>(tool, "Band2")->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(FocusedName(), QStringLiteral("Band2"));
+    PressKey(Qt::Key_Return, 0);
+    QCOMPARE(r1->text(), QStringLiteral("1000"));
+    // On a button, Enter presses that button and no other.
+    auto& drawer = ohmira::windows::Drawer::Shared();
+    drawer.SetText(QString());
+    ControlOf<QWidget>(tool, "AddToDrawer")->setFocus(Qt::OtherFocusReason);
+    PressKey(Qt::Key_Return, 0);
+    QCOMPARE(drawer.Text(), QStringLiteral("1k"));
+    QCOMPARE(r1->text(), QStringLiteral("1000"));
 }
 
 // The printed "100" is 10 Ω: the drawer gets 10 Ω, written as it reads it.
