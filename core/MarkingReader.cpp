@@ -313,12 +313,14 @@ MarkingReading ReadCode(std::string_view text) {
     }
     // Two digits and a letter: EIA-96, and where the letter is R also the R code.
     if (code.size() == 3 && AllDigits(code.substr(0, 2))) {
-        if (const auto exponent = Eia96Exponent(code[2])) {
+        // A typed letter may be small: "01c" is the printed "01C".
+        const char letter = code[2] >= 'a' && code[2] <= 'z' ? char(code[2] - 'a' + 'A') : code[2];
+        if (const auto exponent = Eia96Exponent(letter)) {
             const int index = int(NumberOf(code.substr(0, 2)));
             const std::span<const int> e96 = SeriesSignificands(ESeries::E96);
             const bool inTable = index >= 1 && index <= int(e96.size());
             // "00R" is still the R code's zero-ohm link.
-            if (!inTable && code[2] != 'R') return Refused(MarkingProblem::Eia96Index, 1);
+            if (!inTable && letter != 'R') return Refused(MarkingProblem::Eia96Index, 1);
             if (inTable)
                 reading.parts.push_back(CodePart(MarkingKind::Eia96Code,
                                                  Scale(e96[std::size_t(index - 1)], *exponent), 3,

@@ -281,6 +281,8 @@ TEST(MarkingReader, CodesReadByTheirKind) {
         {"01Z", {{Eia96Code, 0.1, ESeries::E96}}},
         {"01B", {{Eia96Code, 1000, ESeries::E96}}},
         {"01H", {{Eia96Code, 1000, ESeries::E96}}},
+        {"01c", {{Eia96Code, 10000, ESeries::E96}}},
+        {"10r", {{Eia96Code, 1.24, ESeries::E96}, {RCode, 10, ESeries::E24}}},
         // Two real markings share these: EIA-96 with R for x0.01, and R as the point.
         {"10R", {{Eia96Code, 1.24, ESeries::E96}, {RCode, 10, ESeries::E24}}},
         {"47R", {{Eia96Code, 3.01, ESeries::E96}, {RCode, 47, ESeries::E24}}},
