@@ -66,6 +66,17 @@ std::optional<Effect> Circuit::EffectOf(Role resistor, double candidate) const {
     return unit_->EffectOf(fields_, r1, r2);
 }
 
+std::optional<Spread> Circuit::EffectSpreadOf(Role resistor, double ohms,
+                                              double tolerancePercent) const {
+    const double share = tolerancePercent / 100;
+    const auto low = EffectOf(resistor, ohms * (1 - share));
+    const auto typical = EffectOf(resistor, ohms);
+    const auto high = EffectOf(resistor, ohms * (1 + share));
+    if (!low || !typical || !high) return std::nullopt;
+    return Spread{std::min(low->value, high->value), typical->value,
+                  std::max(low->value, high->value)};
+}
+
 std::optional<double> Circuit::UnderloadedR1Current(Role resistor, double ohms) const {
     return unit_->UnderloadedR1Current(resistor, ohms);
 }
@@ -189,7 +200,7 @@ PartPick Circuit::Pick(Role role, const PartsChoice& choice) const {
         part.offField = nearest.relativeError;
         part.tolerancePercent = SeriesTolerancePercent(*choice.series);
     }
-    part.marks = MarksOf(part.value, part.series, part.tolerancePercent);
+    part.marks = MarksOf(part.value, part.series, part.tolerancePercent, choice.marking);
     return part;
 }
 

@@ -73,6 +73,9 @@ public:
     // What the circuit gives with `candidate` in the resistor's place and
     // every other field as it stands; nothing when a needed field has no number.
     std::optional<Effect> EffectOf(Role resistor, double candidate) const;
+    // The same over a part of that value and tolerance: each circuit's
+    // quantity moves one way with each resistor, so its ends are the part's.
+    std::optional<Spread> EffectSpreadOf(Role resistor, double ohms, double tolerancePercent) const;
     // The current through the regulator's R1 of this value, where it is below
     // the minimum load the device needs; nothing for every other field.
     std::optional<double> UnderloadedR1Current(Role resistor, double ohms) const;

@@ -200,11 +200,41 @@ std::vector<std::string> SmdCodes(double ohms, std::optional<ESeries> series,
 
 }  // namespace
 
-PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePercent) {
+std::optional<BandColour> TemperatureCoefficientColour(int ppmK) {
+    // IEC 60062:2016: black 250, brown 100, red 50, yellow 25, green 20,
+    // orange 15, blue 10, violet 5, grey 1.
+    using enum BandColour;
+    switch (ppmK) {
+        case 250: return Black;
+        case 100: return Brown;
+        case 50: return Red;
+        case 25: return Yellow;
+        case 20: return Green;
+        case 15: return Orange;
+        case 10: return Blue;
+        case 5: return Violet;
+        case 1: return Grey;
+        default: return std::nullopt;
+    }
+}
+
+PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePercent,
+                  const MarkingStyle& style) {
     const int digits = MarkedDigits(ohms, series, tolerancePercent);
-    return {ColourBands(ohms, digits, tolerancePercent),
-            ToleranceColour(tolerancePercent).has_value(),
-            SmdCodes(ohms, series, tolerancePercent, digits)};
+    PartMarks marks{ColourBands(ohms, digits, tolerancePercent),
+                    ToleranceColour(tolerancePercent).has_value(),
+                    SmdCodes(ohms, series, tolerancePercent, digits)};
+    const auto tempco = style.temperatureCoefficientPpmK
+                            ? TemperatureCoefficientColour(*style.temperatureCoefficientPpmK)
+                            : std::nullopt;
+    if (!style.threeDigitBands && !tempco) return marks;
+    // Three digits always end in a tolerance band, so a sixth has its place.
+    auto fuller = ColourBands(ohms, 3, tolerancePercent);
+    if (!fuller) return marks;
+    if (tempco) fuller->push_back(*tempco);
+    marks.bands = std::move(fuller);
+    marks.toleranceBand = true;
+    return marks;
 }
 
 }  // namespace ohmira

@@ -23,7 +23,8 @@ enum class BandColour {
     Grey,
     White,
     Gold,
-    Silver
+    Silver,
+    Pink  // the multiplier x0.001 only (IEC 60062:2016)
 };
 
 // The colour of a digit band, 0 black .. 9 white; digit: 0..9.
@@ -64,11 +65,27 @@ std::optional<std::string> Eia96Code(double ohms);
 // and its tolerance is a wide one (5 % or more), else three. Its SMD codes:
 // the three-digit code for two digits; for three, the EIA-96 code where the
 // part is a 1 % one (of E96, or of its own value at 1 %) and the four-digit code.
+// The bands may be asked for in a fuller form than the series' own: three
+// digits also for a value of two (precision parts are sold with E24
+// values), and a sixth band for a temperature coefficient, which stands
+// only after the three digits, multiplier and tolerance of five bands.
+// Where the fuller form cannot mark the value (no tolerance band at 20 %,
+// no multiplier for it) the bands are the plain ones. The SMD codes keep
+// their own digits.
+struct MarkingStyle {
+    bool threeDigitBands = false;
+    std::optional<int> temperatureCoefficientPpmK;  // one of kTemperatureCoefficients
+};
+// IEC 60062:2016's temperature coefficients of a sixth band, in ppm/K.
+inline constexpr int kTemperatureCoefficients[] = {250, 100, 50, 25, 20, 15, 10, 5, 1};
+std::optional<BandColour> TemperatureCoefficientColour(int ppmK);
+
 struct PartMarks {
     std::optional<std::vector<BandColour>> bands;
-    bool toleranceBand = false;  // the last band is the tolerance's
+    bool toleranceBand = false;  // the last band is the tolerance's (or, of six, the one after it)
     std::vector<std::string> smdCodes;
 };
-PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePercent);
+PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePercent,
+                  const MarkingStyle& style = {});
 
 }  // namespace ohmira

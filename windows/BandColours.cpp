@@ -20,6 +20,7 @@ constexpr BandLook kBandLooks[] = {
     {BandColour::Blue, u"蓝", 0x1f5fe0},   {BandColour::Violet, u"紫", 0x8a2be2},
     {BandColour::Grey, u"灰", 0x8c8c8c},   {BandColour::White, u"白", 0xffffff},
     {BandColour::Gold, u"金", 0xc9a227},   {BandColour::Silver, u"银", 0xb8bcc2},
+    {BandColour::Pink, u"粉", 0xff8fb8},
 };
 
 const BandLook& LookOf(BandColour colour) {
@@ -31,6 +32,12 @@ const BandLook& LookOf(BandColour colour) {
 }  // namespace
 
 QString BandColourName(BandColour colour) { return QString::fromUtf16(LookOf(colour).name); }
+
+std::optional<BandColour> BandColourNamed(const QString& name) {
+    for (const BandLook& look : kBandLooks)
+        if (name == QString::fromUtf16(look.name)) return look.colour;
+    return std::nullopt;
+}
 
 QColor BandPaint(BandColour colour) { return QColor::fromRgb(LookOf(colour).paint); }
 

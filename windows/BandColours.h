@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/PartMarking.h"
@@ -11,6 +12,8 @@
 namespace ohmira::windows {
 
 QString BandColourName(BandColour colour);  // "棕"
+// The colour of a name as BandColourName writes it; nothing for any other text.
+std::optional<BandColour> BandColourNamed(const QString& name);
 QColor BandPaint(BandColour colour);
 // The bands from the first digit on, as they are said: "黄 紫 红 金".
 QString SpokenBands(const std::vector<BandColour>& bands);

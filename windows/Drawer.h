@@ -26,6 +26,8 @@ public:
     // The list read with a decimal mark: '.' as a file is read, the locale's
     // for what the user typed or pasted (core/DrawerList.h).
     void SetText(const QString& text, char decimalMark = '.');
+    // The mark its text was last read with.
+    char DecimalMark() const { return decimalMark_; }
 
     // The tolerance the parts in it are taken to have, in per cent.
     double TolerancePercent() const { return tolerancePercent_; }

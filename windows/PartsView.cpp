@@ -86,6 +86,44 @@ void PartsView::BuildChoices(QVBoxLayout& layout) {
     layout.addLayout(row);
     connect(series_, &QComboBox::currentIndexChanged, this, &PartsView::FollowSeriesChoice);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &PartsView::Refresh);
+    BuildBandChoices(layout);
+}
+
+// Precision parts come with E24 values too, in five bands; a sixth says the
+// temperature coefficient, after the five.
+void PartsView::BuildBandChoices(QVBoxLayout& layout) {
+    bands_ = new QComboBox(this);
+    bands_->setObjectName(QStringLiteral("Bands"));
+    bands_->setAccessibleName(QStringLiteral("色环"));
+    bands_->addItem(QStringLiteral("按系列"));
+    bands_->addItem(QStringLiteral("五环（三位数字）"));
+    tempco_ = new QComboBox(this);
+    tempco_->setObjectName(QStringLiteral("TemperatureCoefficient"));
+    tempco_->setAccessibleName(QStringLiteral("温度系数"));
+    tempco_->addItem(QStringLiteral("不标"));
+    for (const int ppm : kTemperatureCoefficients)
+        tempco_->addItem(QStringLiteral("%1 ppm/K（第六环）").arg(ppm));
+    auto* bandsLabel = new QLabel(QStringLiteral("色环(&B):"), this);
+    bandsLabel->setBuddy(bands_);
+    auto* tempcoLabel = new QLabel(QStringLiteral("温度系数(&K):"), this);
+    tempcoLabel->setBuddy(tempco_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(bandsLabel);
+    row->addWidget(bands_, 1);
+    row->addWidget(tempcoLabel);
+    row->addWidget(tempco_, 1);
+    layout.addLayout(row);
+    connect(bands_, &QComboBox::currentIndexChanged, this, &PartsView::Refresh);
+    connect(tempco_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // Six bands are always five and one: the box says five while a sixth is asked for.
+        const bool sixth = index > 0;
+        if (sixth) {
+            const QSignalBlocker quiet(bands_);
+            bands_->setCurrentIndex(1);
+        }
+        bands_->setEnabled(!sixth);
+        Refresh();
+    });
 }
 
 // The parallel pair has no voltage of its own: the user may give one.
@@ -249,6 +287,9 @@ PartsChoice PartsView::Choice() const {
     choice.ownValueTolerancePercent = kPartTolerances[std::max(0, tolerance_->currentIndex())];
     choice.parallelVolts = parallelVoltsValue_;
     choice.dividerLoad = loadReading_;
+    choice.marking.threeDigitBands = bands_->currentIndex() == 1;
+    if (const int tempco = tempco_->currentIndex(); tempco > 0)
+        choice.marking.temperatureCoefficientPpmK = kTemperatureCoefficients[tempco - 1];
     if (referenceMinimum_) {
         choice.device.referenceMinimum = referenceMinimum_->value();
         choice.device.referenceMaximum = referenceMaximum_->value();

@@ -44,6 +44,7 @@ private:
     };
 
     void BuildChoices(QVBoxLayout& layout);
+    void BuildBandChoices(QVBoxLayout& layout);
     void BuildAcrossVoltage(QVBoxLayout& layout);
     void BuildDeviceRanges(QVBoxLayout& layout);
     void BuildDeviceChoice(QVBoxLayout& layout);
@@ -63,6 +64,8 @@ private:
     PartsSheet sheet_;
     QComboBox* series_ = nullptr;
     QComboBox* tolerance_ = nullptr;
+    QComboBox* bands_ = nullptr;
+    QComboBox* tempco_ = nullptr;
     QLineEdit* parallelVolts_ = nullptr;
     FieldValue parallelVoltsValue_;               // read once per edit of its box
     QLineEdit* load_ = nullptr;                   // the divider's

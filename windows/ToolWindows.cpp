@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "windows/MarkingWindow.h"
 #include "windows/NetworkFinder.h"
 #include "windows/PairFinder.h"
 #include "windows/PartsView.h"
@@ -25,6 +26,14 @@ bool ToolWindowEntry::Serves(Role role) const {
 
 const std::vector<ToolWindowEntry>& ToolWindowEntries() {
     static const std::vector<ToolWindowEntry> entries{
+        // Beside the network finder, which keeps its place above the parts view.
+        {.menuText = kReadMarking,
+         .roles = std::vector{Role::R1, Role::R2},
+         .make = [](const ToolContext& context) -> ToolWindow* {
+             return new MarkingWindow(context.calculator, context.circuit, context.drawer);
+         },
+         .show = [](ToolWindow& window,
+                    Role role) { static_cast<MarkingWindow&>(window).ShowFor(role); }},
         {.menuText = kMakeFromParts,
          .roles = std::vector{Role::R1, Role::R2},
          .make = &MakeFinder<NetworkFinder>,

@@ -21,6 +21,7 @@ class LiveCircuit;
 class ToolWindow;
 
 inline const QString kMakeFromParts = QStringLiteral("用标准电阻凑出此阻值…");
+inline const QString kReadMarking = QStringLiteral("识别元件标记…");
 inline const QString kShowParts = QStringLiteral("元件与公差…");
 inline const QString kFindPairs = QStringLiteral("查找标准阻值组合…");
 

@@ -90,6 +90,7 @@ struct PartsChoice {
     // The divider's load across R2 as the view read it, in the tolerance
     // written with it (exact without one); nothing: no load.
     std::optional<NotationReading> dividerLoad;
+    MarkingStyle marking;  // five bands for E24 values, a sixth for a temperature coefficient
 };
 
 // The real part a resistor field stands for.

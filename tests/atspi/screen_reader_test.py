@@ -34,6 +34,7 @@ KEY_MENU = 0xFF67
 KEY_UP = 0xFF52
 KEY_DOWN = 0xFF54
 KEY_TAB = 0xFF09
+KEY_RIGHT = 0xFF53
 KEY_RETURN = 0xFF0D
 KEY_ESCAPE = 0xFF1B
 
@@ -528,6 +529,64 @@ class CalculatorTest(unittest.TestCase):
              and n.get_name().startswith("读入 2 个阻值")), None))
         self.assertEqual(summary.get_name(),
                          "读入 2 个阻值（470 Ω 至 4.7 kΩ）；1 处未读入：第 2 行“1N4148”不是阻值写法")
+
+    def test_marking_reader_reads_its_swatches_and_lines(self):
+        window = self.open_series()
+        self.fill(window, {"输入电压 Vin (V)": "12", "R1 阻值 (Ω)": "", "R2 阻值 (Ω)": "1000",
+                           "输出电压 Vout (V)": ""})
+        r1 = self.field(window, "R1 阻值 (Ω)")
+        self.assertTrue(r1.grab_focus())
+        wait_for("R1 focused", lambda: session.fresh() and
+                 r1.get_state_set().contains(Atspi.StateType.FOCUSED))
+        # The field's menu by its key; the marking reader stands above the
+        # network finder and the parts view.
+        for keysym in (KEY_MENU, KEY_UP, KEY_UP, KEY_UP, KEY_RETURN):
+            key(keysym)
+            time.sleep(0.3)
+        reader = wait_for("the marking reader",
+                          lambda: next((w for w in children(session.fresh())
+                                        if w.get_name() == "识别元件标记"), None))
+        self.addCleanup(self.close_window_named, "识别元件标记")
+        self.assertEqual(reader.get_role_name(), "dialog", describe(reader))
+        # Each row of swatches is a list named by its band; each swatch is
+        # read by its colour's name, and says what it means there.
+        first = wait_for("the first band's swatches", lambda: session.fresh() and next(
+            (n for n in descendants(reader) if n.get_role_name() == "list"
+             and n.get_name() == "第1环 数字"), None))
+        swatches = [n for n in descendants(first) if n.get_role_name() == "list item"]
+        self.assertEqual([n.get_name() for n in swatches],
+                         ["棕", "红", "橙", "黄", "绿", "蓝", "紫", "灰", "白"])
+        self.assertEqual(swatches[3].get_description(), "数字 4")
+        lists = [n.get_name() for n in descendants(reader) if n.get_role_name() == "list"
+                 and n.get_state_set().contains(Atspi.StateType.SHOWING) and n.get_name()]
+        self.assertEqual(lists, ["第1环 数字", "第2环 数字", "第3环 倍率", "第4环 公差"])
+        labels = [n.get_name() for n in descendants(reader) if n.get_role_name() == "label"]
+        self.assertIn("阻值：1 kΩ（色环）", labels)
+        self.assertIn("代入 R1：Vout 6 V，公差范围内 5.85–6.15 V", labels)
+        pictures = [n.get_name() for n in descendants(reader) if n.get_role_name() == "image"]
+        self.assertEqual(pictures, ["所选色环 棕 黑 红 金"])
+
+        # The arrows pick; the lines follow, on the bus.
+        wait_for("the first band focused", lambda: session.fresh() and
+                 first.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for _ in range(3):
+            key(KEY_RIGHT)
+            time.sleep(0.1)
+        wait_for("4 kΩ read", lambda: session.fresh() and "阻值：4 kΩ（色环）" in
+                 [n.get_name() for n in descendants(reader) if n.get_role_name() == "label"])
+
+        # A printed code in the box: its value and its series.
+        code = find(reader, role="text", name="印字代码或色环颜色")
+        self.assertIsNotNone(code)
+        code.set_text_contents("4K7")
+        wait_for("the code read", lambda: session.fresh() and "阻值：4.7 kΩ（RKM 代码）" in
+                 [n.get_name() for n in descendants(reader) if n.get_role_name() == "label"])
+        labels = [n.get_name() for n in descendants(reader) if n.get_role_name() == "label"]
+        self.assertIn("系列：E24", labels)
+        fill = find(reader, role="push button", name="填入(F)")
+        self.assertIsNotNone(fill)
+        press(fill)
+        wait_for("R1 filled", lambda: session.fresh() and text_of(r1) == "4700")
 
     def close_window_named(self, name):
         """Escape sent to the window itself, once it has the keyboard: in a

@@ -111,6 +111,52 @@ TEST(Circuit, WhatACandidateGivesWithTheOtherFields) {
     }
 }
 
+// Over a part's tolerance the quantity runs between its values at the two
+// ends, whichever way the circuit turns them.
+TEST(Circuit, WhatAPartGivesOverItsTolerance) {
+    struct Row {
+        CircuitKind kind;
+        Texts texts;
+        Role resistor;
+        double ohms;
+        double tolerance;
+        std::optional<Spread> spread;
+    };
+    const Row rows[] = {
+        // R2 up raises Vout; R1 up lowers it.
+        {Divider,
+         {"1000", "", "", "12"},
+         Role::R2,
+         1000,
+         10,
+         Spread{12 * 900.0 / 1900, 6, 12 * 1100.0 / 2100}},
+        {Divider,
+         {"", "1000", "", "12"},
+         Role::R1,
+         1000,
+         10,
+         Spread{12 * 1000.0 / 2100, 6, 12 * 1000.0 / 1900}},
+        {Parallel, {"1000", "", "", ""}, Role::R2, 1000, 0, Spread{500, 500, 500}},
+        {Regulator,
+         {"240", "", "", ""},
+         Role::R2,
+         720,
+         1,
+         Spread{1.25 * (1 + 712.8 / 240) + 50e-6 * 712.8, 5.036,
+                1.25 * (1 + 727.2 / 240) + 50e-6 * 727.2}},
+        {Divider, {"1000", "", "", ""}, Role::R2, 1000, 5, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto spread =
+            Make(row.kind, row.texts).EffectSpreadOf(row.resistor, row.ohms, row.tolerance);
+        ASSERT_EQ(spread.has_value(), row.spread.has_value()) << row.texts.r1 << row.texts.r2;
+        if (!spread) continue;
+        EXPECT_NEAR(spread->minimum, row.spread->minimum, 1e-9);
+        EXPECT_NEAR(spread->typical, row.spread->typical, 1e-9);
+        EXPECT_NEAR(spread->maximum, row.spread->maximum, 1e-9);
+    }
+}
+
 TEST(Circuit, OnlyTheRegulatorsR1NeedsAMinimumLoad) {
     EXPECT_EQ(Circuit(Regulator).UnderloadedR1Current(Role::R1, 500), 0.0025);
     EXPECT_EQ(Circuit(Regulator).UnderloadedR1Current(Role::R1, 250), std::nullopt);  // 5 mA

@@ -14,8 +14,9 @@ namespace ohmira {
 
 // Failures name the colours.
 static void PrintTo(BandColour colour, std::ostream* os) {
-    static const char* const kNames[] = {"black", "brown",  "red",  "orange", "yellow", "green",
-                                         "blue",  "violet", "grey", "white",  "gold",   "silver"};
+    static const char* const kNames[] = {"black", "brown",  "red",    "orange", "yellow",
+                                         "green", "blue",   "violet", "grey",   "white",
+                                         "gold",  "silver", "pink"};
     *os << kNames[int(colour)];
 }
 
@@ -252,6 +253,99 @@ TEST(SmdCodes, InvalidValuesGetNone) {
         EXPECT_EQ(SmdFourDigitCode(ohms), std::nullopt) << ohms;
         EXPECT_EQ(Eia96Code(ohms), std::nullopt) << ohms;
     }
+}
+
+// ------------------------------------------------------------ a part's marks
+
+// The bands in the form asked for: five for an E24 value, a sixth for a
+// temperature coefficient; the plain bands where the fuller form cannot
+// mark the value; the SMD codes keep the series' digits throughout.
+TEST(MarksOf, FullerBandsWhereAsked) {
+    struct Row {
+        double ohms;
+        std::optional<ESeries> series;
+        double tolerance;
+        MarkingStyle style;
+        std::optional<Bands> bands;
+        bool toleranceBand;
+        std::vector<std::string> codes;
+    };
+    const Row rows[] = {
+        {4700, ESeries::E24, 5, {}, Bands{Yellow, Violet, Red, Gold}, true, {"472"}},
+        {4700,
+         ESeries::E24,
+         5,
+         {.threeDigitBands = true},
+         Bands{Yellow, Violet, Black, Brown, Gold},
+         true,
+         {"472"}},
+        {4700,
+         ESeries::E24,
+         5,
+         {.temperatureCoefficientPpmK = 50},
+         Bands{Yellow, Violet, Black, Brown, Gold, Red},
+         true,
+         {"472"}},
+        {4750,
+         ESeries::E96,
+         1,
+         {.temperatureCoefficientPpmK = 15},
+         Bands{Yellow, Violet, Green, Brown, Brown, Orange},
+         true,
+         {"66B", "4751"}},
+        {1,
+         ESeries::E24,
+         5,
+         {.temperatureCoefficientPpmK = 100},
+         Bands{Brown, Black, Black, Silver, Gold, Brown},
+         true,
+         {"1R0"}},
+        // 0.1 Ω in three digits needs x0.001: the plain bands stand.
+        {0.1,
+         ESeries::E24,
+         5,
+         {.threeDigitBands = true},
+         Bands{Brown, Black, Silver, Gold},
+         true,
+         {"R10"}},
+        // At 20 % there is no tolerance band for a sixth to follow.
+        {4700,
+         std::nullopt,
+         20,
+         {.temperatureCoefficientPpmK = 25},
+         Bands{Yellow, Violet, Red},
+         false,
+         {"472"}},
+        // A coefficient the standard gives no colour changes nothing.
+        {4700,
+         ESeries::E24,
+         5,
+         {.temperatureCoefficientPpmK = 30},
+         Bands{Yellow, Violet, Red, Gold},
+         true,
+         {"472"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << row.ohms << " tempco " << row.style.temperatureCoefficientPpmK.value_or(0));
+        const PartMarks marks = MarksOf(row.ohms, row.series, row.tolerance, row.style);
+        EXPECT_EQ(marks.bands, row.bands);
+        EXPECT_EQ(marks.toleranceBand, row.toleranceBand);
+        EXPECT_EQ(marks.smdCodes, row.codes);
+    }
+}
+
+TEST(MarksOf, TemperatureCoefficientColours) {
+    const std::pair<int, BandColour> rows[] = {{250, Black}, {100, Brown}, {50, Red},
+                                               {25, Yellow}, {20, Green},  {15, Orange},
+                                               {10, Blue},   {5, Violet},  {1, Grey}};
+    ASSERT_EQ(std::size(rows), std::size(kTemperatureCoefficients));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(kTemperatureCoefficients[i], rows[i].first);
+        EXPECT_EQ(TemperatureCoefficientColour(rows[i].first), rows[i].second);
+    }
+    EXPECT_EQ(TemperatureCoefficientColour(0), std::nullopt);
+    EXPECT_EQ(TemperatureCoefficientColour(200), std::nullopt);
 }
 
 }  // namespace

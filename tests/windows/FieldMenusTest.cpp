@@ -244,8 +244,8 @@ void FieldMenusTest::fieldMenuCommands_data() {
 
     const QStringList resistor{
         QStringLiteral("使用最接近的E24标准值"), QStringLiteral("使用最接近的E96标准值"),
-        QStringLiteral("使用库存中最接近的值"), QStringLiteral("用标准电阻凑出此阻值…"),
-        QStringLiteral("元件与公差…")};
+        QStringLiteral("使用库存中最接近的值"),  QStringLiteral("识别元件标记…"),
+        QStringLiteral("用标准电阻凑出此阻值…"), QStringLiteral("元件与公差…")};
     const QStringList goal{QStringLiteral("元件与公差…"), QStringLiteral("查找标准阻值组合…")};
     const QStringList other{QStringLiteral("元件与公差…")};
     QTest::newRow("series Vin") << Kind::Series << "Edit1" << other;

@@ -154,6 +154,33 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "Marking2=色环 红 黑 黑 棕 棕    SMD 30B / 2001",
                "Result=Vout：最小 7.95 V（−0.7%），典型 8.00 V，最大 8.05 V（+0.7%）",
            };
+    QTest::newRow("series Vout at E24 in five bands")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=4700"}
+        << QStringList{"Bands=1"}
+        << QStringList{
+               "Picture2=R2 4.7 kΩ 色环 黄 紫 黑 棕 金",
+               "Marking1=色环 棕 黑 黑 棕 金    SMD 102",
+               "Marking2=色环 黄 紫 黑 棕 金    SMD 472",
+           };
+    QTest::newRow("series Vout at E96 with a sixth band")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"}
+        << QStringList{"Series=1", "TemperatureCoefficient=2"}
+        << QStringList{
+               "Picture1=R1 1 kΩ 色环 棕 黑 黑 棕 棕 棕",
+               "Marking2=色环 红 黑 黑 棕 棕 棕    SMD 30B / 2001",
+           };
+    QTest::newRow("series Vout at E24 with a sixth band: five and one")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"}
+        << QStringList{"TemperatureCoefficient=3"}
+        << QStringList{
+               "Marking1=色环 棕 黑 黑 棕 金 红    SMD 102",
+           };
+    QTest::newRow("own value at 20%: no sixth band without a tolerance band")
+        << Kind::Series << QStringList{"Edit1=12", "Edit3=1000", "Edit4=2000"}
+        << QStringList{"Series=3", "Tolerance=0", "TemperatureCoefficient=3"}
+        << QStringList{
+               "Marking1=色环 棕 黑 红    SMD 102",
+           };
     QTest::newRow("series Vin from Vout, R1 rounded to E24")
         << Kind::Series << QStringList{"Edit2=5", "Edit3=1400", "Edit4=1000"} << QStringList{}
         << QStringList{
@@ -331,6 +358,13 @@ void PartsViewTest::showsThePartsOfTheFields() {
     QVERIFY(view);
     SetViewControls(view, settings);
     CompareShown(view, shown);
+    // A sixth band stands after five: the bands' box says so and waits.
+    if (auto* tempco = ControlOf<QComboBox>(view, "TemperatureCoefficient");
+        tempco && tempco->currentIndex() > 0) {
+        auto* bands = ControlOf<QComboBox>(view, "Bands");
+        QCOMPARE(bands->currentIndex(), 1);
+        QVERIFY(!bands->isEnabled());
+    }
 }
 
 // Every edit of a field the circuit reads shows at once, typed or pasted.

@@ -30,6 +30,7 @@ using ohmira::windows::ToolSurroundings;
 const QString kPartsView = QStringLiteral("PartsView");
 const QString kPairFinder = QStringLiteral("PairFinder");
 const QString kNetworkFinder = QStringLiteral("NetworkFinder");
+const QString kMarkingReader = QStringLiteral("MarkingReader");
 const QString kDrawer = QStringLiteral("DrawerEditor");
 
 // Fields that a solve command or Reset would visibly change.
@@ -56,6 +57,7 @@ QWidget* OpenTool(QMdiSubWindow* window, const QString& tool, const QString& fro
     using namespace ohmira::windows;
     const QString command = tool == kPartsView       ? kShowParts
                             : tool == kNetworkFinder ? kMakeFromParts
+                            : tool == kMarkingReader ? kReadMarking
                                                      : kFindPairs;
     const MenuChoice choice = ChooseFromContextMenu(Field(window, fromField), command);
     if (!choice.found || !choice.enabled) return nullptr;
@@ -160,6 +162,16 @@ void ToolWindowTest::keysStayInTheToolWindow_data() {
         << Kind::Regulator << pairs << none << "Pairs" << int(Qt::Key_T) << "Pairs" << false;
     QTest::newRow("pair finder: Alt+C copies its list and resets nothing")
         << Kind::Parallel << pairs << none << "Series" << int(Qt::Key_C) << "Series" << true;
+    const QString marking = kMarkingReader;
+    QTest::newRow("marking reader: Alt+D goes to the code box")
+        << Kind::Regulator << marking << none << "Band1" << int(Qt::Key_D) << "Code" << false;
+    QTest::newRow("marking reader: Alt+3 goes to the third band")
+        << Kind::Parallel << marking << none << "Code" << int(Qt::Key_3) << "Band3" << false;
+    QTest::newRow("marking reader: Alt+T opens no menu")
+        << Kind::Regulator << marking << none << "Band2" << int(Qt::Key_T) << "Band2" << false;
+    QTest::newRow("marking reader: Alt+L, the regulator's menu item, does nothing")
+        << Kind::Regulator << marking << none << "BandCount" << int(Qt::Key_L) << "BandCount"
+        << false;
 }
 
 // Pressed where the window system delivers it, on the tool window with the
@@ -177,7 +189,10 @@ void ToolWindowTest::keysStayInTheToolWindow() {
     menuBar->addMenu(QStringLiteral("视图(&V)"))->addAction(QStringLiteral("叠层(&C)"));
     QMdiSubWindow* window = frame_->Open(kind);
     PasteAll(window, FieldsOf(kind));
-    QWidget* view = OpenTool(window, tool, tool == kPartsView ? "Edit2" : GoalField(kind));
+    // The parts view and the marking reader open from the parallel and the
+    // regulator's R1 (Edit2); the pair finder from the goal.
+    const bool fromEdit2 = tool == kPartsView || tool == kMarkingReader;
+    QWidget* view = OpenTool(window, tool, fromEdit2 ? "Edit2" : GoalField(kind));
     QVERIFY(view);
     for (const QString& choice : choices) {
         const QStringList parts = choice.split(QLatin1Char('='));
@@ -234,6 +249,8 @@ void ToolWindowTest::escapeClosesAnOpenListOnly_data() {
                                                 << "MaxParts";
     QTest::newRow("drawer: 公差") << Kind::Series << kDrawer << "Edit4"
                                   << "DrawerTolerance";
+    QTest::newRow("marking reader: 色环数") << Kind::Parallel << kMarkingReader << "Edit3"
+                                            << "BandCount";
 }
 
 // Esc, pressed where the window system delivers it, on the list that is
@@ -293,6 +310,10 @@ void ToolWindowTest::escapeClosesTheWindowFromAnyControl_data() {
                                               << "Networks";
     QTest::newRow("drawer: its text") << Kind::Series << kDrawer << "Edit3"
                                       << "DrawerText";
+    QTest::newRow("marking reader: a row of swatches") << Kind::Series << kMarkingReader << "Edit3"
+                                                       << "Band2";
+    QTest::newRow("marking reader: the code box") << Kind::Regulator << kMarkingReader << "Edit2"
+                                                  << "Code";
 }
 
 // Esc, where the window system delivers it, closes the tool window
@@ -326,6 +347,7 @@ void ToolWindowTest::textInTheCalculatorsFamily_data() {
     QTest::newRow("pair finder") << Kind::Series << kPairFinder << "Edit2";
     QTest::newRow("network finder") << Kind::Parallel << kNetworkFinder << "Edit2";
     QTest::newRow("drawer") << Kind::Series << kDrawer << "Edit3";
+    QTest::newRow("marking reader") << Kind::Series << kMarkingReader << "Edit4";
 }
 
 // Every control of a tool window names the family the calculator's fields
