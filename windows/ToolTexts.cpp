@@ -206,9 +206,10 @@ QString RangeWith(double lowest, double highest, std::string_view unit, LowFigur
     const Prefix* low = RangePrefixOf(lowest, unit);
     const Prefix* high = RangePrefixOf(highest, unit);
     const QString highEnd = end(highFigure(highest / high->scale), high);
-    if (low->scale != high->scale)
-        return end(lowFigure(lowest / low->scale), low) + QStringLiteral("–") + highEnd;
-    return lowFigure(lowest / high->scale) + QStringLiteral("–") + highEnd;
+    // A dash before a minus would read as a subtraction.
+    const QString to = lowest < 0 || highest < 0 ? QStringLiteral(" 至 ") : QStringLiteral("–");
+    if (low->scale != high->scale) return end(lowFigure(lowest / low->scale), low) + to + highEnd;
+    return lowFigure(lowest / high->scale) + to + highEnd;
 }
 
 QString FixedFigure(double value, int decimals) {

@@ -627,6 +627,24 @@ void PartsViewTest::figuresSideBySideShareAPrecision() {
     QCOMPARE(texts, shown);
 }
 
+// A range's ends stand apart from its dash: where an end is negative a
+// word joins them, so "−5.65–−4.48 V" never reads as a subtraction.
+void PartsViewTest::rangesWithNegativeEndsReadApart_data() {
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("positive") << 4.47 << 5.65 << QStringLiteral("4.47–5.65 V");
+    QTest::newRow("both negative") << -5.65 << -4.48 << QStringLiteral("−5.65 至 −4.48 V");
+    QTest::newRow("across zero") << -0.5 << 0.25 << QStringLiteral("−0.5 至 0.25 V");
+}
+
+void PartsViewTest::rangesWithNegativeEndsReadApart() {
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QString, shown);
+    QCOMPARE(ohmira::windows::RangeText(lowest, highest, "V"), shown);
+}
+
 // A box reads either decimal mark as its own symbol and no group separator:
 // "1,3" is 1.3, never 13, whichever symbol the fields use.
 void PartsViewTest::rangeBoxesNeverReadAGroupSeparator_data() {

@@ -31,6 +31,8 @@ private slots:
     void readsTheLoadInTheDecimalSymbol();
     void figuresSideBySideShareAPrecision_data();
     void figuresSideBySideShareAPrecision();
+    void rangesWithNegativeEndsReadApart_data();
+    void rangesWithNegativeEndsReadApart();
     void rangeBoxesNeverReadAGroupSeparator_data();
     void rangeBoxesNeverReadAGroupSeparator();
     void closesAndStepsAsideWithItsCalculator();
