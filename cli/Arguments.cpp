@@ -37,8 +37,7 @@ Arguments::Arguments(std::span<const std::string> words, std::span<const OptionS
             throw UsageError("选项 --" + name + " 缺少值");
         }
         std::vector<std::string>& given = values_[name];
-        if (!given.empty() && !spec->repeatable)
-            throw UsageError("选项 --" + name + " 只能给一次");
+        if (!given.empty() && !spec->repeatable) throw UsageError("选项 --" + name + " 只能给一次");
         given.push_back(value);
     }
 }

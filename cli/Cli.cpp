@@ -22,14 +22,16 @@ std::string ProgramHelp() {
     std::size_t width = 0;
     for (const Subcommand& command : Subcommands()) width = std::max(width, command.name.size());
     for (const Subcommand& command : Subcommands()) {
-        text += "  " + std::string(command.name) + std::string(width - command.name.size() + 2, ' ') +
-                std::string(command.summary) + "\n";
+        text += "  " + std::string(command.name) +
+                std::string(width - command.name.size() + 2, ' ') + std::string(command.summary) +
+                "\n";
     }
     text +=
         "\n每个子命令都接受 --help（它的用法与示例）和 --json（给程序读的 JSON 输出）。\n"
         "  --help     显示本说明\n"
         "  --version  显示版本\n"
-        "\n退出状态：0 有结果；1 没有结果（被拒绝、计算出错、够不到目标、找不到），原因写在标准错误；"
+        "\n退出状态：0 有结果；1 "
+        "没有结果（被拒绝、计算出错、够不到目标、找不到），原因写在标准错误；"
         "2 用法错误。\n"
         "数字一律以“.”为小数点，与区域设置无关。\n"
         "示例：ohmira-cli solve divider --vin 12 --r1 1000 --r2 2000\n";
@@ -92,8 +94,9 @@ int Run(const std::vector<std::string>& args, Streams& streams) {
                                       [&](const Subcommand& c) { return c.name == first; });
     const std::span<const std::string> rest(args.data() + 1, args.size() - 1);
     if (command == commands.end()) {
-        return UsageFailure(first.rfind("-", 0) == 0 ? "未知选项 " + first : "未知子命令“" + first + "”",
-                            {}, AsksForJson(rest) || first == "--json", streams);
+        return UsageFailure(
+            first.rfind("-", 0) == 0 ? "未知选项 " + first : "未知子命令“" + first + "”", {},
+            AsksForJson(rest) || first == "--json", streams);
     }
     try {
         const Arguments arguments(rest, command->options);

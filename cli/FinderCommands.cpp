@@ -71,9 +71,9 @@ int RunNearest(const Arguments& arguments, Streams& streams) {
         rows.push_back({std::string(SeriesName(s)), OhmsText(n.below.value),
                         PercentText(n.below.relativeError), OhmsText(n.above.value),
                         PercentText(n.above.relativeError)});
-        bySeries.Add(SeriesName(s), Json::Object()
-                                        .Add("below", OhmsAndError(n.below))
-                                        .Add("above", OhmsAndError(n.above)));
+        bySeries.Add(
+            SeriesName(s),
+            Json::Object().Add("below", OhmsAndError(n.below)).Add("above", OhmsAndError(n.above)));
     }
     constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight,
                                     Align::kRight};
@@ -111,7 +111,8 @@ constexpr int kMostRows = 100;
 std::string RequiredValue(const Arguments& arguments, std::string_view option,
                           std::string_view circuit) {
     const auto value = arguments.Value(option);
-    if (!value) throw UsageError("pairs " + std::string(circuit) + " 需要 --" + std::string(option));
+    if (!value)
+        throw UsageError("pairs " + std::string(circuit) + " 需要 --" + std::string(option));
     return *value;
 }
 
@@ -167,7 +168,8 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
         search.minTotal = totals.low;
         search.maxTotal = totals.high;
     }
-    if (const auto legs = arguments.Value("legs")) search.partsPerLeg = ReadWhole(*legs, "--legs", 1, 2);
+    if (const auto legs = arguments.Value("legs"))
+        search.partsPerLeg = ReadWhole(*legs, "--legs", 1, 2);
     if (const auto count = arguments.Value("count"))
         search.count = std::size_t(ReadWhole(*count, "--count", 1, kMostRows));
     if (arguments.Has("no-min-load")) search.regulatorMinimumLoad = 0;
@@ -188,7 +190,9 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
                       " 个）：每臂两个电阻时最多用 " + std::to_string(kMostLegOfTwoValues) + " 个";
             break;
         case PairsProblem::RangeReversed: problem = "R1+R2 范围的下限超过上限，请调整范围"; break;
-        case PairsProblem::NoPairInRange: problem = "此 R1+R2 范围内没有电阻组合，请放宽范围"; break;
+        case PairsProblem::NoPairInRange:
+            problem = "此 R1+R2 范围内没有电阻组合，请放宽范围";
+            break;
         case PairsProblem::GoalOutOfReach:
             problem = "此 R1+R2 范围内 " + std::string(goalName) + " 只能在 " +
                       ReachWords(*answer.reach, unit) + " 之间，请调整目标或范围";
@@ -205,10 +209,10 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
     std::vector<Json> rows;
     for (const PairRow& row : answer.rows) {
         const StandardPair& pair = row.pair;
-        std::vector<std::string> cells = {
-            LegText(pair.leg1, pair.r1), LegText(pair.leg2, pair.r2),
-            PrefixedText(pair.result, unit), PercentText(pair.relativeError),
-            row.spread ? SpreadText(*row.spread, unit) : "—"};
+        std::vector<std::string> cells = {LegText(pair.leg1, pair.r1), LegText(pair.leg2, pair.r2),
+                                          PrefixedText(pair.result, unit),
+                                          PercentText(pair.relativeError),
+                                          row.spread ? SpreadText(*row.spread, unit) : "—"};
         if (power) {
             cells.push_back(row.loads ? PrefixedText(LargerWatts(*row.loads), "W", 3) +
                                             (NeedsMoreThanQuarterWatt(*row.loads) ? " ▲" : "")
@@ -218,7 +222,8 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
 
         std::optional<double> r1Current;
         if (vin) {
-            if (const auto loads = DividerLoads(*vin, pair.r1, pair.r2)) r1Current = loads->r1.amperes;
+            if (const auto loads = DividerLoads(*vin, pair.r1, pair.r2))
+                r1Current = loads->r1.amperes;
         } else if (name == CircuitName::kRegulator) {
             r1Current = RegulatorR1Current(pair.r1);
         }
@@ -262,7 +267,8 @@ constexpr std::string_view kPairsHelp =
     "  --vout V       目标输出电压，例：--vout 5\n"
     "  --total R      并联的目标总电阻，例：--total 714.29\n"
     "  --series S     系列 E3 … E192，默认 E24，例：--series E96\n"
-    "  --stock FILE   改用库存文件中的阻值（- 为标准输入），公差按 ±5% 计，例：--stock 我的库存.txt\n"
+    "  --stock FILE   改用库存文件中的阻值（- 为标准输入），公差按 ±5% 计，例：--stock "
+    "我的库存.txt\n"
     "  --range L..H   R1+R2 的范围，默认 1k..1M（稳压器 10..1M），例：--range 10k..200k\n"
     "  --legs 1|2     每臂最多几个电阻（2：两个串联或并联），默认 1，例：--legs 2\n"
     "  --count N      最多列出几组（1 至 100），默认 8，例：--count 3\n"

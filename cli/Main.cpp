@@ -60,14 +60,16 @@ void Write(DWORD which, const std::string& text) {
 FileBytes ReadFileBytes(const std::string& path) {
     if (path == "-") {
         _setmode(_fileno(stdin), _O_BINARY);
-        std::string bytes((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        std::string bytes((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
         return {bytes, {}};
     }
     FILE* file = _wfopen(WideOf(path).c_str(), L"rb");
     if (!file) return {std::nullopt, std::strerror(errno)};
     std::string bytes;
     char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (failed) return {std::nullopt, std::strerror(EIO)};
@@ -81,7 +83,8 @@ void Write(FILE* stream, const std::string& text) {
 
 FileBytes ReadFileBytes(const std::string& path) {
     if (path == "-") {
-        std::string bytes((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        std::string bytes((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
         return {bytes, {}};
     }
     errno = 0;

@@ -43,9 +43,7 @@ class Json {
 public:
     static Json Null() { return Json("null"); }
     static Json Number(double value) { return Json(JsonNumber(value)); }
-    static Json Number(std::optional<double> value) {
-        return value ? Number(*value) : Null();
-    }
+    static Json Number(std::optional<double> value) { return value ? Number(*value) : Null(); }
     static Json Integer(long long value) { return Json(std::to_string(value)); }
     static Json Bool(bool value) { return Json(value ? "true" : "false"); }
     static Json String(std::string_view text);

@@ -16,19 +16,13 @@
 namespace ohmira::cli {
 namespace {
 
-const std::array<OptionSpec, 8> kOptions = {{{"vin"},
-                                             {"vout"},
-                                             {"r1"},
-                                             {"r2"},
-                                             {"total"},
-                                             {"series"},
-                                             {"tolerance"},
-                                             {"across"}}};
+const std::array<OptionSpec, 8> kOptions = {
+    {{"vin"}, {"vout"}, {"r1"}, {"r2"}, {"total"}, {"series"}, {"tolerance"}, {"across"}}};
 
 // The band colours as the parts view names them.
 std::string_view ColourName(BandColour colour) {
-    static constexpr std::array<std::string_view, 12> kNames = {
-        "黑", "棕", "红", "橙", "黄", "绿", "蓝", "紫", "灰", "白", "金", "银"};
+    static constexpr std::array<std::string_view, 12> kNames = {"黑", "棕", "红", "橙", "黄", "绿",
+                                                                "蓝", "紫", "灰", "白", "金", "银"};
     return kNames[std::size_t(colour)];
 }
 
@@ -50,7 +44,9 @@ std::string RoleName(Role role) {
 }
 
 // The result's name as solve names its quantity: the parallel total is Rtotal.
-std::string ResultKey(std::string_view name) { return name == "R总" ? "Rtotal" : std::string(name); }
+std::string ResultKey(std::string_view name) {
+    return name == "R总" ? "Rtotal" : std::string(name);
+}
 
 std::string ResistorProblemWords(ResistorProblem problem) {
     switch (problem) {
@@ -139,16 +135,19 @@ int RunParts(const Arguments& arguments, Streams& streams) {
         choice.ownValueTolerancePercent = ReadPercent(*tolerance, "--tolerance");
     }
     if (const auto across = arguments.Value("across"))
-        choice.parallelVolts = ReadField(FieldTextOf(ReadVolts(*across, "--across")), kFullStopFormat);
+        choice.parallelVolts =
+            ReadField(FieldTextOf(ReadVolts(*across, "--across")), kFullStopFormat);
 
     const PartsSheetNumbers numbers = circuit.Parts(choice);
     if (!numbers.problems.empty()) {
         std::string reason;
         for (const auto& [role, problem] : numbers.problems)
-            reason += (reason.empty() ? "" : "\n") + RoleName(role) + " " + ResistorProblemWords(problem);
-        return Answer(arguments, streams, kNoAnswer,
-                      Json::Object().Add("parts", Json::Array({})).Add("problem", Json::String(reason)),
-                      {}, reason);
+            reason +=
+                (reason.empty() ? "" : "\n") + RoleName(role) + " " + ResistorProblemWords(problem);
+        return Answer(
+            arguments, streams, kNoAnswer,
+            Json::Object().Add("parts", Json::Array({})).Add("problem", Json::String(reason)), {},
+            reason);
     }
 
     std::string text;
@@ -159,7 +158,8 @@ int RunParts(const Arguments& arguments, Streams& streams) {
             numbers.loads ? (i == 0 ? &numbers.loads->r1 : &numbers.loads->r2) : nullptr;
         std::vector<std::string> bands;
         if (pick.marks.bands)
-            for (const BandColour colour : *pick.marks.bands) bands.emplace_back(ColourName(colour));
+            for (const BandColour colour : *pick.marks.bands)
+                bands.emplace_back(ColourName(colour));
         std::string bandText, codeText;
         for (const std::string& band : bands) bandText += (bandText.empty() ? "" : " ") + band;
         for (const std::string& code : pick.marks.smdCodes)
@@ -201,10 +201,11 @@ int RunParts(const Arguments& arguments, Streams& streams) {
     if (numbers.loads) {
         for (std::size_t i = 0; i < 2; ++i) {
             const ResistorLoad& load = i == 0 ? numbers.loads->r1 : numbers.loads->r2;
-            text += RoleName(numbers.parts[i].role) + "：电流 " + PrefixedText(load.amperes, "A", 3) +
-                    "，功率 " + PrefixedText(load.watts, "W", 3) + "，" +
-                    (load.rating ? "额定 " + RatingText(*load.rating) : "超过 1 W，无常用额定功率") +
-                    "\n";
+            text +=
+                RoleName(numbers.parts[i].role) + "：电流 " + PrefixedText(load.amperes, "A", 3) +
+                "，功率 " + PrefixedText(load.watts, "W", 3) + "，" +
+                (load.rating ? "额定 " + RatingText(*load.rating) : "超过 1 W，无常用额定功率") +
+                "\n";
         }
     } else {
         text += SheetProblemText(circuit, numbers.loadsProblem, "电流与功率") + "\n";
@@ -220,10 +221,12 @@ int RunParts(const Arguments& arguments, Streams& streams) {
 constexpr std::string_view kHelp =
     "用法：\n"
     "  ohmira-cli parts divider   --r1 R --r2 R [--vin V] [--vout V] [--series S | --tolerance P]\n"
-    "  ohmira-cli parts parallel  --r1 R --r2 R [--total R] [--across V] [--series S | --tolerance P]\n"
+    "  ohmira-cli parts parallel  --r1 R --r2 R [--total R] [--across V] [--series S | --tolerance "
+    "P]\n"
     "  ohmira-cli parts regulator --r1 R --r2 R [--vout V] [--series S | --tolerance P]\n"
     "\n"
-    "R1、R2 对应的实际元件，与“元件与公差”窗口相同：系列中最近的标准值（或给定值本身按所给公差），\n"
+    "R1、R2 "
+    "对应的实际元件，与“元件与公差”窗口相同：系列中最近的标准值（或给定值本身按所给公差），\n"
     "色环与 SMD 代码，元件公差下结果的最小、典型、最大值，每个电阻的电流、功率与额定功率。\n"
     "\n"
     "  --r1 R         电阻 R1，例：--r1 4k7\n"
@@ -234,7 +237,8 @@ constexpr std::string_view kHelp =
     "  --across V     并联两端的电压，用于电流与功率，例：--across 5\n"
     "  --series S     元件取该系列最近的标准值：E3 … E192，默认 E24，例：--series E96\n"
     "  --tolerance P  元件取给定值本身，公差 P%，例：--tolerance 1\n"
-    "  --json         输出 JSON：{\"parts\": [{\"role\", \"ohms\", \"series\", \"tolerance_percent\", "
+    "  --json         输出 JSON：{\"parts\": [{\"role\", \"ohms\", \"series\", "
+    "\"tolerance_percent\", "
     "\"bands\", \"codes\", \"current\", \"power\", \"rating\"}], \"result\"}\n"
     "\n"
     "示例：\n"

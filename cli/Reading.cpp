@@ -69,7 +69,8 @@ ESeries ReadSeries(std::string_view text) {
         if (same) return row.series;
     }
     std::string names;
-    for (const SeriesRow& row : kSeriesTable) names += (names.empty() ? "" : "、") + std::string(row.name);
+    for (const SeriesRow& row : kSeriesTable)
+        names += (names.empty() ? "" : "、") + std::string(row.name);
     throw UsageError("--series 的值" + Quoted(text) + "不是系列名（" + names + "）");
 }
 

@@ -58,8 +58,9 @@ int RunSolve(const Arguments& arguments, Streams& streams) {
     const CircuitName circuit = ReadCircuitName(arguments, "solve");
     const std::span<const SolveField> fields = FieldsOf(circuit);
     for (const OptionSpec& option : kOptions) {
-        const bool known = std::any_of(fields.begin(), fields.end(),
-                                       [&](const SolveField& f) { return f.option == option.name; });
+        const bool known = std::any_of(fields.begin(), fields.end(), [&](const SolveField& f) {
+            return f.option == option.name;
+        });
         if (!known && arguments.Has(option.name)) {
             throw UsageError("选项 --" + std::string(option.name) + " 不属于 " +
                              arguments.Positionals().front());
@@ -119,7 +120,8 @@ constexpr std::string_view kHelp =
     "  --json      输出 JSON：{\"quantity\", \"field\", \"text\", \"markers\"}，"
     "拒绝时 {\"refusal\", \"focus\"}，出错时 {\"fault\"}\n"
     "\n"
-    "输出：第一行是所求的量（Vin、Vout、R1、R2、Rtotal）及输入框显示的文本，其后每行一个图中的标注。\n"
+    "输出：第一行是所求的量（Vin、Vout、R1、R2、Rtotal）及输入框显示的文本，其后每行一个图中的标注"
+    "。\n"
     "计算器拒绝求解或计算出错时退出状态为 1，原因写在标准错误。\n"
     "\n"
     "示例：\n"
