@@ -5,7 +5,7 @@
 #   check-readme.sh README PROGRAM
 set -uo pipefail
 readme=$1
-program=$2
+program=$(realpath "$2")
 ohmira-cli() { "$program" "$@"; }
 export -f ohmira-cli
 export program
