@@ -110,8 +110,9 @@ std::string PercentText(double relative, int decimals) {
     figure.append(std::size_t(decimals - shown), '0');
     const bool zero = figure.find_first_not_of("-0.") == std::string::npos;
     if (zero && figure[0] == '-') figure.erase(0, 1);
-    if (!zero && figure[0] != '-') figure.insert(0, "+");
-    return figure + "%";
+    // A sign of its own in front, not inserted: GCC 12 misreads an insert at 0 (-Wrestrict).
+    const std::string sign = !zero && figure[0] != '-' ? "+" : "";
+    return sign + figure + "%";
 }
 
 std::string ToleranceText(double percent) { return "±" + TrimmedFixed(percent, 3) + "%"; }

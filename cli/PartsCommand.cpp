@@ -141,9 +141,12 @@ int RunParts(const Arguments& arguments, Streams& streams) {
     const PartsSheetNumbers numbers = circuit.Parts(choice);
     if (!numbers.problems.empty()) {
         std::string reason;
-        for (const auto& [role, problem] : numbers.problems)
-            reason +=
-                (reason.empty() ? "" : "\n") + RoleName(role) + " " + ResistorProblemWords(problem);
+        for (const auto& [role, problem] : numbers.problems) {
+            if (!reason.empty()) reason += '\n';
+            reason += RoleName(role);
+            reason += ' ';
+            reason += ResistorProblemWords(problem);
+        }
         return Answer(
             arguments, streams, kNoAnswer,
             Json::Object().Add("parts", Json::Array({})).Add("problem", Json::String(reason)), {},
@@ -195,7 +198,7 @@ int RunParts(const Arguments& arguments, Streams& streams) {
                      .Add("max", Json::Number(numbers.result->maximum));
     } else {
         text += SheetProblemText(circuit, numbers.resultProblem,
-                                 " " + std::string(numbers.resultName)) +
+                                 std::string(" ").append(numbers.resultName)) +
                 "\n";
     }
     if (numbers.loads) {
