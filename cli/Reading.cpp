@@ -16,6 +16,12 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
+// "--r1 的值“x”" for an option's value, "阻值“x”" for a word of its own.
+std::string Named(std::string_view what, std::string_view text) {
+    const bool option = what.rfind("--", 0) == 0;
+    return std::string(what) + (option ? " 的值" : "") + Quoted(text);
+}
+
 std::string RangeWords() {
     return OhmsText(kLowestStandardResistance) + " 至 " + OhmsText(kHighestStandardResistance);
 }
@@ -32,12 +38,11 @@ double ReadOhms(std::string_view text, std::string_view what) {
     const NotationReading reading = ReadResistanceNotation(text, '.');
     switch (reading.verdict) {
         case NotationVerdict::Read: return reading.ohms;
-        case NotationVerdict::NotANotation:
-            throw UsageError(std::string(what) + " 的值" + Quoted(text) + "不是阻值写法");
+        case NotationVerdict::NotANotation: throw UsageError(Named(what, text) + "不是阻值写法");
         case NotationVerdict::BelowRange:
         case NotationVerdict::AboveRange: break;
     }
-    throw UsageError(std::string(what) + " 的值" + Quoted(text) + "超出 " + RangeWords());
+    throw UsageError(Named(what, text) + "超出 " + RangeWords());
 }
 
 double ReadVolts(std::string_view text, std::string_view what) {
@@ -57,7 +62,7 @@ double ReadVolts(std::string_view text, std::string_view what) {
         return sign * reading.ohms;
     if (reading.verdict == NotationVerdict::AboveRange && std::isfinite(reading.ohms))
         return sign * reading.ohms;
-    throw UsageError(std::string(what) + " 的值" + Quoted(text) + "不是电压写法");
+    throw UsageError(Named(what, text) + "不是电压写法");
 }
 
 ESeries ReadSeries(std::string_view text) {
@@ -79,16 +84,15 @@ int ReadWhole(std::string_view text, std::string_view what, int lowest, int high
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
         value < lowest || value > highest) {
-        throw UsageError(std::string(what) + " 的值" + Quoted(text) + "须是 " +
-                         std::to_string(lowest) + " 至 " + std::to_string(highest) + " 的整数");
+        throw UsageError(Named(what, text) + "须是 " + std::to_string(lowest) + " 至 " +
+                         std::to_string(highest) + " 的整数");
     }
     return value;
 }
 
 OhmsRange ReadOhmsRange(std::string_view text, std::string_view what) {
     const std::size_t dots = text.find("..");
-    if (dots == std::string_view::npos)
-        throw UsageError(std::string(what) + " 的值" + Quoted(text) + "须写成 下限..上限");
+    if (dots == std::string_view::npos) throw UsageError(Named(what, text) + "须写成 下限..上限");
     return {ReadOhms(text.substr(0, dots), what), ReadOhms(text.substr(dots + 2), what)};
 }
 
@@ -99,7 +103,7 @@ double ReadPercent(std::string_view text, std::string_view what) {
     const auto [end, error] = std::from_chars(figure.data(), figure.data() + figure.size(), value);
     if (error != std::errc() || end != figure.data() + figure.size() || figure.empty() ||
         !(value > 0 && value < 100)) {
-        throw UsageError(std::string(what) + " 的值" + Quoted(text) + "须是 0 至 100 之间的百分数");
+        throw UsageError(Named(what, text) + "须是 0 至 100 之间的百分数");
     }
     return value;
 }
