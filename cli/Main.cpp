@@ -3,6 +3,7 @@
 // Windows the arguments come as UTF-16 (so 黄 紫 红 金 survive any code
 // page), a console is written wide and a pipe or file in UTF-8.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -46,9 +50,19 @@ void Write(DWORD which, const std::string& text) {
     const HANDLE handle = GetStdHandle(which);
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
+        // In pieces: older consoles refuse one write of more than about 64 KiB,
+        // and a piece never ends between the two halves of a surrogate pair.
         const std::wstring wide = WideOf(text);
-        DWORD written = 0;
-        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
+        constexpr std::size_t kPiece = 8192;
+        for (std::size_t at = 0; at < wide.size();) {
+            std::size_t length = std::min(kPiece, wide.size() - at);
+            if (at + length < wide.size() && wide[at + length - 1] >= 0xD800 &&
+                wide[at + length - 1] <= 0xDBFF)
+                --length;
+            DWORD written = 0;
+            if (!WriteConsoleW(handle, wide.data() + at, DWORD(length), &written, nullptr)) return;
+            at += length;
+        }
         return;
     }
     FILE* stream = which == STD_OUTPUT_HANDLE ? stdout : stderr;
