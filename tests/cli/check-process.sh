@@ -10,13 +10,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 passed=0
+prefix=()
 
 # expect NAME STATUS STDOUT STDERR-PATTERN [ARGS...]: stdout exactly, stderr by a grep pattern
 # ("" for empty).
 expect() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
-  "${program[@]}" "$@" <"${stdin:-/dev/null}" >"$work/out" 2>"$work/err"
+  "${prefix[@]}" "${program[@]}" "$@" <"${stdin:-/dev/null}" >"$work/out" 2>"$work/err"
   local got=$?
   local ok=1
   [ "$got" -eq "$status" ] || { echo "$name: status $got, expected $status"; ok=0; }
@@ -55,6 +56,11 @@ expect stock-file 0 \
 expect missing-file 2 "" "无法读取 $work/none.txt" network 1k --stock "$work/none.txt"
 : >"$work/empty.txt"
 expect empty-stock 1 "" "库存为空" pairs divider --vin 12 --vout 5 --stock "$work/empty.txt"
+# A decimal-comma locale changes nothing: "." in and out.
+prefix=(env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
+expect decimal-comma-locale 0 $'Vin 8.25\n8.25 V \n5.5 V \n1000 Ω\n2000 Ω' "" \
+  solve divider --vout 5.5 --r1 1000 --r2 2000
+prefix=()
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
