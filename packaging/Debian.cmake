@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.com/")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Three design calculators for resistor networks in one window: a series\n\
 voltage divider, two resistors in parallel, and the resistor pair of an\n\
-adjustable voltage regulator. The interface is in Simplified Chinese.")
+adjustable voltage regulator. The interface is in Simplified Chinese.\n\
+ohmira-cli gives the same answers on the command line, for scripts.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Libraries as dpkg-shlibdeps finds them; then what the program reaches at

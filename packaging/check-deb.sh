@@ -9,7 +9,8 @@
 #     fonts the windows name and the link opener; started there as `ohmira`
 #     under xvfb-run, the program shows its window titled "Ohmira  V1.0" and
 #     paints it, with the series divider and the menu of its Vin field open.
-#     The screenshot is kept as BUILD_DIR/package-start.png.
+#     The screenshot is kept as BUILD_DIR/package-start.png. ohmira-cli
+#     answers there too, and its manual page is in the package.
 # The development machine has every font and catalogue installed, so only a
 # root of its own shows what the package forgets. Making it downloads and
 # installs about 180 packages: one to three minutes here, by the machine's load.
@@ -99,9 +100,18 @@ while read -r library; do
     echo "the program loads $library from $owner, which the Depends do not bring"
     missing=1
   fi
-done < <(loaded_libraries "$unpacked/usr/bin/Ohmira")
+done < <(loaded_libraries "$unpacked/usr/bin/Ohmira"; loaded_libraries "$unpacked/usr/bin/ohmira-cli")
 [ "$missing" -eq 0 ]
 echo "every loaded library comes with the Depends"
+
+# The command-line program and its manual page.
+[ -f "$unpacked/usr/share/man/man1/ohmira-cli.1.gz" ] || { echo "no manual page for ohmira-cli"; exit 1; }
+cli_answer() {
+  "$@" solve divider --vin 12 --r1 1000 --r2 2000 | head -1
+}
+[ "$(cli_answer "${emulator[@]}" "$unpacked/usr/bin/ohmira-cli")" = "Vout 8" ] ||
+  { echo "the packaged ohmira-cli does not answer"; exit 1; }
+echo "ohmira-cli answers, its manual page is there"
 
 check_in_minimal_root() {
   echo "== installing into a minimal Debian root"
@@ -131,8 +141,10 @@ check_in_minimal_root() {
   for family in "WenQuanYi Micro Hei" "Liberation Serif" "Liberation Sans"; do
     grep -q "$family" "$work/families" || { echo "the root lacks the font $family"; missing=1; }
   done
+  [ "$(cli_answer chroot "$root" env -i PATH=/usr/bin:/bin ohmira-cli)" = "Vout 8" ] ||
+    { echo "ohmira-cli does not answer in the root"; missing=1; }
   [ "$missing" -eq 0 ]
-  echo "the root holds the Chinese toolkit texts, the fonts and xdg-open"
+  echo "the root holds the Chinese toolkit texts, the fonts and xdg-open; ohmira-cli answers there"
 
   echo "== starting it there as ohmira under xvfb-run"
   shot="$build/package-start.png"

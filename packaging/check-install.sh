@@ -12,7 +12,8 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 share="$root/usr/share"
 
 missing=0
-for file in "$root/usr/bin/Ohmira" "$root/usr/bin/ohmira" \
+for file in "$root/usr/bin/Ohmira" "$root/usr/bin/ohmira" "$root/usr/bin/ohmira-cli" \
+    "$root/usr/share/man/man1/ohmira-cli.1.gz" \
     "$share/applications/$app_id.desktop" \
     "$share/metainfo/$app_id.metainfo.xml" \
     "$share/icons/hicolor/scalable/apps/$app_id.svg"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each layer includes only from itself and the layers below it:
 #   core <- platform <- windows, about <- shell; resources beside platform;
+#   core <- cli (the command-line program, on the core alone);
 # and inside the core, core/number/ stands on nothing else of it.
 # The build would not stop a wrong arrow (every library exports the
 # repository root), so this check does.
@@ -14,6 +15,7 @@ declare -A allowed=(
   [windows]="core platform resources windows"
   [about]="platform resources about"
   [shell]="core platform resources windows about shell"
+  [cli]="core cli"
 )
 
 status=0
@@ -30,9 +32,9 @@ if grep -rnE '^#include "core/' core/number | grep -vE '#include "core/number/';
   echo "core/number/ includes from the rest of the core"
   status=1
 fi
-# The core stays free of the window toolkit.
-if grep -rnE '^#include <Q' core; then
-  echo "core/ includes the window toolkit"
+# The core and the command-line program stay free of the window toolkit.
+if grep -rnE '^#include <Q' core cli; then
+  echo "core/ or cli/ includes the window toolkit"
   status=1
 fi
 [ "$status" -eq 0 ] && echo "every include follows the layers"

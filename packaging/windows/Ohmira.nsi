@@ -56,6 +56,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
   ; Only what the installer put there: a user's own files in the folder stay.
   Delete "$INSTDIR\Ohmira.exe"
+  Delete "$INSTDIR\ohmira-cli.exe"
   Delete "$INSTDIR\qtbase_zh_CN.qm"
   RMDir /r "$INSTDIR\licenses"
   Delete "$INSTDIR\Uninstall.exe"

@@ -27,6 +27,9 @@ set_target_properties(Ohmira PROPERTIES WIN32_EXECUTABLE ON)
 # The download's folder: the program, the toolkit's Chinese texts beside it
 # (where the program looks first), and every licence.
 install(TARGETS Ohmira RUNTIME DESTINATION .)
+# The command-line program beside it (a console program, cli/), built with it.
+install(TARGETS ohmira-cli RUNTIME DESTINATION .)
+add_dependencies(Ohmira ohmira-cli)
 find_file(OHMIRA_QT_ZH_CN_CATALOGUE qtbase_zh_CN.qm
   PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES ${OHMIRA_QT_ZH_CN_CATALOGUE} DESTINATION .)

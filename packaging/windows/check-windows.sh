@@ -3,8 +3,10 @@
 # under Wine (Wine is not Windows: it shows that the files work together, not
 # how a real Windows draws them):
 #  1. Ohmira.exe is a window program that imports only Windows' own DLLs and
-#     carries the leaf icon and its version information;
-#  2. the zip holds the program, the toolkit's Chinese texts and the licences;
+#     carries the leaf icon and its version information; ohmira-cli.exe is a
+#     console program that imports only Windows' own DLLs, takes Chinese
+#     arguments whole and writes UTF-8 into a pipe;
+#  2. the zip holds the programs, the toolkit's Chinese texts and the licences;
 #  3. the installer installs for the user alone (no administrator), makes a
 #     Start-menu entry and an uninstall entry, and its uninstaller removes them;
 #  4. the program from the zip starts on a virtual X display, paints its frame,
@@ -47,6 +49,21 @@ while read -r dll; do
 done < <(sed -n 's/^\s*DLL Name: //p' "$work/headers")
 [ "$foreign" -eq 0 ]
 echo "imports: $(sed -n 's/^\s*DLL Name: //p' "$work/headers" | tr '\n' ' ')"
+
+cli=$work/$name/ohmira-cli.exe
+x86_64-w64-mingw32-objdump -p "$cli" >"$work/cli-headers"
+grep -q 'Subsystem.*(Windows CUI)' "$work/cli-headers" || { echo "ohmira-cli.exe is not a console program"; exit 1; }
+while read -r dll; do
+  if [[ "${dll,,}" != api-ms-win-* ]] && [ ! -e "$system32/${dll,,}" ]; then
+    echo "ohmira-cli.exe imports $dll, which Windows does not have"
+    exit 1
+  fi
+done < <(sed -n 's/^\s*DLL Name: //p' "$work/cli-headers")
+[ "$(wine "$cli" solve divider --vin 12 --r1 1000 --r2 2000 | head -1 | tr -d '\r')" = "Vout 8" ] ||
+  { echo "ohmira-cli.exe does not answer"; exit 1; }
+[ "$(wine "$cli" nearest '4.7 千欧' | head -1)" = "4.7 kΩ 的相邻标准阻值" ] ||
+  { echo "ohmira-cli.exe loses Chinese arguments or writes no UTF-8 into a pipe"; exit 1; }
+echo "ohmira-cli.exe: a console program that answers under Wine, in UTF-8"
 wrestool -l "$exe" >"$work/resources"
 grep -q "type=14" "$work/resources" || { echo "Ohmira.exe has no icon"; exit 1; }
 grep -q "type=16" "$work/resources" || { echo "Ohmira.exe has no version information"; exit 1; }
@@ -55,7 +72,7 @@ wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -d '\0' 
 echo "icon and version information: present"
 
 echo "== the portable zip"
-for file in Ohmira.exe qtbase_zh_CN.qm licenses/Ohmira.txt licenses/LGPL-relinking.txt \
+for file in Ohmira.exe ohmira-cli.exe qtbase_zh_CN.qm licenses/Ohmira.txt licenses/LGPL-relinking.txt \
             licenses/third-party/LGPL-3.0-only.txt licenses/third-party/debian-versions.txt; do
   [ -f "$work/$name/$file" ] || { echo "the zip lacks $file"; exit 1; }
 done
@@ -69,6 +86,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ohmira'
 wine "$setup" /S
 [ -f "$installed/Ohmira.exe" ] || { echo "the installer put no Ohmira.exe in $installed"; exit 1; }
 cmp -s "$installed/Ohmira.exe" "$exe" || { echo "the installed program differs from the zip's"; exit 1; }
+cmp -s "$installed/ohmira-cli.exe" "$cli" || { echo "the installer put no ohmira-cli.exe like the zip's"; exit 1; }
 [ -f "$start_menu/Ohmira.lnk" ] || { echo "no Start-menu entry in $start_menu"; exit 1; }
 wine reg query "$uninstall_key" /v UninstallString >/dev/null || { echo "no uninstall entry"; exit 1; }
 echo "installed into $installed, with a Start-menu entry and an uninstall entry"

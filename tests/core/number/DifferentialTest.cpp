@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AcceptedTexts.h"
 #include "NativeExtended.h"
 #include "TestSupport.h"
 #include "core/number/DecimalImage.h"
@@ -20,39 +21,11 @@
 namespace ohmira {
 namespace {
 
-constexpr std::uint32_t kSeed = 20261216;
+constexpr std::uint32_t kSeed = test::kDifferentialSeed;
+using test::GeneratedNumber;
+using test::RandomAcceptedText;
 
 #if defined(OHMIRA_NATIVE_X87) && defined(__GLIBC__)
-std::string RandomDigits(std::mt19937_64& rng, int count) {
-    std::string digits;
-    for (int i = 0; i < count; ++i) digits.push_back(static_cast<char>('0' + rng() % 10));
-    return digits;
-}
-
-// A text the grammar accepts, and the same number spelled for strtold.
-struct GeneratedNumber {
-    std::string text;
-    std::string reference;
-};
-
-GeneratedNumber RandomAcceptedText(std::mt19937_64& rng) {
-    const char* signs[] = {"", "+", "-"};
-    const std::string sign = signs[rng() % 3];
-    std::string integer = RandomDigits(rng, static_cast<int>(rng() % 22));
-    std::string fraction = RandomDigits(rng, static_cast<int>(rng() % 22));
-    if (integer.empty() && fraction.empty()) integer = "0";
-    const bool point = !fraction.empty() || rng() % 2;
-    // Exponents of up to three digits, and four-digit ones under 5000, are taken whole.
-    const int exponent =
-        static_cast<int>(rng() % 2 ? rng() % 999 : rng() % 4999) * (rng() % 2 ? 1 : -1);
-    const std::string blanks(rng() % 3, ' ');
-    std::string body = integer + (point ? "." : "") + fraction;
-    std::string text =
-        blanks + sign + body + (rng() % 2 ? "e" : "E") + std::to_string(exponent) + blanks;
-    return {text, sign + (integer.empty() ? "0" : integer) + "." + fraction + "e" +
-                      std::to_string(exponent)};
-}
-
 TEST(Differential, ParseNumberAgreesWithCorrectlyRoundedStrtold) {
     std::mt19937_64 rng(kSeed);
     locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));

@@ -1,0 +1,365 @@
+// nearest, pairs and network: the standard values beside a resistance, the
+// pairs for a circuit's goal and the networks for a value, as the tool
+// windows find them, each option left out taking the window's first setting.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/Reading.h"
+#include "core/Circuit.h"
+#include "core/NetworkSearch.h"
+#include "core/ResistanceText.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/Regulator.h"
+
+namespace ohmira::cli {
+namespace {
+
+constexpr std::array kRight = {Align::kRight, Align::kRight, Align::kRight, Align::kRight,
+                               Align::kRight, Align::kRight, Align::kRight};
+
+Json OhmsAndError(const Candidate& candidate) {
+    return Json::Object()
+        .Add("ohms", Json::Number(candidate.value))
+        .Add("relative_error", Json::Number(candidate.relativeError));
+}
+
+// The one source of values a finder draws from: a series or a stock file.
+struct Source {
+    std::optional<ESeries> series;
+    std::optional<std::vector<double>> stock;
+    std::string stockPath;
+    std::string Name() const { return series ? std::string(SeriesName(*series)) : "库存"; }
+};
+
+Source ReadSource(const Arguments& arguments, ESeries first, Streams& streams) {
+    if (arguments.Has("series") && arguments.Has("stock"))
+        throw UsageError("--series 与 --stock 只能选一个");
+    Source source;
+    if (const auto path = arguments.Value("stock")) {
+        source.stockPath = *path;
+        source.stock = ReadStock(*path, streams);
+    } else {
+        source.series = arguments.Value("series") ? ReadSeries(*arguments.Value("series")) : first;
+    }
+    return source;
+}
+
+std::string OnlyValue(const Arguments& arguments, std::string_view command) {
+    const auto& words = arguments.Positionals();
+    if (words.empty()) throw UsageError(std::string(command) + " 需要一个阻值");
+    if (words.size() > 1) throw UsageError("多余的参数“" + words[1] + "”");
+    return words[0];
+}
+
+// ------------------------------------------------------------ nearest
+
+const std::array<OptionSpec, 1> kNearestOptions = {{{"series", true, true}}};
+
+int RunNearest(const Arguments& arguments, Streams& streams) {
+    const double value = ReadOhms(OnlyValue(arguments, "nearest"), "阻值");
+    std::vector<ESeries> series;
+    for (const std::string& name : arguments.Values("series")) series.push_back(ReadSeries(name));
+    if (series.empty()) series.push_back(ESeries::E24);
+
+    std::vector<std::vector<std::string>> rows = {{"系列", "下邻", "误差", "上邻", "误差"}};
+    Json bySeries = Json::Object();
+    for (const ESeries s : series) {
+        const Neighbours n = NearestStandardValues(s, value);
+        rows.push_back({std::string(SeriesName(s)), OhmsText(n.below.value),
+                        PercentText(n.below.relativeError), OhmsText(n.above.value),
+                        PercentText(n.above.relativeError)});
+        bySeries.Add(
+            SeriesName(s),
+            Json::Object().Add("below", OhmsAndError(n.below)).Add("above", OhmsAndError(n.above)));
+    }
+    constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight,
+                                    Align::kRight};
+    const std::string text = OhmsText(value) + " 的相邻标准阻值\n" + AlignedTable(rows, kAligns);
+    const Json json = Json::Object().Add("value", Json::Number(value)).Add("series", bySeries);
+    return Answer(arguments, streams, kAnswered, json, text);
+}
+
+constexpr std::string_view kNearestHelp =
+    "用法：ohmira-cli nearest 阻值 [--series S]...\n"
+    "\n"
+    "阻值下方与上方最近的标准阻值及其误差（误差 = (标准值 − 阻值) / 阻值）。\n"
+    "阻值可写成 4k7、4.7 kΩ、2M2、R47、1e3 等，单位可省略。\n"
+    "\n"
+    "  --series S  系列：E3、E6、E12、E24、E48、E96 或 E192，可给多次；默认 E24。例：--series E96\n"
+    "  --json      输出 JSON：{\"value\", \"series\": {\"E24\": {\"below\", \"above\"}}}\n"
+    "\n"
+    "示例：\n"
+    "  ohmira-cli nearest 4k6 --series E24 --series E96\n";
+
+// ------------------------------------------------------------ pairs
+
+const std::array<OptionSpec, 9> kPairsOptions = {{{"vin"},
+                                                  {"vout"},
+                                                  {"total"},
+                                                  {"series"},
+                                                  {"stock"},
+                                                  {"range"},
+                                                  {"legs"},
+                                                  {"count"},
+                                                  {"no-min-load", false}}};
+
+constexpr int kMostRows = 100;
+
+std::string RequiredValue(const Arguments& arguments, std::string_view option,
+                          std::string_view circuit) {
+    const auto value = arguments.Value(option);
+    if (!value)
+        throw UsageError("pairs " + std::string(circuit) + " 需要 --" + std::string(option));
+    return *value;
+}
+
+void RefuseOptions(const Arguments& arguments, std::initializer_list<std::string_view> options,
+                   std::string_view circuit) {
+    for (const std::string_view option : options) {
+        if (arguments.Has(option))
+            throw UsageError("选项 --" + std::string(option) + " 不属于 " + std::string(circuit));
+    }
+}
+
+std::string SpreadText(const Spread& spread, std::string_view unit) {
+    return PrefixedText(spread.minimum, unit) + " – " + PrefixedText(spread.maximum, unit);
+}
+
+std::string LegText(const PairLeg& leg, double ohms) {
+    return leg.parts.size() < 2 ? OhmsText(ohms) : leg.text;
+}
+
+std::string ReachWords(const ResultReach& reach, std::string_view unit) {
+    return PrefixedText(reach.lowest, unit) + " 至 " + PrefixedText(reach.highest, unit);
+}
+
+int RunPairs(const Arguments& arguments, Streams& streams) {
+    const CircuitName name = ReadCircuitName(arguments, "pairs");
+    const std::string circuitWord = arguments.Positionals().front();
+    CircuitKind kind = CircuitKind::Divider;
+    switch (name) {
+        case CircuitName::kDivider: kind = CircuitKind::Divider; break;
+        case CircuitName::kParallel: kind = CircuitKind::Parallel; break;
+        case CircuitName::kRegulator: kind = CircuitKind::Regulator; break;
+    }
+    Circuit circuit(kind);
+    std::optional<double> vin;
+    double goal = 0;
+    if (name == CircuitName::kDivider) {
+        RefuseOptions(arguments, {"total", "no-min-load"}, circuitWord);
+        vin = ReadVolts(RequiredValue(arguments, "vin", circuitWord), "--vin");
+        goal = ReadVolts(RequiredValue(arguments, "vout", circuitWord), "--vout");
+        circuit.Read(Role::Vin, FieldTextOf(*vin), kFullStopFormat);
+    } else if (name == CircuitName::kParallel) {
+        RefuseOptions(arguments, {"vin", "vout", "no-min-load"}, circuitWord);
+        goal = ReadOhms(RequiredValue(arguments, "total", circuitWord), "--total");
+    } else {
+        RefuseOptions(arguments, {"vin", "total"}, circuitWord);
+        goal = ReadVolts(RequiredValue(arguments, "vout", circuitWord), "--vout");
+    }
+    circuit.Read(Role::Goal, FieldTextOf(goal), kFullStopFormat);
+
+    PairSearch search = circuit.DefaultPairSearch();
+    if (const auto range = arguments.Value("range")) {
+        const OhmsRange totals = ReadOhmsRange(*range, "--range");
+        search.minTotal = totals.low;
+        search.maxTotal = totals.high;
+    }
+    if (const auto legs = arguments.Value("legs"))
+        search.partsPerLeg = ReadWhole(*legs, "--legs", 1, 2);
+    if (const auto count = arguments.Value("count"))
+        search.count = std::size_t(ReadWhole(*count, "--count", 1, kMostRows));
+    if (arguments.Has("no-min-load")) search.regulatorMinimumLoad = 0;
+    const Source source = ReadSource(arguments, search.series, streams);
+    if (source.series) search.series = *source.series;
+    if (source.stock) search.partsAtHand = *source.stock;
+
+    const PairAnswer answer = circuit.FindPairs(search);
+    const std::string_view goalName = circuit.RoleName(Role::Goal);
+    const std::string_view unit = circuit.RoleUnit(Role::Goal);
+    std::string problem;
+    switch (answer.problem) {
+        case PairsProblem::None: break;
+        case PairsProblem::NoGoal: problem = circuit.NoGoalMessage(kFullStopFormat); break;
+        case PairsProblem::NoPartsAtHand: problem = EmptyStockMessage(source.stockPath); break;
+        case PairsProblem::TooManyPartsAtHand:
+            problem = "库存中不同阻值太多（" + std::to_string(source.stock->size()) +
+                      " 个）：每臂两个电阻时最多用 " + std::to_string(kMostLegOfTwoValues) + " 个";
+            break;
+        case PairsProblem::RangeReversed: problem = "R1+R2 范围的下限超过上限，请调整范围"; break;
+        case PairsProblem::NoPairInRange:
+            problem = "此 R1+R2 范围内没有电阻组合，请放宽范围";
+            break;
+        case PairsProblem::GoalOutOfReach:
+            problem = "此 R1+R2 范围内 " + std::string(goalName) + " 只能在 " +
+                      ReachWords(*answer.reach, unit) + " 之间，请调整目标或范围";
+            break;
+    }
+
+    std::string text = "目标：" + std::string(goalName) + " " + PrefixedText(goal, unit, 15);
+    if (vin) text += "（Vin " + PrefixedText(*vin, kVolt, 15) + "）";
+    text += "，" + source.Name() + "\n";
+    const bool power = circuit.PairsHavePower();
+    std::vector<std::vector<std::string>> table = {
+        {"R1", "R2", std::string(goalName), "误差", "公差范围"}};
+    if (power) table.front().push_back("功率");
+    std::vector<Json> rows;
+    for (const PairRow& row : answer.rows) {
+        const StandardPair& pair = row.pair;
+        std::vector<std::string> cells = {LegText(pair.leg1, pair.r1), LegText(pair.leg2, pair.r2),
+                                          PrefixedText(pair.result, unit),
+                                          PercentText(pair.relativeError),
+                                          row.spread ? SpreadText(*row.spread, unit) : "—"};
+        if (power) {
+            cells.push_back(row.loads ? PrefixedText(LargerWatts(*row.loads), "W", 3) +
+                                            (NeedsMoreThanQuarterWatt(*row.loads) ? " ▲" : "")
+                                      : "—");
+        }
+        table.push_back(cells);
+
+        std::optional<double> r1Current;
+        if (vin) {
+            if (const auto loads = DividerLoads(*vin, pair.r1, pair.r2))
+                r1Current = loads->r1.amperes;
+        } else if (name == CircuitName::kRegulator) {
+            r1Current = RegulatorR1Current(pair.r1);
+        }
+        rows.push_back(
+            Json::Object()
+                .Add("r1", Json::Object()
+                               .Add("ohms", Json::Number(pair.r1))
+                               .Add("text", Json::String(pair.leg1.parts.size() < 2
+                                                             ? CompactResistanceText(pair.r1)
+                                                             : pair.leg1.text)))
+                .Add("r2", Json::Object()
+                               .Add("ohms", Json::Number(pair.r2))
+                               .Add("text", Json::String(pair.leg2.parts.size() < 2
+                                                             ? CompactResistanceText(pair.r2)
+                                                             : pair.leg2.text)))
+                .Add("result", Json::Number(pair.result))
+                .Add("relative_error", Json::Number(pair.relativeError))
+                .Add("spread", row.spread ? Json::Numbers(std::array{row.spread->minimum,
+                                                                     row.spread->maximum})
+                                          : Json::Null())
+                .Add("r1_current", Json::Number(r1Current))
+                .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null()));
+    }
+    text += AlignedTable(table, kRight);
+    const Json json = Json::Object()
+                          .Add("rows", Json::Array(rows))
+                          .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
+    return Answer(arguments, streams, kAnswered, json, text);
+}
+
+constexpr std::string_view kPairsHelp =
+    "用法：\n"
+    "  ohmira-cli pairs divider   --vin V --vout V [选项]\n"
+    "  ohmira-cli pairs parallel  --total R [选项]\n"
+    "  ohmira-cli pairs regulator --vout V [--no-min-load] [选项]\n"
+    "\n"
+    "凑出目标的标准阻值组合（R1、R2），排列与“标准阻值组合”窗口相同。\n"
+    "\n"
+    "  --vin V        分压器的输入电压，例：--vin 12\n"
+    "  --vout V       目标输出电压，例：--vout 5\n"
+    "  --total R      并联的目标总电阻，例：--total 714.29\n"
+    "  --series S     系列 E3 … E192，默认 E24，例：--series E96\n"
+    "  --stock FILE   改用库存文件中的阻值（- 为标准输入），公差按 ±5% 计，例：--stock "
+    "我的库存.txt\n"
+    "  --range L..H   R1+R2 的范围，默认 1k..1M（稳压器 10..1M），例：--range 10k..200k\n"
+    "  --legs 1|2     每臂最多几个电阻（2：两个串联或并联），默认 1，例：--legs 2\n"
+    "  --count N      最多列出几组（1 至 100），默认 8，例：--count 3\n"
+    "  --no-min-load  稳压器：不要求 R1 电流不低于最小负载 5 mA\n"
+    "  --json         输出 JSON：{\"rows\": [{\"r1\", \"r2\", \"result\", \"relative_error\", "
+    "\"spread\", \"r1_current\", \"power\"}], \"problem\"}\n"
+    "\n"
+    "找不到组合时退出状态为 1，原因写在标准错误。\n"
+    "\n"
+    "示例：\n"
+    "  ohmira-cli pairs divider --vin 12 --vout 5\n"
+    "  ohmira-cli pairs regulator --vout 5 --series E96 --count 3\n"
+    "  ohmira-cli pairs parallel --total 714.29 --legs 2\n";
+
+// ------------------------------------------------------------ network
+
+const std::array<OptionSpec, 4> kNetworkOptions = {{{"series"}, {"stock"}, {"parts"}, {"count"}}};
+
+int RunNetwork(const Arguments& arguments, Streams& streams) {
+    const double value = ReadOhms(OnlyValue(arguments, "network"), "阻值");
+    NetworkSearch search;
+    search.order = NetworkOrder::Technician;
+    if (const auto parts = arguments.Value("parts"))
+        search.maxParts = ReadWhole(*parts, "--parts", 1, kMostNetworkParts);
+    if (const auto count = arguments.Value("count"))
+        search.count = std::size_t(ReadWhole(*count, "--count", 1, kMostRows));
+    const Source source = ReadSource(arguments, *search.series, streams);
+    search.series = source.series;
+    if (source.stock) search.partsAtHand = *source.stock;
+
+    FieldValue field;
+    field.reading = Reading::Number;
+    field.value = value;
+    const NetworkAnswer answer = FindNetworks(field, search);
+    std::string problem;
+    if (answer.refusal) {
+        switch (*answer.refusal) {
+            case NetworkRefusal::NoValues: problem = EmptyStockMessage(source.stockPath); break;
+            case NetworkRefusal::TooManyValues:
+                problem = TooManyNetworkValuesText(source.stock->size(), search.maxParts);
+                break;
+            default: problem = "这些阻值凑不出组合"; break;
+        }
+    }
+    std::string text = "目标：" + OhmsText(value) + "（" + source.Name() + "，最多 " +
+                       std::to_string(search.maxParts) + " 个）\n";
+    std::vector<std::vector<std::string>> table = {{"组合", "阻值", "误差", "电阻数"}};
+    std::vector<Json> rows;
+    for (const Network& network : answer.networks) {
+        table.push_back({network.text, PrefixedText(network.ohms, kOhm, 6),
+                         PercentText(network.relativeError, 4),
+                         std::to_string(network.parts.size())});
+        rows.push_back(Json::Object()
+                           .Add("text", Json::String(network.text))
+                           .Add("ohms", Json::Number(network.ohms))
+                           .Add("relative_error", Json::Number(network.relativeError))
+                           .Add("parts", Json::Numbers(network.parts)));
+    }
+    constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight};
+    text += AlignedTable(table, kAligns);
+    const Json json = Json::Object()
+                          .Add("rows", Json::Array(rows))
+                          .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
+    return Answer(arguments, streams, kAnswered, json, text);
+}
+
+constexpr std::string_view kNetworkHelp =
+    "用法：ohmira-cli network 阻值 [--series S | --stock FILE] [--parts N] [--count N]\n"
+    "\n"
+    "用 1 至 4 个标准阻值的电阻串并联凑出一个阻值，排列与“电阻组合凑值”窗口相同：\n"
+    "误差在元件公差十分之一以内的组合在前，电阻少的优先。“+”为串联，“∥”为并联。\n"
+    "\n"
+    "  --series S    系列 E3 … E192，默认 E24，例：--series E96\n"
+    "  --stock FILE  改用库存文件中的阻值（- 为标准输入），例：--stock 我的库存.txt\n"
+    "  --parts N     最多几个电阻（1 至 4），默认 2，例：--parts 3\n"
+    "  --count N     最多列出几个组合（1 至 100），默认 12，例：--count 5\n"
+    "  --json        输出 JSON：{\"rows\": [{\"text\", \"ohms\", \"relative_error\", \"parts\"}], "
+    "\"problem\"}\n"
+    "\n"
+    "示例：\n"
+    "  ohmira-cli network 714.29 --parts 2\n"
+    "  ohmira-cli network 715.26 --series E192 --parts 4\n";
+
+}  // namespace
+
+const Subcommand kNearestCommand = {"nearest", "阻值上下最近的标准阻值及误差", kNearestHelp,
+                                    kNearestOptions, RunNearest};
+const Subcommand kPairsCommand = {"pairs", "凑出分压、并联或稳压器目标的标准阻值组合", kPairsHelp,
+                                  kPairsOptions, RunPairs};
+const Subcommand kNetworkCommand = {"network", "用至多 4 个电阻串并联凑出一个阻值", kNetworkHelp,
+                                    kNetworkOptions, RunNetwork};
+
+}  // namespace ohmira::cli
