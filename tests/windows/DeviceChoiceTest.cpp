@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -174,6 +175,49 @@ void DeviceChoiceTest::ownDeviceFromTheKeyboardUnderADecimalComma() {
     QVERIFY(rowsAfter > 0);
     QVERIFY(calculatorsFigures);
     QVERIFY2(spread.contains(QLatin1Char(',')), qPrintable(spread));
+}
+
+// The own device's figures outlive the window they were typed in: closed and
+// opened again, the finder and the parts view start from them.
+void DeviceChoiceTest::ownDeviceLivesUntilTheProgramCloses() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=5"});
+    QPointer<QWidget> finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, int(RegulatorDevicePresets().size()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the kind
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the sign
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the reference's minimum
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // its typical
+    QCOMPARE(FocusedName(), QStringLiteral("OwnReferenceTypical"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.27"));
+    QTest::keyClick(finder, Qt::Key_Escape);
+    QTRY_VERIFY(!finder);
+    const auto read = [](QWidget* tool) {
+        return QStringList{
+            ControlOf<QComboBox>(tool, "DeviceKind")->currentText(),
+            ControlOf<QCheckBox>(tool, "DeviceNegative")->isChecked() ? QStringLiteral("负压")
+                                                                      : QString(),
+            QString::number(ControlOf<QDoubleSpinBox>(tool, "OwnReferenceTypical")->value())};
+    };
+    const QStringList typed = {QStringLiteral("反馈型（基准在 R2 两端）"), QStringLiteral("负压"),
+                               QStringLiteral("1.27")};
+    finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    const QStringList inFinder = read(finder);
+    QWidget* view = OpenTool(window, windows::kShowParts, "PartsView");
+    QVERIFY(view);
+    const QStringList inView = read(view);
+    // The next test starts from the calculator's figures again.
+    ChooseDevice(view, int(RegulatorDevicePresets().size()));
+    ControlOf<QComboBox>(view, "DeviceKind")->setCurrentIndex(0);
+    ControlOf<QCheckBox>(view, "DeviceNegative")->setChecked(false);
+    ControlOf<QDoubleSpinBox>(view, "OwnReferenceTypical")->setValue(1.25);
+    QCOMPARE(inFinder, typed);
+    QCOMPARE(inView, typed);
 }
 
 // The parts view computes with the chosen device's own figures.

@@ -17,6 +17,7 @@ private slots:
     void finderFollowsTheDevice();
     void feedbackRowsAreCopiedNotFilledIn();
     void ownDeviceFromTheKeyboardUnderADecimalComma();
+    void ownDeviceLivesUntilTheProgramCloses();
     void partsViewTakesTheDevicesFigures();
 
 private:
