@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/number/NumberRules.h"
 #include "platform/RegionalSettings.h"
@@ -348,6 +349,13 @@ QString PairFinder::GoalName() const {
     return load_ && load_->Loaded() ? kLoaded + QLatin1Char(' ') + name : name;
 }
 
+// The goal as the search takes it: a negative device's typed without its minus, with it.
+double PairFinder::GoalAsTaken() const {
+    const double goal = circuit_.Current().Field(Role::Goal).Number().value_or(0);
+    const std::optional<DeviceFigures> device = Shown().Device();
+    return device && device->sign < 0 ? -std::abs(goal) : goal;
+}
+
 // "目标：Vout 5 V（Vin 12 V）", under a load "目标：带负载 Vout 4 V（Vin 12 V，负载 R_L 10 kΩ）"
 QString PairFinder::GoalLine() {
     const Circuit& circuit = circuit_.Current();
@@ -396,8 +404,7 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
         case PairsProblem::GoalOutOfReach:
             return QStringLiteral("此 R1+R2 范围内 %1 只能在 %2 之间，请调整目标或范围")
                 .arg(GoalName(), ReachText(answer.reach->lowest, answer.reach->highest,
-                                           circuit.Field(Role::Goal).Number().value_or(0),
-                                           circuit.RoleUnit(Role::Goal)));
+                                           GoalAsTaken(), circuit.RoleUnit(Role::Goal)));
         case PairsProblem::NoPairUnderSourceBound:
             return QStringLiteral("此 R1+R2 范围内没有 R1∥R2 不超过 %1 的组合，请放宽上限或范围")
                 .arg(ResistanceText(Search().highestSourceResistance));

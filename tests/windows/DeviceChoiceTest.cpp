@@ -177,6 +177,21 @@ void DeviceChoiceTest::ownDeviceFromTheKeyboardUnderADecimalComma() {
     QVERIFY2(spread.contains(QLatin1Char(',')), qPrintable(spread));
 }
 
+// A goal the device cannot reach says what it reaches, with the device's
+// sign, in the digits that tell it from the goal. The LM337's R1 draws 10 mA
+// up to 110 Ω at E24, so its least output is 1.25 V (1 + 10/110) + 65 µA *
+// 10 Ω = 1.3643 V in magnitude.
+void DeviceChoiceTest::negativeReachReadsPastTheGoal() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=1.3"});
+    QWidget* finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, PresetIndex("LM337"));
+    const QString goal = ControlOf<QLabel>(finder, "Goal")->text();
+    QVERIFY2(goal.contains(QStringLiteral("只能在 −37–−1.36 V 之间")), qPrintable(goal));
+    QCOMPARE(ControlOf<QTableWidget>(finder, "Pairs")->rowCount(), 0);
+}
+
 // The own device's figures outlive the window they were typed in: closed and
 // opened again, the finder and the parts view start from them.
 void DeviceChoiceTest::ownDeviceLivesUntilTheProgramCloses() {

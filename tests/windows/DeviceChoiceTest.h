@@ -18,6 +18,7 @@ private slots:
     void feedbackRowsAreCopiedNotFilledIn();
     void ownDeviceFromTheKeyboardUnderADecimalComma();
     void ownDeviceLivesUntilTheProgramCloses();
+    void negativeReachReadsPastTheGoal();
     void partsViewTakesTheDevicesFigures();
 
 private:
