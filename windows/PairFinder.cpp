@@ -436,7 +436,18 @@ Circuit PairFinder::Shown() const {
 // the columns and what a row's activation does.
 void PairFinder::FollowDevice() {
     const std::optional<DeviceFigures> device = device_->Figures();
-    const DeviceFigures shown = device.value_or(CalculatorsOwnDevice());
+    // The own device out of order (on the way to the figure meant) is said
+    // once, by the goal line, and lists nothing; its range and switch stay
+    // as the user left them, not the calculator's own device's.
+    if (!device) {
+        deviceNote_->clear();
+        deviceNote_->setVisible(false);
+        feedbackPicture_->setVisible(false);
+        table_->setColumnHidden(kCalculator, true);
+        Refresh();
+        return;
+    }
+    const DeviceFigures shown = *device;
     const PairSearch start = Shown().DefaultPairSearch();
     if (start.minTotal != defaults_.minTotal || start.maxTotal != defaults_.maxTotal) {
         const QSignalBlocker quietMin(minTotal_), quietMax(maxTotal_);
@@ -457,12 +468,11 @@ void PairFinder::FollowDevice() {
                                      .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
                                           QuantityText(shown.reference.minimum, kVolt)));
     }
-    // A device out of order is said once, by the goal line.
-    const QString note = device ? DeviceNote(*device) : QString();
+    const QString note = DeviceNote(shown);
     deviceNote_->setText(note);
     deviceNote_->setVisible(!note.isEmpty());
-    feedbackPicture_->setVisible(device && feedback);
-    table_->setColumnHidden(kCalculator, !device || feedback || HasCalculatorsFigures(*device));
+    feedbackPicture_->setVisible(feedback);
+    table_->setColumnHidden(kCalculator, feedback || HasCalculatorsFigures(shown));
     useHint_->setText(feedback ? kCopyHint : kUseHint);
     table_->setToolTip(
         feedback

@@ -192,6 +192,41 @@ void DeviceChoiceTest::negativeReachReadsPastTheGoal() {
     QCOMPARE(ControlOf<QTableWidget>(finder, "Pairs")->rowCount(), 0);
 }
 
+// A figure of the own device out of order on the way to the one meant
+// (the minimum typed over from its first digit) lists nothing for a moment;
+// the range typed for it and the divider current's switch stay as they were.
+void DeviceChoiceTest::ownDeviceOutOfOrderKeepsTheRangeTyped() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=5"});
+    QWidget* finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, int(RegulatorDevicePresets().size()));
+    auto* kind = ControlOf<QComboBox>(finder, "DeviceKind");
+    kind->setCurrentIndex(1);  // feedback: its divider's range
+    auto* minTotal = ControlOf<QDoubleSpinBox>(finder, "MinTotal");
+    QCOMPARE(minTotal->value(), 10e3);
+    minTotal->setValue(20e3);
+    const QString switchText = ControlOf<QCheckBox>(finder, "MinimumLoad")->text();
+    auto* minimum = ControlOf<QDoubleSpinBox>(finder, "OwnReferenceMinimum");
+    minimum->setFocus();
+    QTest::keyClick(minimum, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(minimum, QStringLiteral("0"));  // 0 V: out of order
+    const int rowsMeanwhile = ControlOf<QTableWidget>(finder, "Pairs")->rowCount();
+    const QString goalMeanwhile = ControlOf<QLabel>(finder, "Goal")->text();
+    QTest::keyClicks(minimum, QStringLiteral(".9"));
+    const double rangeAfter = minTotal->value();
+    const QString switchAfter = ControlOf<QCheckBox>(finder, "MinimumLoad")->text();
+    const QString goalAfter = ControlOf<QLabel>(finder, "Goal")->text();
+    // The next test starts from the calculator's figures again.
+    kind->setCurrentIndex(0);
+    minimum->setValue(1.2);
+    QCOMPARE(rowsMeanwhile, 0);
+    QCOMPARE(rangeAfter, 20e3);
+    QCOMPARE(switchAfter, switchText);
+    QVERIFY2(goalMeanwhile.contains(QStringLiteral("最小值 ≤ 典型值")), qPrintable(goalMeanwhile));
+    QVERIFY2(goalAfter.startsWith(QStringLiteral("目标")), qPrintable(goalAfter));
+}
+
 // The own device's figures outlive the window they were typed in: closed and
 // opened again, the finder and the parts view start from them.
 void DeviceChoiceTest::ownDeviceLivesUntilTheProgramCloses() {

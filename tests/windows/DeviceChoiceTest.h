@@ -19,6 +19,7 @@ private slots:
     void ownDeviceFromTheKeyboardUnderADecimalComma();
     void ownDeviceLivesUntilTheProgramCloses();
     void negativeReachReadsPastTheGoal();
+    void ownDeviceOutOfOrderKeepsTheRangeTyped();
     void partsViewTakesTheDevicesFigures();
 
 private:
