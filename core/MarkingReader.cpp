@@ -232,7 +232,9 @@ std::optional<MarkedPart> ReadPointLetterCode(std::string_view code) {
     const std::int64_t number = NumberOf(digits);
     if (number == 0) return ZeroOhmLink();
     const double ohms = Scale(number, exponent - int(fraction.size()));
-    return CodePart(kind, ohms, SignificantCount(digits), ImpliedByDigits(digits.size()));
+    // By its figures: the zero of "0R47" only holds the point's place.
+    const int figures = SignificantCount(digits);
+    return CodePart(kind, ohms, figures, ImpliedByDigits(std::size_t(figures)));
 }
 
 // EIA-96's multiplier letters, with the second letters some makers print.

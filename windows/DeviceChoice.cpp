@@ -32,6 +32,17 @@ NumberBox* FigureBox(QWidget* parent, const char* name, const QString& spoken, d
     return box;
 }
 
+// The user's own device as last typed in any window: it lives until the
+// program closes, as the program keeps no settings.
+DeviceFigures& RememberedOwnDevice() {
+    static DeviceFigures own = [] {
+        DeviceFigures device = CalculatorsOwnDevice();
+        device.name = "自定义器件";
+        return device;
+    }();
+    return own;
+}
+
 }  // namespace
 
 DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
@@ -48,16 +59,19 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     auto* label = new QLabel(QStringLiteral("器件(&D):"), this);
     label->setBuddy(devices_);
 
-    // The user's own device starts from the calculator's figures.
-    const DeviceFigures& start = CalculatorsOwnDevice();
+    // The user's own device starts from the calculator's figures, then from
+    // those last typed.
+    const DeviceFigures start = RememberedOwnDevice();
     own_ = new QWidget(this);
     kind_ = new QComboBox(own_);
     kind_->setObjectName(QStringLiteral("DeviceKind"));
     kind_->addItems(
         {QStringLiteral("三端可调（基准在 R1 两端）"), QStringLiteral("反馈型（基准在 R2 两端）")});
     kind_->setAccessibleName(QStringLiteral("器件类型"));
+    kind_->setCurrentIndex(start.kind == DeviceKind::Feedback ? 1 : 0);
     negative_ = new QCheckBox(QStringLiteral("负压"), own_);
     negative_->setObjectName(QStringLiteral("DeviceNegative"));
+    negative_->setChecked(start.sign < 0);
     const QString volts = QStringLiteral(" V"), micro = QStringLiteral(" µA");
     referenceMinimum_ = FigureBox(own_, "OwnReferenceMinimum", QStringLiteral("基准电压最小值 (V)"),
                                   start.reference.minimum, 3, 60, volts);
@@ -94,11 +108,16 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     layout->addWidget(own_);
     own_->hide();
     connect(devices_, &QComboBox::currentIndexChanged, this, &DeviceChoice::FollowChoice);
-    connect(kind_, &QComboBox::currentIndexChanged, this, &DeviceChoice::Changed);
-    connect(negative_, &QCheckBox::toggled, this, &DeviceChoice::Changed);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &DeviceChoice::OwnChanged);
+    connect(negative_, &QCheckBox::toggled, this, &DeviceChoice::OwnChanged);
     for (NumberBox* box : {referenceMinimum_, referenceTypical_, referenceMaximum_, pinTypical_,
                            pinMaximum_, minimumLoad_})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceChoice::Changed);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceChoice::OwnChanged);
+}
+
+void DeviceChoice::OwnChanged() {
+    RememberedOwnDevice() = OwnFigures();
+    emit Changed();
 }
 
 void DeviceChoice::FollowChoice() {

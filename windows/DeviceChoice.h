@@ -37,6 +37,7 @@ signals:
 
 private:
     void FollowChoice();
+    void OwnChanged();
     DeviceFigures OwnFigures() const;
 
     QComboBox* devices_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/number/NumberRules.h"
 #include "platform/RegionalSettings.h"
@@ -348,6 +349,13 @@ QString PairFinder::GoalName() const {
     return load_ && load_->Loaded() ? kLoaded + QLatin1Char(' ') + name : name;
 }
 
+// The goal as the search takes it: a negative device's typed without its minus, with it.
+double PairFinder::GoalAsTaken() const {
+    const double goal = circuit_.Current().Field(Role::Goal).Number().value_or(0);
+    const std::optional<DeviceFigures> device = Shown().Device();
+    return device && device->sign < 0 ? -std::abs(goal) : goal;
+}
+
 // "目标：Vout 5 V（Vin 12 V）", under a load "目标：带负载 Vout 4 V（Vin 12 V，负载 R_L 10 kΩ）"
 QString PairFinder::GoalLine() {
     const Circuit& circuit = circuit_.Current();
@@ -396,8 +404,7 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
         case PairsProblem::GoalOutOfReach:
             return QStringLiteral("此 R1+R2 范围内 %1 只能在 %2 之间，请调整目标或范围")
                 .arg(GoalName(), ReachText(answer.reach->lowest, answer.reach->highest,
-                                           circuit.Field(Role::Goal).Number().value_or(0),
-                                           circuit.RoleUnit(Role::Goal)));
+                                           GoalAsTaken(), circuit.RoleUnit(Role::Goal)));
         case PairsProblem::NoPairUnderSourceBound:
             return QStringLiteral("此 R1+R2 范围内没有 R1∥R2 不超过 %1 的组合，请放宽上限或范围")
                 .arg(ResistanceText(Search().highestSourceResistance));
@@ -429,7 +436,18 @@ Circuit PairFinder::Shown() const {
 // the columns and what a row's activation does.
 void PairFinder::FollowDevice() {
     const std::optional<DeviceFigures> device = device_->Figures();
-    const DeviceFigures shown = device.value_or(CalculatorsOwnDevice());
+    // The own device out of order (on the way to the figure meant) is said
+    // once, by the goal line, and lists nothing; its range and switch stay
+    // as the user left them, not the calculator's own device's.
+    if (!device) {
+        deviceNote_->clear();
+        deviceNote_->setVisible(false);
+        feedbackPicture_->setVisible(false);
+        table_->setColumnHidden(kCalculator, true);
+        Refresh();
+        return;
+    }
+    const DeviceFigures shown = *device;
     const PairSearch start = Shown().DefaultPairSearch();
     if (start.minTotal != defaults_.minTotal || start.maxTotal != defaults_.maxTotal) {
         const QSignalBlocker quietMin(minTotal_), quietMax(maxTotal_);
@@ -450,12 +468,11 @@ void PairFinder::FollowDevice() {
                                      .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
                                           QuantityText(shown.reference.minimum, kVolt)));
     }
-    // A device out of order is said once, by the goal line.
-    const QString note = device ? DeviceNote(*device) : QString();
+    const QString note = DeviceNote(shown);
     deviceNote_->setText(note);
     deviceNote_->setVisible(!note.isEmpty());
-    feedbackPicture_->setVisible(device && feedback);
-    table_->setColumnHidden(kCalculator, !device || feedback || HasCalculatorsFigures(*device));
+    feedbackPicture_->setVisible(feedback);
+    table_->setColumnHidden(kCalculator, feedback || HasCalculatorsFigures(shown));
     useHint_->setText(feedback ? kCopyHint : kUseHint);
     table_->setToolTip(
         feedback

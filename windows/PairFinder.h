@@ -45,6 +45,7 @@ private:
     void Refresh();
     QString GoalLine();
     QString GoalName() const;  // "Vout", "带负载 Vout"
+    double GoalAsTaken() const;
     void NameColumns();
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();

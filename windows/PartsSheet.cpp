@@ -144,8 +144,9 @@ QStringList UnderLoadLines(const PartsSheetNumbers& numbers) {
         const QString name = FromCore(numbers.resultName);
         const QStringList shown =
             QuantityTexts(std::array{unloaded, std::abs(moved)}, numbers.resultUnit);
-        const QString percent =
-            unloaded != 0 ? PercentText(moved / std::abs(unloaded), 1) : QString();
+        // Against the unloaded figure with its sign: from a negative Vin the
+        // load still drops the output's size and raises the input's.
+        const QString percent = unloaded != 0 ? PercentText(moved / unloaded, 1) : QString();
         lines << (numbers.given == Role::Goal
                       ? QStringLiteral("空载所需 %1 %2，负载使其升高 %3（%4）")
                       : QStringLiteral("空载 %1 %2，负载使其下降 %3（%4）"))

@@ -229,8 +229,10 @@ constexpr int kMostSignificantDigits = 15;
 int DigitsPast(double end, double goal, std::string_view unit) {
     const Prefix* prefix = RangePrefixOf(end, unit);
     for (int digits = int(kMostFigureDigits); digits < kMostSignificantDigits; ++digits) {
-        const double shown =
-            ShownSize(FormatSignificantWith(end / prefix->scale, digits, '.')) * prefix->scale;
+        // With the end's sign: a negative device's reach lies below zero.
+        const double shown = std::copysign(
+            ShownSize(FormatSignificantWith(end / prefix->scale, digits, '.')) * prefix->scale,
+            end);
         if (end > goal ? shown > goal : shown < goal) return digits;
     }
     return kMostSignificantDigits;

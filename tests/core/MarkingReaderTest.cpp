@@ -267,6 +267,9 @@ TEST(MarkingReader, CodesReadByTheirKind) {
         {"4R7", {{RCode, 4.7, ESeries::E24}}},
         {"R47", {{RCode, 0.47, ESeries::E24}}},
         {"0R1", {{RCode, 0.1, ESeries::E24}}},
+        // A leading zero holds the place of the point: two figures, E24's.
+        {"0R47", {{RCode, 0.47, ESeries::E24}}},
+        {"0R22", {{RCode, 0.22, ESeries::E24}}},
         {"10R0", {{RCode, 10, ESeries::E96}}},
         {"R100", {{RCode, 0.1, ESeries::E96}}},
         {"4K7", {{RkmCode, 4700, ESeries::E24}}},

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -174,6 +175,99 @@ void DeviceChoiceTest::ownDeviceFromTheKeyboardUnderADecimalComma() {
     QVERIFY(rowsAfter > 0);
     QVERIFY(calculatorsFigures);
     QVERIFY2(spread.contains(QLatin1Char(',')), qPrintable(spread));
+}
+
+// A goal the device cannot reach says what it reaches, with the device's
+// sign, in the digits that tell it from the goal. The LM337's R1 draws 10 mA
+// up to 110 Ω at E24, so its least output is 1.25 V (1 + 10/110) + 65 µA *
+// 10 Ω = 1.3643 V in magnitude.
+void DeviceChoiceTest::negativeReachReadsPastTheGoal() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=1.3"});
+    QWidget* finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, PresetIndex("LM337"));
+    const QString goal = ControlOf<QLabel>(finder, "Goal")->text();
+    QVERIFY2(goal.contains(QStringLiteral("只能在 −37–−1.36 V 之间")), qPrintable(goal));
+    QCOMPARE(ControlOf<QTableWidget>(finder, "Pairs")->rowCount(), 0);
+}
+
+// A figure of the own device out of order on the way to the one meant
+// (the minimum typed over from its first digit) lists nothing for a moment;
+// the range typed for it and the divider current's switch stay as they were.
+void DeviceChoiceTest::ownDeviceOutOfOrderKeepsTheRangeTyped() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=5"});
+    QWidget* finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, int(RegulatorDevicePresets().size()));
+    auto* kind = ControlOf<QComboBox>(finder, "DeviceKind");
+    kind->setCurrentIndex(1);  // feedback: its divider's range
+    auto* minTotal = ControlOf<QDoubleSpinBox>(finder, "MinTotal");
+    QCOMPARE(minTotal->value(), 10e3);
+    minTotal->setValue(20e3);
+    const QString switchText = ControlOf<QCheckBox>(finder, "MinimumLoad")->text();
+    auto* minimum = ControlOf<QDoubleSpinBox>(finder, "OwnReferenceMinimum");
+    minimum->setFocus();
+    QTest::keyClick(minimum, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(minimum, QStringLiteral("0"));  // 0 V: out of order
+    const int rowsMeanwhile = ControlOf<QTableWidget>(finder, "Pairs")->rowCount();
+    const QString goalMeanwhile = ControlOf<QLabel>(finder, "Goal")->text();
+    QTest::keyClicks(minimum, QStringLiteral(".9"));
+    const double rangeAfter = minTotal->value();
+    const QString switchAfter = ControlOf<QCheckBox>(finder, "MinimumLoad")->text();
+    const QString goalAfter = ControlOf<QLabel>(finder, "Goal")->text();
+    // The next test starts from the calculator's figures again.
+    kind->setCurrentIndex(0);
+    minimum->setValue(1.2);
+    QCOMPARE(rowsMeanwhile, 0);
+    QCOMPARE(rangeAfter, 20e3);
+    QCOMPARE(switchAfter, switchText);
+    QVERIFY2(goalMeanwhile.contains(QStringLiteral("最小值 ≤ 典型值")), qPrintable(goalMeanwhile));
+    QVERIFY2(goalAfter.startsWith(QStringLiteral("目标")), qPrintable(goalAfter));
+}
+
+// The own device's figures outlive the window they were typed in: closed and
+// opened again, the finder and the parts view start from them.
+void DeviceChoiceTest::ownDeviceLivesUntilTheProgramCloses() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=5"});
+    QPointer<QWidget> finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, int(RegulatorDevicePresets().size()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the kind
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the sign
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the reference's minimum
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // its typical
+    QCOMPARE(FocusedName(), QStringLiteral("OwnReferenceTypical"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.27"));
+    QTest::keyClick(finder, Qt::Key_Escape);
+    QTRY_VERIFY(!finder);
+    const auto read = [](QWidget* tool) {
+        return QStringList{
+            ControlOf<QComboBox>(tool, "DeviceKind")->currentText(),
+            ControlOf<QCheckBox>(tool, "DeviceNegative")->isChecked() ? QStringLiteral("负压")
+                                                                      : QString(),
+            QString::number(ControlOf<QDoubleSpinBox>(tool, "OwnReferenceTypical")->value())};
+    };
+    const QStringList typed = {QStringLiteral("反馈型（基准在 R2 两端）"), QStringLiteral("负压"),
+                               QStringLiteral("1.27")};
+    finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    const QStringList inFinder = read(finder);
+    QWidget* view = OpenTool(window, windows::kShowParts, "PartsView");
+    QVERIFY(view);
+    const QStringList inView = read(view);
+    // The next test starts from the calculator's figures again.
+    ChooseDevice(view, int(RegulatorDevicePresets().size()));
+    ControlOf<QComboBox>(view, "DeviceKind")->setCurrentIndex(0);
+    ControlOf<QCheckBox>(view, "DeviceNegative")->setChecked(false);
+    ControlOf<QDoubleSpinBox>(view, "OwnReferenceTypical")->setValue(1.25);
+    QCOMPARE(inFinder, typed);
+    QCOMPARE(inView, typed);
 }
 
 // The parts view computes with the chosen device's own figures.

@@ -17,6 +17,9 @@ private slots:
     void finderFollowsTheDevice();
     void feedbackRowsAreCopiedNotFilledIn();
     void ownDeviceFromTheKeyboardUnderADecimalComma();
+    void ownDeviceLivesUntilTheProgramCloses();
+    void negativeReachReadsPastTheGoal();
+    void ownDeviceOutOfOrderKeepsTheRangeTyped();
     void partsViewTakesTheDevicesFigures();
 
 private:

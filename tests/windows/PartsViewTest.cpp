@@ -216,6 +216,15 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
                "R2：电流 400 µA，功率 1.60 mW，额定 1/16 W\n"
                "负载 R_L：电流 400 µA，功率 1.60 mW",
            };
+    // From −12 V the same divider gives −4 V loaded, −6 V without: the load
+    // still takes a third of the output away.
+    QTest::newRow("series Vout from a negative Vin under a 10k load")
+        << Kind::Series << QStringList{"Edit1=-12", "Edit3=10000", "Edit4=10000"}
+        << QStringList{"Load=10k"}
+        << QStringList{
+               "UnderLoad=空载 Vout −6 V，负载使其下降 2 V（−33.3%）\n"
+               "输出源电阻 R1∥R2（不含负载）：最小 4.75 kΩ，典型 5 kΩ，最大 5.25 kΩ",
+           };
     // ±1 % on the load: 3.790 V (RL 9.9k) to 4.217 V (RL 10.1k).
     QTest::newRow("series Vout under a load of its own tolerance")
         << Kind::Series << QStringList{"Edit1=12", "Edit3=10000", "Edit4=10000"}
@@ -229,6 +238,14 @@ void PartsViewTest::showsThePartsOfTheFields_data() {
         << QStringList{
                "Result=带负载 Vin：最小 11.42 V（−4.8%），典型 12.00 V，最大 12.62 V（+5.2%）",
                "UnderLoad=空载所需 Vin 8 V，负载使其升高 4 V（+50.0%）\n"
+               "输出源电阻 R1∥R2（不含负载）：最小 4.75 kΩ，典型 5 kΩ，最大 5.25 kΩ",
+           };
+    // −4 V out needs −12 V in under the load, −8 V without it.
+    QTest::newRow("series negative Vin from Vout under a load")
+        << Kind::Series << QStringList{"Edit2=-4", "Edit3=10000", "Edit4=10000"}
+        << QStringList{"Load=10k"}
+        << QStringList{
+               "UnderLoad=空载所需 Vin −8 V，负载使其升高 4 V（+50.0%）\n"
                "输出源电阻 R1∥R2（不含负载）：最小 4.75 kΩ，典型 5 kΩ，最大 5.25 kΩ",
            };
     QTest::newRow("series under a load that is no resistance")
