@@ -188,7 +188,7 @@ void DeviceChoiceTest::negativeReachReadsPastTheGoal() {
     QVERIFY(finder);
     ChooseDevice(finder, PresetIndex("LM337"));
     const QString goal = ControlOf<QLabel>(finder, "Goal")->text();
-    QVERIFY2(goal.contains(QStringLiteral("只能在 −37–−1.36 V 之间")), qPrintable(goal));
+    QVERIFY2(goal.contains(QStringLiteral("只能在 −37 至 −1.36 V 之间")), qPrintable(goal));
     QCOMPARE(ControlOf<QTableWidget>(finder, "Pairs")->rowCount(), 0);
 }
 

@@ -809,9 +809,9 @@ void FieldMenusTest::reachTellsItsEndsFromTheGoal_data() {
                                               << "9.9 Ω–245.96 kΩ";
     // A negative device's reach: its end nearer zero read past the goal too.
     QTest::newRow("LM337 beside −1.3 V") << -37.0 << -1.36429 << -1.3 << "V"
-                                         << "−37–−1.36 V";
+                                         << "−37 至 −1.36 V";
     QTest::newRow("just below −1.3 V") << -37.0 << -1.30258 << -1.3 << "V"
-                                       << "−37–−1.303 V";
+                                       << "−37 至 −1.303 V";
 }
 
 void FieldMenusTest::reachTellsItsEndsFromTheGoal() {
