@@ -166,11 +166,14 @@ QList<QWidget*> DeviceChoice::TabOrder() const {
             referenceMaximum_, pinTypical_, pinMaximum_, minimumLoad_};
 }
 
-QString DeviceNote(const DeviceFigures& device) {
+QString DeviceNote(const DeviceFigures& device, DeviceNoteFor window) {
     if (!FitsCalculatorsFields(device))
         return QStringLiteral(
-            "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端。"
-            "计算器的 R1、R2 含义相反，因此各行只能复制，不填入计算器");
+                   "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端。"
+                   "计算器的 R1、R2 含义相反，") +
+               (window == DeviceNoteFor::Rows
+                    ? QStringLiteral("因此各行只能复制，不填入计算器")
+                    : QStringLiteral("这里把计算器中的 R1、R2 当作反馈分压的上、下电阻计算"));
     if (HasCalculatorsFigures(device)) return {};
     return QStringLiteral(
                "所选器件典型值为 %1、%2%3，计算器按 %4 计算："

@@ -55,8 +55,11 @@ private:
 // What a window says of the device beside its figures: where its kind or
 // typical figures part from the calculator's (which solves with 1.25 V and
 // 50 µA), and for a feedback device which resistor goes where; empty for
-// the calculator's own figures.
-QString DeviceNote(const DeviceFigures& device);
+// the calculator's own figures. A window of rows says a feedback device's
+// rows are only copied; the parts view says it works the fields' R1 and R2
+// as the feedback divider.
+enum class DeviceNoteFor { Rows, Fields };
+QString DeviceNote(const DeviceFigures& device, DeviceNoteFor window);
 // The calculator's own typical figures as the tool windows write them: "1.25 V、50 µA".
 QString CalculatorsFiguresText();
 

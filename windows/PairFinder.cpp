@@ -468,7 +468,7 @@ void PairFinder::FollowDevice() {
                                      .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
                                           QuantityText(shown.reference.minimum, kVolt)));
     }
-    const QString note = DeviceNote(shown);
+    const QString note = DeviceNote(shown, DeviceNoteFor::Rows);
     deviceNote_->setText(note);
     deviceNote_->setVisible(!note.isEmpty());
     feedbackPicture_->setVisible(feedback);

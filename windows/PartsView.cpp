@@ -213,7 +213,7 @@ void PartsView::ShowDeviceNote() {
                         threeTerminal ? QStringLiteral("调整端电流") : QStringLiteral("反馈端电流"),
                         AdjustCurrentRangeText(ranges));
         if (!threeTerminal) {
-            note += QStringLiteral("。") + DeviceNote(*device);
+            note += QStringLiteral("。") + DeviceNote(*device, DeviceNoteFor::Fields);
         } else if (!HasCalculatorsFigures(*device) && sheet_.problems.isEmpty()) {
             const std::optional<Effect> calculator = circuit_.Current().PairEffect(
                 sheet_.parts[0].pick.value, sheet_.parts[1].pick.value);

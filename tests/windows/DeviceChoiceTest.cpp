@@ -306,6 +306,11 @@ void DeviceChoiceTest::partsViewTakesTheDevicesFigures() {
     // 2.495 V * (1 + 240/750) + 2 µA * 240 = 3.2934 + 0.0005 = 3.29 V.
     QVERIFY2(ControlOf<QLabel>(view, "Result")->text().contains(QStringLiteral("典型 3.29 V")),
              qPrintable(ControlOf<QLabel>(view, "Result")->text()));
+    // The view has no rows to copy: it says how it reads the fields instead.
+    const QString note = ControlOf<QLabel>(view, "DeviceNote")->text();
+    QVERIFY2(note.contains(QStringLiteral("当作反馈分压的上、下电阻")) &&
+                 !note.contains(QStringLiteral("各行")),
+             qPrintable(note));
 }
 
 OHMIRA_TEST_SUITE(DeviceChoiceTest);
