@@ -90,7 +90,8 @@ std::optional<StandardValueHelp> Circuit::HelpFor(Role resistor, std::span<const
                                 {n.above, EffectOf(resistor, n.above.value)},
                                 nearest};
     };
-    StandardValueHelp help{.value = *value};
+    StandardValueHelp help;
+    help.value = *value;
     for (const ESeries one : series)
         help.series.emplace_back(one, withEffects(NearestStandardValues(one, *value),
                                                   NearestStandardValue(one, *value)));

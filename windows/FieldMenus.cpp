@@ -21,14 +21,16 @@ namespace {
 
 bool IsResistor(Role role) { return role == Role::R1 || role == Role::R2; }
 
-// Writes the value as a paste would: the field's text and nothing else.
+// Writes the value as a paste would: the field's text and nothing else;
+// without a value the command stands disabled.
 void AddNearestAction(QMenu& menu, EntryField* field, const QString& text,
-                      std::optional<double> nearest) {
+                      const Candidate* nearest) {
     QAction* action = menu.addAction(text);
-    action->setEnabled(nearest.has_value());
+    action->setEnabled(nearest != nullptr);
     if (!nearest) return;
-    QObject::connect(action, &QAction::triggered, field,
-                     [field, pasted = FieldText(*nearest)] { field->ReplaceAsPaste(pasted); });
+    QObject::connect(
+        action, &QAction::triggered, field,
+        [field, pasted = FieldText(nearest->value)] { field->ReplaceAsPaste(pasted); });
 }
 
 }  // namespace
@@ -96,13 +98,11 @@ void FieldMenus::ShowMenu(EntryField* field, Role role, const QContextMenuEvent&
 void FieldMenus::AddNearestCommands(QMenu& menu, EntryField* field, Role resistor) {
     const auto help = HelpFor(resistor);
     for (std::size_t i = 0; i < kTipSeries.size(); ++i) {
-        const auto nearest =
-            help ? std::optional(help->series[i].second.nearest.value) : std::nullopt;
-        AddNearestAction(menu, field, UseNearestText(kTipSeries[i]), nearest);
+        AddNearestAction(menu, field, UseNearestText(kTipSeries[i]),
+                         help ? &help->series[i].second.nearest : nullptr);
     }
-    const auto inDrawer =
-        help && help->drawer ? std::optional(help->drawer->nearest.value) : std::nullopt;
-    AddNearestAction(menu, field, kUseNearestInDrawer, inDrawer);
+    AddNearestAction(menu, field, kUseNearestInDrawer,
+                     help && help->drawer ? &help->drawer->nearest : nullptr);
 }
 
 // One window per entry and calculator, made the first time it is asked for.
