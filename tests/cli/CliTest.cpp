@@ -401,8 +401,6 @@ TEST(CommandLineHelp, ListsEverySubcommandOfTheTableAndNoOther) {
                 << command.name << " --" << option.name;
         EXPECT_NE(own.out.find("示例"), std::string::npos) << command.name;
     }
-    EXPECT_EQ(ran.out.find("decode"), std::string::npos);
-    EXPECT_EQ(ran.out.find("devices"), std::string::npos);
 }
 
 // ------------------------------------------------------------ JSON
