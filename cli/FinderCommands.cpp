@@ -132,8 +132,11 @@ void RefuseOptions(const Arguments& arguments, std::initializer_list<std::string
     }
 }
 
+// Joined by 至 where an end is negative: never a dash before a minus.
 std::string SpreadText(const Spread& spread, std::string_view unit) {
-    return PrefixedText(spread.minimum, unit) + " – " + PrefixedText(spread.maximum, unit);
+    const bool negative = spread.minimum < 0 || spread.maximum < 0;
+    return PrefixedText(spread.minimum, unit) + (negative ? " 至 " : " – ") +
+           PrefixedText(spread.maximum, unit);
 }
 
 std::string LegText(const PairLeg& leg, double ohms) {
@@ -234,7 +237,7 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
         case PairsProblem::GoalOutOfReachUnderBound:
             if (answer.leastSourceResistance) {
                 problem = "R1+R2 不低于 " + OhmsText(search.minTotal) + " 时此 " + goalName +
-                          " 需 R1∥R2 至少 " + OhmsText(*answer.leastSourceResistance) +
+                          " 需 R1∥R2 至少 " + PrefixedText(*answer.leastSourceResistance, kOhm) +
                           "，超过上限 " + OhmsText(search.highestSourceResistance) +
                           "；请放宽上限或降低范围下限";
             } else {
