@@ -313,9 +313,11 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
                 .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null()));
     }
     text += AlignedTable(table, kRight);
-    const Json json = Json::Object()
-                          .Add("rows", Json::Array(rows))
-                          .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    Json json = Json::Object()
+                    .Add("rows", Json::Array(rows))
+                    .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    if (name == CircuitName::kRegulator)
+        json.Add("device", Json::String(device.figures ? device.word : "default"));
     if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
     return Answer(arguments, streams, kAnswered, json, text);
 }
@@ -351,7 +353,7 @@ constexpr std::string_view kPairsHelp =
     "  --min-load I       三端可调器件的最小负载电流，例：--min-load 5m\n"
     "  --negative         负压器件（数值按绝对值给出），例：--negative\n"
     "  --json         输出 JSON：{\"rows\": [{\"r1\", \"r2\", \"result\", \"relative_error\", "
-    "\"spread\", \"r1_current\", \"power\"}], \"problem\"}\n"
+    "\"spread\", \"r1_current\", \"power\"}], \"problem\", \"device\"（稳压器）}\n"
     "\n"
     "找不到组合时退出状态为 1，原因写在标准错误。\n"
     "\n"

@@ -275,8 +275,15 @@ int RunParts(const Arguments& arguments, Streams& streams) {
                      : "，低于常见最小负载电流 " + PrefixedText(kRegulatorMinimumLoad, "A", 3)) +
                 "\n";
     }
-    if (device.figures) text += "器件：" + device.word + "\n";
+    if (device.figures) {
+        text += "器件：" + device.word + "\n";
+        if (!FitsCalculatorsFields(*device.figures))
+            text +=
+                "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n";
+    }
     Json json = Json::Object().Add("parts", Json::Array(parts)).Add("result", result);
+    if (name == CircuitName::kRegulator)
+        json.Add("device", Json::String(device.figures ? device.word : "default"));
     if (name == CircuitName::kDivider) {
         const auto& source = numbers.sourceResistance;
         json.Add("source_resistance", source ? Json::Object()
@@ -326,7 +333,7 @@ constexpr std::string_view kHelp =
     "  --json         输出 JSON：{\"parts\": [{\"role\", \"ohms\", \"series\", "
     "\"tolerance_percent\", "
     "\"bands\", \"codes\", \"current\", \"power\", \"rating\"}], \"result\", "
-    "\"source_resistance\"（分压器）}\n"
+    "\"source_resistance\"（分压器）, \"device\"（稳压器）}\n"
     "\n"
     "示例：\n"
     "  ohmira-cli parts divider --vin 12 --r1 4k7 --r2 3k3\n"

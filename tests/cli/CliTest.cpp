@@ -512,6 +512,17 @@ const CliCase kCases[] = {
      "提示：R1 电流 2.66 mA，低于所选器件的最小负载电流 10 mA\n"
      "器件：LM317\n",
      ""},
+    {"PartsForAFeedbackDeviceSayWhichResistorGoesWhere",
+     {"parts", "regulator", "--r1", "240k", "--r2", "75k", "--device", "FB-0.8"},
+     0,
+     "R1  240 kΩ  E24 ±5%（给定 240 kΩ，0.0%）  色环 红 黄 黄 金    SMD 244\n"
+     "R2  75 kΩ  E24 ±5%（给定 75 kΩ，0.0%）  色环 紫 绿 橙 金    SMD 753\n"
+     "Vout：最小 3.085 V（-8.2%），典型 3.36 V，最大 3.691 V（+9.9%）\n"
+     "R1：电流 10.7 µA，功率 27.3 µW，额定 1/16 W\n"
+     "R2：电流 10.7 µA，功率 8.53 µW，额定 1/16 W\n"
+     "器件：FB-0.8\n"
+     "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n",
+     ""},
     {"PartsOwnReferenceOutOfOrder",
      {"parts", "regulator", "--r1", "240", "--r2", "750", "--vref", "1.3/1.25/1.2"},
      1,
@@ -945,6 +956,7 @@ TEST(CommandLineJson, PairsForADeviceDrawItsLeastCurrent) {
     // The done-when: every R1 the LM1117-ADJ is offered draws 5 mA or more.
     const JsonValue lm1117 =
         JsonOf(RunCli({"pairs", "regulator", "--vout", "5", "--device", "LM1117-ADJ", "--json"}));
+    EXPECT_EQ(lm1117["device"].text, "LM1117-ADJ");
     for (const JsonValue& row : lm1117["rows"].items) EXPECT_GE(row["r1_current"].number, 5e-3);
     // Without the limit an R1 that draws less is offered too.
     const JsonValue free =
@@ -1001,6 +1013,7 @@ TEST(CommandLineJson, PartsUnderALoadGiveTheSourceResistance) {
     const JsonValue regulator = JsonOf(RunCli(
         {"parts", "regulator", "--r1", "240", "--r2", "750", "--device", "LM1117-ADJ", "--json"}));
     EXPECT_FALSE(regulator.HasKey("source_resistance"));
+    EXPECT_EQ(regulator["device"].text, "LM1117-ADJ");
     Circuit circuit(CircuitKind::Regulator);
     circuit.Read(Role::R1, "240", kFullStopFormat);
     circuit.Read(Role::R2, "750", kFullStopFormat);
