@@ -17,7 +17,8 @@ constexpr std::string_view kProgram = "ohmira-cli";
 std::string ProgramHelp() {
     std::string text =
         "用法：ohmira-cli 子命令 [选项]...\n"
-        "在命令行上使用 Ohmira 的电阻计算：分压、并联、稳压器，标准阻值与电阻组合。\n"
+        "在命令行上使用 Ohmira 的电阻计算：分压、并联、稳压器，标准阻值与电阻组合，"
+        "色环与印字代码。\n"
         "\n子命令：\n";
     std::size_t width = 0;
     for (const Subcommand& command : Subcommands()) width = std::max(width, command.name.size());
@@ -50,9 +51,9 @@ int UsageFailure(const std::string& message, std::string_view command, bool json
 }  // namespace
 
 std::span<const Subcommand> Subcommands() {
-    // decode and devices join here, one entry each, as their files come.
-    static const std::array<Subcommand, 5> kTable = {kSolveCommand, kNearestCommand, kPairsCommand,
-                                                     kNetworkCommand, kPartsCommand};
+    static const std::array<Subcommand, 7> kTable = {
+        kSolveCommand, kNearestCommand, kPairsCommand,  kNetworkCommand,
+        kPartsCommand, kDecodeCommand,  kDevicesCommand};
     return kTable;
 }
 

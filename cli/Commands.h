@@ -3,6 +3,7 @@
 // program's --help gives it, its own --help and how it runs. A new
 // subcommand is one entry in Subcommands() (cli/Cli.cpp) and its own file.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/Output.h"
+#include "core/circuits/RegulatorDevices.h"
 
 namespace ohmira::cli {
 
@@ -29,6 +31,8 @@ extern const Subcommand kNearestCommand;
 extern const Subcommand kPairsCommand;
 extern const Subcommand kNetworkCommand;
 extern const Subcommand kPartsCommand;
+extern const Subcommand kDecodeCommand;
+extern const Subcommand kDevicesCommand;
 
 // An answer written out: the JSON object with --json, the text otherwise;
 // `reason` (no answer's why) goes to standard error either way.
@@ -38,5 +42,25 @@ int Answer(const Arguments& arguments, Streams& streams, int status, const Json&
 // The circuit named by a subcommand's first word: divider, parallel, regulator.
 enum class CircuitName { kDivider, kParallel, kRegulator };
 CircuitName ReadCircuitName(const Arguments& arguments, std::string_view command);
+
+// The regulator's device as the options give it: --device NAME (a preset,
+// named as `ohmira-cli devices` lists them, in any case) or the own device by
+// --kind, --vref, --pin-current, --min-load and --negative, each left out
+// taking the windows' first figure. Throws UsageError for what cannot be
+// read; an own device whose figures are out of order is `problem`, the
+// windows' words.
+struct DeviceRead {
+    std::optional<DeviceFigures> figures;  // nothing: none given, or `problem`
+    std::string word;                      // "LM1117-ADJ", "自定义器件"
+    bool calculatorsOwn = false;           // `default`: the answers are the calculator's
+    std::string problem;
+};
+// Whether any of those options is given.
+bool GivesDevice(const Arguments& arguments);
+DeviceRead ReadDevice(const Arguments& arguments);
+// The current through the upper resistor R1 at the device's typical figures,
+// with its sign: the three-terminal regulator's Vref / R1, the feedback
+// divider's Vref / R2 and the pin current that R1 carries besides.
+std::optional<double> UpperResistorCurrent(const DeviceFigures& device, double r1, double r2);
 
 }  // namespace ohmira::cli

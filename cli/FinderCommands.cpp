@@ -96,15 +96,23 @@ constexpr std::string_view kNearestHelp =
 
 // ------------------------------------------------------------ pairs
 
-const std::array<OptionSpec, 9> kPairsOptions = {{{"vin"},
-                                                  {"vout"},
-                                                  {"total"},
-                                                  {"series"},
-                                                  {"stock"},
-                                                  {"range"},
-                                                  {"legs"},
-                                                  {"count"},
-                                                  {"no-min-load", false}}};
+const std::array<OptionSpec, 17> kPairsOptions = {{{"vin"},
+                                                   {"vout"},
+                                                   {"total"},
+                                                   {"series"},
+                                                   {"stock"},
+                                                   {"range"},
+                                                   {"legs"},
+                                                   {"count"},
+                                                   {"load"},
+                                                   {"max-source"},
+                                                   {"no-min-load", false},
+                                                   {"device"},
+                                                   {"kind"},
+                                                   {"vref"},
+                                                   {"pin-current"},
+                                                   {"min-load"},
+                                                   {"negative", false}}};
 
 constexpr int kMostRows = 100;
 
@@ -124,8 +132,11 @@ void RefuseOptions(const Arguments& arguments, std::initializer_list<std::string
     }
 }
 
+// Joined by 至 where an end is negative: never a dash before a minus.
 std::string SpreadText(const Spread& spread, std::string_view unit) {
-    return PrefixedText(spread.minimum, unit) + " – " + PrefixedText(spread.maximum, unit);
+    const bool negative = spread.minimum < 0 || spread.maximum < 0;
+    return PrefixedText(spread.minimum, unit) + (negative ? " 至 " : " – ") +
+           PrefixedText(spread.maximum, unit);
 }
 
 std::string LegText(const PairLeg& leg, double ohms) {
@@ -148,6 +159,11 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
     Circuit circuit(kind);
     std::optional<double> vin;
     double goal = 0;
+    if (name != CircuitName::kRegulator)
+        RefuseOptions(arguments, {"device", "kind", "vref", "pin-current", "min-load", "negative"},
+                      circuitWord);
+    if (name != CircuitName::kDivider)
+        RefuseOptions(arguments, {"load", "max-source"}, circuitWord);
     if (name == CircuitName::kDivider) {
         RefuseOptions(arguments, {"total", "no-min-load"}, circuitWord);
         vin = ReadVolts(RequiredValue(arguments, "vin", circuitWord), "--vin");
@@ -161,6 +177,16 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
         goal = ReadVolts(RequiredValue(arguments, "vout", circuitWord), "--vout");
     }
     circuit.Read(Role::Goal, FieldTextOf(goal), kFullStopFormat);
+    const DeviceRead device = ReadDevice(arguments);
+    if (!device.problem.empty()) {
+        const Json json = Json::Object()
+                              .Add("rows", Json::Array({}))
+                              .Add("problem", Json::String(device.problem));
+        return Answer(arguments, streams, kNoAnswer, json, {}, device.problem);
+    }
+    // The calculator's own device is the circuit as it stands, as the finder takes it.
+    if (device.figures && !device.calculatorsOwn) circuit = circuit.WithDevice(*device.figures);
+    const DeviceFigures figures = circuit.Device().value_or(CalculatorsOwnDevice());
 
     PairSearch search = circuit.DefaultPairSearch();
     if (const auto range = arguments.Value("range")) {
@@ -173,12 +199,19 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
     if (const auto count = arguments.Value("count"))
         search.count = std::size_t(ReadWhole(*count, "--count", 1, kMostRows));
     if (arguments.Has("no-min-load")) search.regulatorMinimumLoad = 0;
+    if (const auto load = arguments.Value("load")) search.dividerLoad = ReadOhms(*load, "--load");
+    if (const auto bound = arguments.Value("max-source"))
+        search.highestSourceResistance = ReadOhms(*bound, "--max-source");
+    const bool loaded = search.dividerLoad.has_value();
     const Source source = ReadSource(arguments, search.series, streams);
     if (source.series) search.series = *source.series;
     if (source.stock) search.partsAtHand = *source.stock;
 
     const PairAnswer answer = circuit.FindPairs(search);
-    const std::string_view goalName = circuit.RoleName(Role::Goal);
+    // A figure that includes the load says so in its name, as the finder's columns do.
+    const std::string goalName = (loaded ? std::string("带负载 ") : std::string()) +
+                                 std::string(circuit.RoleName(Role::Goal));
+    const std::string loadedWord = loaded ? "带负载" : "";
     const std::string_view unit = circuit.RoleUnit(Role::Goal);
     std::string problem;
     switch (answer.problem) {
@@ -194,18 +227,47 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
             problem = "此 R1+R2 范围内没有电阻组合，请放宽范围";
             break;
         case PairsProblem::GoalOutOfReach:
-            problem = "此 R1+R2 范围内 " + std::string(goalName) + " 只能在 " +
-                      ReachWords(*answer.reach, unit) + " 之间，请调整目标或范围";
+            problem = "此 R1+R2 范围内 " + goalName + " 只能在 " + ReachWords(*answer.reach, unit) +
+                      " 之间，请调整目标或范围";
+            break;
+        case PairsProblem::NoPairUnderSourceBound:
+            problem = "此 R1+R2 范围内没有 R1∥R2 不超过 " +
+                      OhmsText(search.highestSourceResistance) + " 的组合，请放宽上限或范围";
+            break;
+        case PairsProblem::GoalOutOfReachUnderBound:
+            if (answer.leastSourceResistance) {
+                problem = "R1+R2 不低于 " + OhmsText(search.minTotal) + " 时此 " + goalName +
+                          " 需 R1∥R2 至少 " + PrefixedText(*answer.leastSourceResistance, kOhm) +
+                          "，超过上限 " + OhmsText(search.highestSourceResistance) +
+                          "；请放宽上限或降低范围下限";
+            } else {
+                problem = "R1∥R2 不超过 " + OhmsText(search.highestSourceResistance) + " 时 " +
+                          goalName + " 只能在 " + ReachWords(*answer.reach, unit) +
+                          " 之间，请放宽上限";
+            }
             break;
     }
 
-    std::string text = "目标：" + std::string(goalName) + " " + PrefixedText(goal, unit, 15);
-    if (vin) text += "（Vin " + PrefixedText(*vin, kVolt, 15) + "）";
-    text += "，" + source.Name() + "\n";
+    std::string text = "目标：" + goalName + " " + PrefixedText(goal, unit, 15);
+    if (vin) {
+        std::string beside = "Vin " + PrefixedText(*vin, kVolt, 15);
+        if (search.dividerLoad) beside += "，负载 R_L " + OhmsText(*search.dividerLoad);
+        if (search.highestSourceResistance > 0)
+            beside += "，R1∥R2 ≤ " + OhmsText(search.highestSourceResistance);
+        text += "（" + beside + "）";
+    }
+    // A negative device's goal given without its minus is taken with it.
+    if (figures.sign < 0 && goal > 0)
+        text += "（负压器件：按 " + PrefixedText(-goal, unit, 15) + "）";
+    text += "，" + source.Name();
+    if (device.figures) text += "，器件 " + device.word;
+    text += "\n";
+    if (!FitsCalculatorsFields(figures))
+        text += "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n";
     const bool power = circuit.PairsHavePower();
     std::vector<std::vector<std::string>> table = {
-        {"R1", "R2", std::string(goalName), "误差", "公差范围"}};
-    if (power) table.front().push_back("功率");
+        {"R1", "R2", goalName, "误差", loadedWord + "公差范围"}};
+    if (power) table.front().push_back(loadedWord + "功率");
     std::vector<Json> rows;
     for (const PairRow& row : answer.rows) {
         const StandardPair& pair = row.pair;
@@ -221,11 +283,14 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
         table.push_back(cells);
 
         std::optional<double> r1Current;
-        if (vin) {
+        if (vin && search.dividerLoad) {
+            if (const auto loads = LoadedDividerLoads(*vin, pair.r1, pair.r2, *search.dividerLoad))
+                r1Current = loads->parts.r1.amperes;
+        } else if (vin) {
             if (const auto loads = DividerLoads(*vin, pair.r1, pair.r2))
                 r1Current = loads->r1.amperes;
         } else if (name == CircuitName::kRegulator) {
-            r1Current = RegulatorR1Current(pair.r1);
+            r1Current = UpperResistorCurrent(figures, pair.r1, pair.r2);
         }
         rows.push_back(
             Json::Object()
@@ -248,9 +313,11 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
                 .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null()));
     }
     text += AlignedTable(table, kRight);
-    const Json json = Json::Object()
-                          .Add("rows", Json::Array(rows))
-                          .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    Json json = Json::Object()
+                    .Add("rows", Json::Array(rows))
+                    .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    if (name == CircuitName::kRegulator)
+        json.Add("device", Json::String(device.figures ? device.word : "default"));
     if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
     return Answer(arguments, streams, kAnswered, json, text);
 }
@@ -259,7 +326,7 @@ constexpr std::string_view kPairsHelp =
     "用法：\n"
     "  ohmira-cli pairs divider   --vin V --vout V [选项]\n"
     "  ohmira-cli pairs parallel  --total R [选项]\n"
-    "  ohmira-cli pairs regulator --vout V [--no-min-load] [选项]\n"
+    "  ohmira-cli pairs regulator --vout V [--device NAME | 自定义器件] [--no-min-load] [选项]\n"
     "\n"
     "凑出目标的标准阻值组合（R1、R2），排列与“标准阻值组合”窗口相同。\n"
     "\n"
@@ -272,16 +339,32 @@ constexpr std::string_view kPairsHelp =
     "  --range L..H   R1+R2 的范围，默认 1k..1M（稳压器 10..1M），例：--range 10k..200k\n"
     "  --legs 1|2     每臂最多几个电阻（2：两个串联或并联），默认 1，例：--legs 2\n"
     "  --count N      最多列出几组（1 至 100），默认 8，例：--count 3\n"
-    "  --no-min-load  稳压器：不要求 R1 电流不低于最小负载 5 mA\n"
+    "  --load R       分压器：R2 两端（输出对地）的负载，目标按带负载的 Vout 计，例：--load 10k\n"
+    "  --max-source R 分压器：输出源电阻 R1∥R2 的上限（不含负载），例：--max-source 2k\n"
+    "  --device NAME  稳压器的器件，名称见 ohmira-cli devices（不区分大小写），默认 default，\n"
+    "                 例：--device LM1117-ADJ\n"
+    "  --no-min-load  稳压器：不要求 R1 电流不低于器件的最小负载（默认器件 5 mA；\n"
+    "                 反馈型器件：分压电流不低于引脚电流最大值的 100 倍）\n"
+    "自定义器件（不给 --device；未给的参数取计算器自带器件的数值）：\n"
+    "  --kind K           three-terminal（基准在 R1 两端）或 feedback（基准在 R2 两端），\n"
+    "                     例：--kind feedback\n"
+    "  --vref MIN/TYP/MAX 基准电压，例：--vref 0.788/0.8/0.812\n"
+    "  --pin-current T/M  调整端或反馈端电流的典型值/最大值，例：--pin-current 50u/100u\n"
+    "  --min-load I       三端可调器件的最小负载电流，例：--min-load 5m\n"
+    "  --negative         负压器件（数值按绝对值给出），例：--negative\n"
     "  --json         输出 JSON：{\"rows\": [{\"r1\", \"r2\", \"result\", \"relative_error\", "
-    "\"spread\", \"r1_current\", \"power\"}], \"problem\"}\n"
+    "\"spread\", \"r1_current\", \"power\"}], \"problem\", \"device\"（稳压器）}\n"
     "\n"
     "找不到组合时退出状态为 1，原因写在标准错误。\n"
     "\n"
     "示例：\n"
     "  ohmira-cli pairs divider --vin 12 --vout 5\n"
     "  ohmira-cli pairs regulator --vout 5 --series E96 --count 3\n"
-    "  ohmira-cli pairs parallel --total 714.29 --legs 2\n";
+    "  ohmira-cli pairs parallel --total 714.29 --legs 2\n"
+    "  ohmira-cli pairs divider --vin 12 --vout 3.3 --load 100k --max-source 10k\n"
+    "  ohmira-cli pairs regulator --vout 5 --device LM1117-ADJ\n"
+    "  ohmira-cli pairs regulator --vout 3.3 --kind feedback --vref 0.788/0.8/0.812 "
+    "--pin-current 0/0.1u\n";
 
 // ------------------------------------------------------------ network
 

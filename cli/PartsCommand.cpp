@@ -10,21 +10,30 @@
 #include "cli/Commands.h"
 #include "cli/Reading.h"
 #include "core/Circuit.h"
+#include "core/ResistanceNotation.h"
 #include "core/ResistorRange.h"
 #include "core/circuits/Regulator.h"
 
 namespace ohmira::cli {
 namespace {
 
-const std::array<OptionSpec, 8> kOptions = {
-    {{"vin"}, {"vout"}, {"r1"}, {"r2"}, {"total"}, {"series"}, {"tolerance"}, {"across"}}};
+const std::array<OptionSpec, 15> kOptions = {{{"vin"},
+                                              {"vout"},
+                                              {"r1"},
+                                              {"r2"},
+                                              {"total"},
+                                              {"series"},
+                                              {"tolerance"},
+                                              {"across"},
+                                              {"load"},
+                                              {"device"},
+                                              {"kind"},
+                                              {"vref"},
+                                              {"pin-current"},
+                                              {"min-load"},
+                                              {"negative", false}}};
 
-// The band colours as the parts view names them.
-std::string_view ColourName(BandColour colour) {
-    static constexpr std::array<std::string_view, 12> kNames = {"黑", "棕", "红", "橙", "黄", "绿",
-                                                                "蓝", "紫", "灰", "白", "金", "银"};
-    return kNames[std::size_t(colour)];
-}
+constexpr std::string_view kLoadName = "负载 R_L";
 
 // The common ratings by the names a technician orders them by, as kPowerRatings lists them.
 std::string RatingText(double rating) {
@@ -75,6 +84,10 @@ std::string SheetProblemText(const Circuit& circuit, const SheetLine& line,
         case SheetProblem::NotComputable: return "由这些数值算不出" + std::string(quantity);
         case SheetProblem::DeviceRangeReversed:
             return "基准电压与调整电流的范围须最小值不大于最大值";
+        case SheetProblem::LoadUnreadable:
+            return std::string(kLoadName) + " 不是有效阻值（如 4k7、10 kΩ）";
+        case SheetProblem::LoadOutOfRange:
+            return std::string(kLoadName) + " 须在 1 mΩ 至 1 TΩ 之间";
     }
     return {};
 }
@@ -94,18 +107,22 @@ int RunParts(const Arguments& arguments, Streams& streams) {
     const std::string circuitWord = arguments.Positionals().front();
     CircuitKind kind = CircuitKind::Divider;
     std::vector<std::string_view> foreign;
+    const std::initializer_list<std::string_view> deviceOptions = {
+        "device", "kind", "vref", "pin-current", "min-load", "negative"};
     switch (name) {
         case CircuitName::kDivider:
             kind = CircuitKind::Divider;
             foreign = {"total", "across"};
+            foreign.insert(foreign.end(), deviceOptions);
             break;
         case CircuitName::kParallel:
             kind = CircuitKind::Parallel;
-            foreign = {"vin", "vout"};
+            foreign = {"vin", "vout", "load"};
+            foreign.insert(foreign.end(), deviceOptions);
             break;
         case CircuitName::kRegulator:
             kind = CircuitKind::Regulator;
-            foreign = {"vin", "total", "across"};
+            foreign = {"vin", "total", "across", "load"};
             break;
     }
     for (const std::string_view option : foreign) {
@@ -137,6 +154,22 @@ int RunParts(const Arguments& arguments, Streams& streams) {
     if (const auto across = arguments.Value("across"))
         choice.parallelVolts =
             ReadField(FieldTextOf(ReadVolts(*across, "--across")), kFullStopFormat);
+    // The load as the parts view reads it: in the drawer's notations, in the
+    // tolerance written with it ("10k 1%"), exact without one.
+    if (const auto load = arguments.Value("load")) {
+        const NotationReading reading = ReadResistanceNotation(*load, '.');
+        if (!reading.IsRead()) ReadOhms(*load, "--load");  // says why, as a usage error
+        choice.dividerLoad = reading;
+    }
+    const DeviceRead device = ReadDevice(arguments);
+    if (!device.problem.empty()) {
+        return Answer(arguments, streams, kNoAnswer,
+                      Json::Object()
+                          .Add("parts", Json::Array({}))
+                          .Add("problem", Json::String(device.problem)),
+                      {}, device.problem);
+    }
+    if (device.figures && !device.calculatorsOwn) choice.chosenDevice = device.figures;
 
     const PartsSheetNumbers numbers = circuit.Parts(choice);
     if (!numbers.problems.empty()) {
@@ -161,8 +194,7 @@ int RunParts(const Arguments& arguments, Streams& streams) {
             numbers.loads ? (i == 0 ? &numbers.loads->r1 : &numbers.loads->r2) : nullptr;
         std::vector<std::string> bands;
         if (pick.marks.bands)
-            for (const BandColour colour : *pick.marks.bands)
-                bands.emplace_back(ColourName(colour));
+            for (const BandColour colour : *pick.marks.bands) bands.emplace_back(BandName(colour));
         std::string bandText, codeText;
         for (const std::string& band : bands) bandText += (bandText.empty() ? "" : " ") + band;
         for (const std::string& code : pick.marks.smdCodes)
@@ -188,18 +220,35 @@ int RunParts(const Arguments& arguments, Streams& streams) {
                 .Add("power", load ? Json::Number(load->watts) : Json::Null())
                 .Add("rating", load ? Json::Number(load->rating) : Json::Null()));
     }
+    // A figure that includes the load says so in its name, as the parts view does.
+    const std::string resultName =
+        (numbers.loaded ? std::string("带负载 ") : std::string()) + std::string(numbers.resultName);
     Json result = Json::Null();
     if (numbers.result) {
-        text += SpreadLine(numbers.resultName, numbers.resultUnit, *numbers.result) + "\n";
+        text += SpreadLine(resultName, numbers.resultUnit, *numbers.result) + "\n";
         result = Json::Object()
                      .Add("name", Json::String(ResultKey(numbers.resultName)))
                      .Add("min", Json::Number(numbers.result->minimum))
                      .Add("typical", Json::Number(numbers.result->typical))
                      .Add("max", Json::Number(numbers.result->maximum));
     } else {
-        text += SheetProblemText(circuit, numbers.resultProblem,
-                                 std::string(" ").append(numbers.resultName)) +
-                "\n";
+        text += SheetProblemText(circuit, numbers.resultProblem, " " + resultName) + "\n";
+    }
+    if (numbers.loaded && numbers.result && numbers.unloadedTypical) {
+        const double unloaded = *numbers.unloadedTypical;
+        const double moved = numbers.result->typical - unloaded;
+        const std::string percent =
+            unloaded != 0 ? PercentText(moved / std::abs(unloaded), 1) : std::string();
+        text += (numbers.given == Role::Goal ? "空载所需 " : "空载 ") +
+                std::string(numbers.resultName) + " " + PrefixedText(unloaded, numbers.resultUnit) +
+                (numbers.given == Role::Goal ? "，负载使其升高 " : "，负载使其下降 ") +
+                PrefixedText(std::abs(moved), numbers.resultUnit) + "（" + percent + "）\n";
+    }
+    if (numbers.loaded && numbers.sourceResistance) {
+        const Spread& source = *numbers.sourceResistance;
+        text += "输出源电阻 R1∥R2（不含负载）：最小 " + PrefixedText(source.minimum, kOhm) +
+                "，典型 " + PrefixedText(source.typical, kOhm) + "，最大 " +
+                PrefixedText(source.maximum, kOhm) + "\n";
     }
     if (numbers.loads) {
         for (std::size_t i = 0; i < 2; ++i) {
@@ -213,20 +262,53 @@ int RunParts(const Arguments& arguments, Streams& streams) {
     } else {
         text += SheetProblemText(circuit, numbers.loadsProblem, "电流与功率") + "\n";
     }
+    if (numbers.loadItself) {
+        text += std::string(kLoadName) + "：电流 " +
+                PrefixedText(numbers.loadItself->amperes, "A", 3) + "，功率 " +
+                PrefixedText(numbers.loadItself->watts, "W", 3) + "\n";
+    }
     if (numbers.underloadedR1) {
         text += "提示：R1 电流 " + PrefixedText(*numbers.underloadedR1, "A", 3) +
-                "，低于常见最小负载电流 " + PrefixedText(kRegulatorMinimumLoad, "A", 3) + "\n";
+                (numbers.devicesMinimumLoad
+                     ? "，低于所选器件的最小负载电流 " +
+                           PrefixedText(*numbers.devicesMinimumLoad, "A", 3)
+                     : "，低于常见最小负载电流 " + PrefixedText(kRegulatorMinimumLoad, "A", 3)) +
+                "\n";
     }
-    const Json json = Json::Object().Add("parts", Json::Array(parts)).Add("result", result);
+    if (device.figures) {
+        text += "器件：" + device.word + "\n";
+        if (!FitsCalculatorsFields(*device.figures))
+            text +=
+                "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n";
+    }
+    Json json = Json::Object().Add("parts", Json::Array(parts)).Add("result", result);
+    if (name == CircuitName::kRegulator)
+        json.Add("device", Json::String(device.figures ? device.word : "default"));
+    if (name == CircuitName::kDivider) {
+        const auto& source = numbers.sourceResistance;
+        json.Add("source_resistance", source ? Json::Object()
+                                                   .Add("min", Json::Number(source->minimum))
+                                                   .Add("typical", Json::Number(source->typical))
+                                                   .Add("max", Json::Number(source->maximum))
+                                             : Json::Null());
+        json.Add("unloaded_typical", Json::Number(numbers.unloadedTypical));
+        json.Add("load", numbers.loadItself
+                             ? Json::Object()
+                                   .Add("current", Json::Number(numbers.loadItself->amperes))
+                                   .Add("power", Json::Number(numbers.loadItself->watts))
+                             : Json::Null());
+    }
     return Answer(arguments, streams, kAnswered, json, text);
 }
 
 constexpr std::string_view kHelp =
     "用法：\n"
-    "  ohmira-cli parts divider   --r1 R --r2 R [--vin V] [--vout V] [--series S | --tolerance P]\n"
+    "  ohmira-cli parts divider   --r1 R --r2 R [--vin V] [--vout V] [--load R] [--series S | "
+    "--tolerance P]\n"
     "  ohmira-cli parts parallel  --r1 R --r2 R [--total R] [--across V] [--series S | --tolerance "
     "P]\n"
-    "  ohmira-cli parts regulator --r1 R --r2 R [--vout V] [--series S | --tolerance P]\n"
+    "  ohmira-cli parts regulator --r1 R --r2 R [--vout V] [--device NAME | 自定义器件] "
+    "[--series S | --tolerance P]\n"
     "\n"
     "R1、R2 "
     "对应的实际元件，与“元件与公差”窗口相同：系列中最近的标准值（或给定值本身按所给公差），\n"
@@ -240,13 +322,24 @@ constexpr std::string_view kHelp =
     "  --across V     并联两端的电压，用于电流与功率，例：--across 5\n"
     "  --series S     元件取该系列最近的标准值：E3 … E192，默认 E24，例：--series E96\n"
     "  --tolerance P  元件取给定值本身，公差 P%，例：--tolerance 1\n"
+    "  --load R       分压器：R2 两端的负载，可带公差（无公差按精确计），例：--load \"10k 1%\"\n"
+    "  --device NAME  稳压器的器件，名称见 ohmira-cli devices，例：--device LM317\n"
+    "自定义器件（不给 --device；未给的参数取计算器自带器件的数值）：\n"
+    "  --kind K           three-terminal 或 feedback，例：--kind feedback\n"
+    "  --vref MIN/TYP/MAX 基准电压，例：--vref 1.2/1.25/1.3\n"
+    "  --pin-current T/M  引脚电流的典型值/最大值，例：--pin-current 50u/100u\n"
+    "  --min-load I       最小负载电流，例：--min-load 10m\n"
+    "  --negative         负压器件，例：--negative\n"
     "  --json         输出 JSON：{\"parts\": [{\"role\", \"ohms\", \"series\", "
     "\"tolerance_percent\", "
-    "\"bands\", \"codes\", \"current\", \"power\", \"rating\"}], \"result\"}\n"
+    "\"bands\", \"codes\", \"current\", \"power\", \"rating\"}], \"result\", "
+    "\"source_resistance\"（分压器）, \"device\"（稳压器）}\n"
     "\n"
     "示例：\n"
     "  ohmira-cli parts divider --vin 12 --r1 4k7 --r2 3k3\n"
-    "  ohmira-cli parts regulator --r1 240 --r2 720 --series E96\n";
+    "  ohmira-cli parts regulator --r1 240 --r2 720 --series E96\n"
+    "  ohmira-cli parts divider --vin 12 --r1 10k --r2 3k3 --load 100k\n"
+    "  ohmira-cli parts regulator --r1 240 --r2 750 --device LM1117-ADJ\n";
 
 }  // namespace
 

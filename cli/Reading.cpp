@@ -1,8 +1,10 @@
 #include "cli/Reading.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "cli/Arguments.h"
 #include "cli/Output.h"
@@ -32,6 +34,68 @@ std::string_view TrimmedBlanks(std::string_view text) {
     return text;
 }
 
+// A voltage's or current's figure: a sign, the figure as a resistance's
+// would read, its unit letter optional; µ (or u) before it for micro.
+double ReadQuantity(std::string_view text, std::string_view what, char unit,
+                    std::string_view quantity) {
+    std::string_view figure = TrimmedBlanks(text);
+    double sign = 1;
+    if (!figure.empty() && (figure.front() == '-' || figure.front() == '+')) {
+        sign = figure.front() == '-' ? -1 : 1;
+        figure.remove_prefix(1);
+    }
+    const char lower = char(std::tolower(static_cast<unsigned char>(unit)));
+    if (!figure.empty() && (figure.back() == unit || figure.back() == lower)) {
+        figure.remove_suffix(1);
+        figure = TrimmedBlanks(figure);
+    }
+    double scale = 1;
+    for (const std::string_view micro : {"µ", "μ", "u"}) {
+        if (unit == 'A' && figure.size() > micro.size() && figure.ends_with(micro)) {
+            figure.remove_suffix(micro.size());
+            scale = 1e-6;
+            break;
+        }
+    }
+    // The figure reads as a resistance's would; 0 V is a voltage all the same.
+    const NotationReading reading = ReadResistanceNotation(figure, '.');
+    if (reading.IsRead() || reading.verdict == NotationVerdict::BelowRange)
+        return sign * reading.ohms * scale;
+    if (reading.verdict == NotationVerdict::AboveRange && std::isfinite(reading.ohms))
+        return sign * reading.ohms * scale;
+    throw UsageError(Named(what, text) + "不是" + std::string(quantity) + "写法");
+}
+
+struct BandWords {
+    BandColour colour;
+    std::string_view chinese;
+    std::string_view english;
+    std::string_view englishToo;
+};
+
+constexpr std::array<BandWords, 13> kBandWords = {{
+    {BandColour::Black, "黑", "black", ""},
+    {BandColour::Brown, "棕", "brown", ""},
+    {BandColour::Red, "红", "red", ""},
+    {BandColour::Orange, "橙", "orange", ""},
+    {BandColour::Yellow, "黄", "yellow", ""},
+    {BandColour::Green, "绿", "green", ""},
+    {BandColour::Blue, "蓝", "blue", ""},
+    {BandColour::Violet, "紫", "violet", "purple"},
+    {BandColour::Grey, "灰", "grey", "gray"},
+    {BandColour::White, "白", "white", ""},
+    {BandColour::Gold, "金", "gold", ""},
+    {BandColour::Silver, "银", "silver", ""},
+    {BandColour::Pink, "粉", "pink", ""},
+}};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 double ReadOhms(std::string_view text, std::string_view what) {
@@ -46,23 +110,11 @@ double ReadOhms(std::string_view text, std::string_view what) {
 }
 
 double ReadVolts(std::string_view text, std::string_view what) {
-    std::string_view figure = TrimmedBlanks(text);
-    double sign = 1;
-    if (!figure.empty() && (figure.front() == '-' || figure.front() == '+')) {
-        sign = figure.front() == '-' ? -1 : 1;
-        figure.remove_prefix(1);
-    }
-    if (!figure.empty() && (figure.back() == 'V' || figure.back() == 'v')) {
-        figure.remove_suffix(1);
-        figure = TrimmedBlanks(figure);
-    }
-    // The figure reads as a resistance's would; 0 V is a voltage all the same.
-    const NotationReading reading = ReadResistanceNotation(figure, '.');
-    if (reading.IsRead() || reading.verdict == NotationVerdict::BelowRange)
-        return sign * reading.ohms;
-    if (reading.verdict == NotationVerdict::AboveRange && std::isfinite(reading.ohms))
-        return sign * reading.ohms;
-    throw UsageError(Named(what, text) + "不是电压写法");
+    return ReadQuantity(text, what, 'V', "电压");
+}
+
+double ReadAmps(std::string_view text, std::string_view what) {
+    return ReadQuantity(text, what, 'A', "电流");
 }
 
 ESeries ReadSeries(std::string_view text) {
@@ -106,6 +158,30 @@ double ReadPercent(std::string_view text, std::string_view what) {
         throw UsageError(Named(what, text) + "须是 0 至 100 之间的百分数");
     }
     return value;
+}
+
+std::string_view BandName(BandColour colour) {
+    for (const BandWords& words : kBandWords)
+        if (words.colour == colour) return words.chinese;
+    return {};
+}
+
+std::optional<BandColour> BandNamed(std::string_view name) {
+    for (const BandWords& words : kBandWords) {
+        if (name == words.chinese || SameLetters(name, words.english) ||
+            SameLetters(name, words.englishToo))
+            return words.colour;
+    }
+    return std::nullopt;
+}
+
+std::string BandNameList() {
+    std::string chinese, english;
+    for (const BandWords& words : kBandWords) {
+        chinese += (chinese.empty() ? "" : " ") + std::string(words.chinese);
+        english += (english.empty() ? "" : " ") + std::string(words.english);
+    }
+    return chinese + "（" + english + "）";
 }
 
 std::vector<double> ReadStock(const std::string& path, Streams& streams) {

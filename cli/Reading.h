@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "core/PartMarking.h"
 #include "core/Series.h"
 
 namespace ohmira::cli {
@@ -20,6 +21,9 @@ double ReadOhms(std::string_view text, std::string_view what);
 // A voltage, its unit V optional, its figure as a resistance's ("12", "3.3 V",
 // "500m"), a sign allowed.
 double ReadVolts(std::string_view text, std::string_view what);
+// A current, its unit A optional, its figure as a voltage's, with µ (or u)
+// for micro as well: "5m", "5 mA", "50u", "50 µA".
+double ReadAmps(std::string_view text, std::string_view what);
 // E3 .. E192, in any case.
 ESeries ReadSeries(std::string_view text);
 // A whole number from `lowest` to `highest`.
@@ -32,6 +36,14 @@ struct OhmsRange {
 OhmsRange ReadOhmsRange(std::string_view text, std::string_view what);
 // A tolerance in per cent, "5" or "5%".
 double ReadPercent(std::string_view text, std::string_view what);
+
+// A band colour as the parts view and the marking reader name it: "黄".
+std::string_view BandName(BandColour colour);
+// A band colour by that name or its English one in any case ("yellow",
+// "violet" or "purple", "grey" or "gray"); nothing for any other word.
+std::optional<BandColour> BandNamed(std::string_view name);
+// Every colour's names, for a message: "黑 棕 … 粉（black brown … pink）".
+std::string BandNameList();
 
 // The values of a stock file ("-": standard input), distinct and ascending.
 // Its unreadable items are named on standard error by line; a file that

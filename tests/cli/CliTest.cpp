@@ -3,6 +3,8 @@
 // and solve against the core's solve commands on the differential set.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <random>
 #include <string>
@@ -13,9 +15,12 @@
 #include "cli/Commands.h"
 #include "core/Circuit.h"
 #include "core/ErrorBoxTexts.h"
+#include "core/MarkingReader.h"
 #include "core/ParallelCalc.h"
 #include "core/RegulatorCalc.h"
 #include "core/SeriesDividerCalc.h"
+#include "core/circuits/Divider.h"
+#include "core/circuits/RegulatorDevices.h"
 #include "core/number/NumberRules.h"
 #include "number/AcceptedTexts.h"
 
@@ -345,6 +350,109 @@ const CliCase kCases[] = {
      "",
      "ohmira-cli：--range 的值“1k-2k”须写成 下限..上限\n用法见 ohmira-cli pairs --help\n"},
 
+    // pairs for a device, under a load
+    {"PairsForTheLm1117",
+     {"pairs", "regulator", "--vout", "5", "--device", "lm1117-ADJ", "--count", "2"},
+     0,
+     "目标：Vout 5 V，E24，器件 LM1117-ADJ\n"
+     "   R1     R2     Vout    误差           公差范围     功率\n"
+     "160 Ω  470 Ω   4.95 V  -1.00%  4.416 V – 5.537 V  29.1 mW\n"
+     "130 Ω  390 Ω  5.023 V  +0.47%  4.479 V – 5.617 V  36.5 mW\n",
+     ""},
+    {"PairsForANegativeDevice",
+     {"pairs", "regulator", "--vout", "5", "--device", "LM337", "--count", "2"},
+     0,
+     "目标：Vout 5 V（负压器件：按 -5 V），E24，器件 LM337\n"
+     "   R1     R2      Vout    误差              公差范围     功率\n"
+     "110 Ω  330 Ω  -5.021 V  +0.43%  -5.645 V 至 -4.478 V  43.1 mW\n"
+     "100 Ω  300 Ω  -5.019 V  +0.39%  -5.642 V 至 -4.476 V  47.4 mW\n",
+     ""},
+    {"PairsForAnOwnFeedbackDevice",
+     {"pairs", "regulator", "--vout", "3.3", "--kind", "feedback", "--vref", "0.788/0.8/0.812",
+      "--pin-current", "0/0.1u", "--count", "2"},
+     0,
+     "目标：Vout 3.3 V，E24，器件 自定义器件\n"
+     "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n"
+     "    R1     R2     Vout    误差           公差范围     功率\n"
+     "240 kΩ  75 kΩ   3.36 V  +1.82%  3.069 V – 3.709 V  27.3 µW\n"
+     "180 kΩ  56 kΩ  3.371 V  +2.16%   3.08 V – 3.716 V  36.7 µW\n",
+     ""},
+    {"PairsOwnReferenceOutOfOrder",
+     {"pairs", "regulator", "--vout", "5", "--vref", "1.3/1.25/1.2"},
+     1,
+     "",
+     "自定义器件的基准电压须为 0 < 最小值 ≤ 典型值 ≤ 最大值，请更正\n"},
+    {"PairsOwnPinCurrentOutOfOrder",
+     {"pairs", "regulator", "--vout", "5", "--pin-current", "100µA/50µA"},
+     1,
+     "",
+     "自定义器件的引脚电流典型值超过最大值，请更正\n"},
+    {"PairsOwnReferenceOfTwoFigures",
+     {"pairs", "regulator", "--vout", "5", "--vref", "1.2/1.3"},
+     2,
+     "",
+     "ohmira-cli：--vref 的值“1.2/1.3”须写成 最小/典型/最大，例：1.2/1.25/1.3\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsUnreadablePinCurrent",
+     {"pairs", "regulator", "--vout", "5", "--pin-current", "50x/100u"},
+     2,
+     "",
+     "ohmira-cli：--pin-current 的值“50x”不是电流写法\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsUnknownKind",
+     {"pairs", "regulator", "--vout", "5", "--kind", "ldo"},
+     2,
+     "",
+     "ohmira-cli：--kind 的值“ldo”应为 three-terminal 或 feedback\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsUnknownDevice",
+     {"pairs", "regulator", "--vout", "5", "--device", "LM7805"},
+     2,
+     "",
+     "ohmira-cli：未知器件“LM7805”：应为 "
+     "default、LM317、LM350、LM338、LM1117-ADJ、LM337、TL431、FB-0.6、FB-0.8（见 ohmira-cli "
+     "devices）\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsDeviceAndOwnFiguresTogether",
+     {"pairs", "regulator", "--vout", "5", "--device", "LM317", "--min-load", "1m"},
+     2,
+     "",
+     "ohmira-cli：--device 与 --min-load 只能选一个：自定义器件不给 --device\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsDeviceIsTheRegulators",
+     {"pairs", "divider", "--vin", "12", "--vout", "5", "--device", "LM317"},
+     2,
+     "",
+     "ohmira-cli：选项 --device 不属于 divider\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsUnderALoadAndABound",
+     {"pairs", "divider", "--vin", "12", "--vout", "3.3", "--load", "100k", "--max-source", "10k",
+      "--count", "2"},
+     0,
+     "目标：带负载 Vout 3.3 V（Vin 12 V，负载 R_L 100 kΩ，R1∥R2 ≤ 10 kΩ），E24\n"
+     "    R1      R2  带负载 Vout    误差     带负载公差范围  带负载功率\n"
+     " 22 kΩ  9.1 kΩ      3.299 V  -0.03%  3.075 V – 3.533 V     3.44 mW\n"
+     "3.9 kΩ  1.5 kΩ      3.298 V  -0.07%   3.065 V – 3.54 V     19.4 mW\n",
+     ""},
+    {"PairsBoundOutOfReach",
+     {"pairs", "divider", "--vin", "12", "--vout", "3.3", "--max-source", "100", "--count", "2"},
+     1,
+     "",
+     "R1+R2 不低于 1 kΩ 时此 Vout 需 R1∥R2 至少 199.4 Ω，超过上限 100 "
+     "Ω；请放宽上限或降低范围下限\n"},
+    {"PairsLoadIsTheDividers",
+     {"pairs", "parallel", "--total", "1k", "--load", "10k"},
+     2,
+     "",
+     "ohmira-cli：选项 --load 不属于 parallel\n"
+     "用法见 ohmira-cli pairs --help\n"},
+    {"PairsUnreadableLoad",
+     {"pairs", "divider", "--vin", "12", "--vout", "5", "--load", "10q"},
+     2,
+     "",
+     "ohmira-cli：--load 的值“10q”不是阻值写法\n"
+     "用法见 ohmira-cli pairs --help\n"},
+
     // parts
     {"PartsOfADivider",
      {"parts", "divider", "--vin", "12", "--r1", "4k7", "--r2", "3k3"},
@@ -379,6 +487,186 @@ const CliCase kCases[] = {
      2,
      "",
      "ohmira-cli：--series 与 --tolerance 只能选一个\n用法见 ohmira-cli parts --help\n"},
+
+    // parts for a device, under a load
+    {"PartsOfADividerUnderALoad",
+     {"parts", "divider", "--vin", "12", "--r1", "10k", "--r2", "3k3", "--load", "100k 1%"},
+     0,
+     "R1  10 kΩ  E24 ±5%（给定 10 kΩ，0.0%）  色环 棕 黑 橙 金    SMD 103\n"
+     "R2  3.3 kΩ  E24 ±5%（给定 3.3 kΩ，0.0%）  色环 橙 橙 红 金    SMD 332\n"
+     "带负载 Vout：最小 2.693 V（-7.3%），典型 2.905 V，最大 3.128 V（+7.7%）\n"
+     "空载 Vout 2.977 V，负载使其下降 72.09 mV（-2.4%）\n"
+     "输出源电阻 R1∥R2（不含负载）：最小 2.357 kΩ，典型 2.481 kΩ，最大 2.605 kΩ\n"
+     "R1：电流 909 µA，功率 8.27 mW，额定 1/16 W\n"
+     "R2：电流 880 µA，功率 2.56 mW，额定 1/16 W\n"
+     "负载 R_L：电流 29.1 µA，功率 84.4 µW\n",
+     ""},
+    {"PartsForADeviceSayWhatItNeeds",
+     {"parts", "regulator", "--r1", "470", "--r2", "750", "--device", "LM317"},
+     0,
+     "R1  470 Ω  E24 ±5%（给定 470 Ω，0.0%）  色环 黄 紫 棕 金    SMD 471\n"
+     "R2  750 Ω  E24 ±5%（给定 750 Ω，0.0%）  色环 紫 绿 棕 金    SMD 751\n"
+     "Vout：最小 2.968 V（-9.6%），典型 3.282 V，最大 3.672 V（+11.9%）\n"
+     "R1：电流 2.66 mA，功率 3.32 mW，额定 1/16 W\n"
+     "R2：电流 2.71 mA，功率 5.51 mW，额定 1/16 W\n"
+     "提示：R1 电流 2.66 mA，低于所选器件的最小负载电流 10 mA\n"
+     "器件：LM317\n",
+     ""},
+    {"PartsForAFeedbackDeviceSayWhichResistorGoesWhere",
+     {"parts", "regulator", "--r1", "240k", "--r2", "75k", "--device", "FB-0.8"},
+     0,
+     "R1  240 kΩ  E24 ±5%（给定 240 kΩ，0.0%）  色环 红 黄 黄 金    SMD 244\n"
+     "R2  75 kΩ  E24 ±5%（给定 75 kΩ，0.0%）  色环 紫 绿 橙 金    SMD 753\n"
+     "Vout：最小 3.085 V（-8.2%），典型 3.36 V，最大 3.691 V（+9.9%）\n"
+     "R1：电流 10.7 µA，功率 27.3 µW，额定 1/16 W\n"
+     "R2：电流 10.7 µA，功率 8.53 µW，额定 1/16 W\n"
+     "器件：FB-0.8\n"
+     "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n",
+     ""},
+    {"PartsOwnReferenceOutOfOrder",
+     {"parts", "regulator", "--r1", "240", "--r2", "750", "--vref", "1.3/1.25/1.2"},
+     1,
+     "",
+     "自定义器件的基准电压须为 0 < 最小值 ≤ 典型值 ≤ 最大值，请更正\n"},
+    {"PartsLoadIsTheDividers",
+     {"parts", "regulator", "--r1", "240", "--r2", "750", "--load", "1k"},
+     2,
+     "",
+     "ohmira-cli：选项 --load 不属于 regulator\n"
+     "用法见 ohmira-cli parts --help\n"},
+    {"PartsUnreadableLoad",
+     {"parts", "divider", "--r1", "1k", "--r2", "1k", "--load", "1N4148"},
+     2,
+     "",
+     "ohmira-cli：--load 的值“1N4148”不是阻值写法\n"
+     "用法见 ohmira-cli parts --help\n"},
+
+    // decode: bands by name, printed codes, the marking reader's refusals
+    {"DecodeFourBands",
+     {"decode", "黄", "紫", "红", "金"},
+     0,
+     "阻值：4.7 kΩ（色环）\n"
+     "公差：±5%    温度系数：未标\n"
+     "系列：E24\n",
+     ""},
+    {"DecodeBandsWrittenTogether",
+     {"decode", "黄紫红金"},
+     0,
+     "阻值：4.7 kΩ（色环）\n"
+     "公差：±5%    温度系数：未标\n"
+     "系列：E24\n",
+     ""},
+    {"DecodeEnglishBandsThatReadBothWays",
+     {"decode", "brown", "black", "black", "red", "Brown"},
+     0,
+     "阻值：10 kΩ（色环）\n"
+     "公差：±1%    温度系数：未标\n"
+     "系列：E96\n"
+     "反向读作 棕 红 黑 黑 棕：120 Ω ±1% E12\n",
+     ""},
+    {"DecodeSixBandsGiveTheTemperatureCoefficient",
+     {"decode", "棕", "黑", "黑", "红", "棕", "棕"},
+     0,
+     "阻值：10 kΩ（色环）\n"
+     "公差：±1%    温度系数：100 ppm/K\n"
+     "系列：E96\n",
+     ""},
+    {"DecodeThreeBandsMarkNoTolerance",
+     {"decode", "红", "红", "红"},
+     0,
+     "阻值：2.2 kΩ（色环）\n"
+     "公差：±20%（三环不标公差）    温度系数：未标\n"
+     "系列：E6\n",
+     ""},
+    {"DecodeBandsOutsideTheSeries",
+     {"decode", "黄", "黄", "红", "金"},
+     0,
+     "阻值：4.4 kΩ（色环）\n"
+     "公差：±5%    温度系数：未标\n"
+     "不在标准系列中（常因读错一环）；最接近的标准值：E24 4.3 kΩ / 4.7 kΩ；E96 4.32 kΩ / 4.42 kΩ\n",
+     ""},
+    {"DecodeACodeOfTwoMarkings",
+     {"decode", "10R"},
+     0,
+     "可读作两种标记，不作猜测：EIA-96 代码 1.24 Ω；R 作小数点的代码 10 Ω\n"
+     "请看元件的种类或改用色环、另一种写法确认\n",
+     ""},
+    {"DecodeAnEia96Code",
+     {"decode", "01C"},
+     0,
+     "阻值：10 kΩ（EIA-96 代码）\n"
+     "公差：代码未标    温度系数：未标\n"
+     "系列：E96\n",
+     ""},
+    {"DecodeTheZeroOhmLink",
+     {"decode", "0"},
+     0,
+     "零欧姆跳线（0 Ω）：一段导线，不是电路里的电阻\n",
+     ""},
+    {"DecodeRefusesGoldAsTheFirstDigit",
+     {"decode", "金", "红", "紫", "黄"},
+     1,
+     "",
+     "第 1 环“金”不能作数字环\n"},
+    {"DecodeRefusesAWordThatIsNoColour",
+     {"decode", "黄", "紫", "lime", "金"},
+     1,
+     "",
+     "“lime”不是色环颜色（可用：黑 棕 红 橙 黄 绿 蓝 紫 灰 白 金 银 粉（black brown red orange "
+     "yellow green blue violet grey white gold silver pink））\n"},
+    {"DecodeRefusesTwoBands", {"decode", "red", "red"}, 1, "", "色环须为 3 到 6 环\n"},
+    {"DecodeRefusesAnUnreadableCode",
+     {"decode", "ABC"},
+     1,
+     "",
+     "读不出“ABC”：可输入 472、4701、4R7、4K7、01C，或色环颜色 黑 棕 红 橙 黄 绿 蓝 紫 灰 白 金 银 "
+     "粉（black brown red orange yellow green blue violet grey white gold silver pink）\n"},
+    {"DecodeReadsOneCode",
+     {"decode", "472", "103"},
+     2,
+     "",
+     "ohmira-cli：decode 只读一个印字代码，多余的参数“103”\n"
+     "用法见 ohmira-cli decode --help\n"},
+    {"DecodeNeedsAMarking",
+     {"decode"},
+     2,
+     "",
+     "ohmira-cli：decode 需要色环颜色或一个印字代码\n"
+     "用法见 ohmira-cli decode --help\n"},
+
+    // devices
+    {"DevicesListsThePresets",
+     {"devices"},
+     0,
+     "名称        窗口中的名称        类型              基准电压 最小/典型/最大  引脚电流 "
+     "典型/最大  最小负载  资料来源\n"
+     "default     计算器自带          三端可调           1.2 V / 1.25 V / 1.3 V      50 µA / 100 "
+     "µA      5 mA  计算器自带（1.25 V、50 µA），公差范围同“元件与公差”窗口\n"
+     "LM317       LM317               三端可调           1.2 V / 1.25 V / 1.3 V      50 µA / 100 "
+     "µA     10 mA  Texas Instruments, LM317 3-Pin Adjustable Regulator, SLVS044\n"
+     "LM350       LM350               三端可调           1.2 V / 1.25 V / 1.3 V      50 µA / 100 "
+     "µA      5 mA  Texas Instruments, LM150/LM350A/LM350 3-Amp Adjustable Regulators, SNVS772\n"
+     "LM338       LM338               三端可调         1.19 V / 1.24 V / 1.29 V      45 µA / 100 "
+     "µA     10 mA  Texas Instruments, LM138 and LM338 5-Amp Adjustable Regulators, SNVS771\n"
+     "LM1117-ADJ  LM1117-ADJ          三端可调          1.2 V / 1.25 V / 1.29 V      60 µA / 120 "
+     "µA      5 mA  Texas Instruments, LM1117 800-mA Low-Dropout Linear Regulator, SNOS412\n"
+     "LM337       LM337               三端可调，负压     1.2 V / 1.25 V / 1.3 V      65 µA / 100 "
+     "µA     10 mA  Texas Instruments, LM337 3-Terminal Adjustable Negative Regulators, SLVS047\n"
+     "TL431       TL431               反馈型          2.44 V / 2.495 V / 2.55 V         2 µA / 4 "
+     "µA         —  Texas Instruments, TL431, TL432 Precision Programmable Reference, SLVS543\n"
+     "FB-0.6      0.6 V 反馈（通用）  反馈型           594 mV / 600 mV / 606 mV        0 A / 100 "
+     "nA         —  通用占位（±1%）：请换成所用转换器数据手册的数值\n"
+     "FB-0.8      0.8 V 反馈（通用）  反馈型           792 mV / 800 mV / 808 mV        0 A / 100 "
+     "nA         —  通用占位（±1%）：请换成所用转换器数据手册的数值\n"
+     "三端可调：基准电压在 R1 两端，R1 电流不低于最小负载；反馈型：基准电压在下电阻 R2 "
+     "两端，分压电流不低于引脚电流最大值的 100 倍。\n",
+     ""},
+    {"DevicesTakeNoWord",
+     {"devices", "LM317"},
+     2,
+     "",
+     "ohmira-cli：多余的参数“LM317”\n"
+     "用法见 ohmira-cli devices --help\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),
@@ -401,8 +689,6 @@ TEST(CommandLineHelp, ListsEverySubcommandOfTheTableAndNoOther) {
                 << command.name << " --" << option.name;
         EXPECT_NE(own.out.find("示例"), std::string::npos) << command.name;
     }
-    EXPECT_EQ(ran.out.find("decode"), std::string::npos);
-    EXPECT_EQ(ran.out.find("devices"), std::string::npos);
 }
 
 // ------------------------------------------------------------ JSON
@@ -544,6 +830,198 @@ TEST(CommandLineJson, PartsGiveEachPartAndTheResult) {
     EXPECT_DOUBLE_EQ(json["result"]["typical"].number, 12 * 3300 / 8000.0);
     EXPECT_LT(json["result"]["min"].number, json["result"]["typical"].number);
     EXPECT_GT(json["result"]["max"].number, json["result"]["typical"].number);
+}
+
+TEST(CommandLineJson, DecodeGivesEachReading) {
+    const Ran four = RunCli({"decode", "黄", "紫", "红", "金", "--json"});
+    EXPECT_EQ(four.status, 0);
+    const JsonValue part = JsonOf(four);
+    EXPECT_EQ(part["ohms"].number, 4700);
+    EXPECT_EQ(part["tolerance_percent"].number, 5);
+    EXPECT_TRUE(part["tempco_ppm_per_k"].IsNull());
+    EXPECT_EQ(part["series"].text, "E24");
+    ASSERT_EQ(part["readings"].items.size(), 1u);
+    EXPECT_EQ(part["readings"].items[0]["kind"].text, "bands");
+    EXPECT_TRUE(part["problem"].IsNull());
+
+    // The bands read from the other end are a second reading.
+    const JsonValue both =
+        JsonOf(RunCli({"decode", "brown", "black", "black", "red", "brown", "--json"}));
+    EXPECT_EQ(both["ohms"].number, 10000);
+    ASSERT_EQ(both["readings"].items.size(), 2u);
+    EXPECT_FALSE(both["readings"].items[0]["reversed"].boolean);
+    EXPECT_TRUE(both["readings"].items[1]["reversed"].boolean);
+    EXPECT_EQ(both["readings"].items[1]["ohms"].number, 120);
+
+    // A text that is two markings gives no one value.
+    const JsonValue two = JsonOf(RunCli({"decode", "10R", "--json"}));
+    EXPECT_TRUE(two["ohms"].IsNull());
+    ASSERT_EQ(two["readings"].items.size(), 2u);
+    const MarkingReading core = ReadCode("10R");
+    for (std::size_t i = 0; i < core.parts.size(); ++i)
+        EXPECT_EQ(two["readings"].items[i]["ohms"].number, core.parts[i].ohms);
+
+    const JsonValue tempco =
+        JsonOf(RunCli({"decode", "棕", "黑", "黑", "红", "棕", "棕", "--json"}));
+    EXPECT_EQ(tempco["tempco_ppm_per_k"].number, 100);
+    EXPECT_EQ(tempco["tolerance_percent"].number, 1);
+
+    const Ran refused = RunCli({"decode", "金", "红", "紫", "黄", "--json"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(JsonOf(refused)["readings"].items.empty());
+    EXPECT_EQ(JsonOf(refused)["problem"].text, "第 1 环“金”不能作数字环");
+}
+
+TEST(CommandLineJson, DevicesAreTheCoresPresetsByTheirNames) {
+    const JsonValue json = JsonOf(RunCli({"devices", "--json"}));
+    const std::span<const DeviceFigures> presets = RegulatorDevicePresets();
+    const std::vector<std::string> names = {"default", "LM317", "LM350",  "LM338", "LM1117-ADJ",
+                                            "LM337",   "TL431", "FB-0.6", "FB-0.8"};
+    ASSERT_EQ(json["devices"].items.size(), presets.size());
+    ASSERT_EQ(names.size(), presets.size());
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const JsonValue& device = json["devices"].items[i];
+        const DeviceFigures& preset = presets[i];
+        EXPECT_EQ(device["name"].text, names[i]);
+        EXPECT_EQ(device["window_name"].text, preset.name);
+        EXPECT_EQ(device["kind"].text,
+                  preset.kind == DeviceKind::Feedback ? "feedback" : "three-terminal");
+        EXPECT_EQ(device["sign"].number, preset.sign);
+        ASSERT_EQ(device["vref"].items.size(), 3u);
+        EXPECT_EQ(device["vref"].items[0].number, preset.reference.minimum);
+        EXPECT_EQ(device["vref"].items[1].number, preset.reference.typical);
+        EXPECT_EQ(device["vref"].items[2].number, preset.reference.maximum);
+        ASSERT_EQ(device["pin_current"].items.size(), 2u);
+        EXPECT_EQ(device["pin_current"].items[0].number, preset.pinTypical);
+        EXPECT_EQ(device["pin_current"].items[1].number, preset.pinMaximum);
+        EXPECT_EQ(device["min_load"].number, preset.minimumLoad);
+        EXPECT_FALSE(device["source"].text.empty());
+        // Each is chosen by that name, in any case.
+        std::string lower = names[i];
+        for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(RunCli({"pairs", "regulator", "--vout", "12", "--device", lower, "--count", "1"})
+                      .status,
+                  0)
+            << names[i];
+    }
+}
+
+// The pairs for a device are the regulator pair finder's around it, each R1
+// drawing what the device needs.
+TEST(CommandLineJson, PairsForADeviceDrawItsLeastCurrent) {
+    struct DeviceCase {
+        std::vector<std::string> options;
+        DeviceFigures device;
+    };
+    DeviceFigures own = CalculatorsOwnDevice();
+    own.name = "自定义器件";
+    own.kind = DeviceKind::Feedback;
+    own.reference = {0.788, 0.8, 0.812};
+    own.pinTypical = 1e-6;
+    own.pinMaximum = 2e-6;
+    const DeviceCase cases[] = {
+        {{"--device", "LM1117-ADJ"}, RegulatorDevicePresets()[4]},
+        {{"--device", "LM337"}, RegulatorDevicePresets()[5]},
+        {{"--device", "TL431"}, RegulatorDevicePresets()[6]},
+        {{"--kind", "feedback", "--vref", "788m/0.8/0.812 V", "--pin-current", "1u/2 µA"}, own},
+    };
+    for (const DeviceCase& c : cases) {
+        std::vector<std::string> args = {"pairs", "regulator", "--vout", "5"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back("--json");
+        const Ran ran = RunCli(args);
+        ASSERT_EQ(ran.status, 0) << c.device.name << ": " << ran.err;
+        const JsonValue json = JsonOf(ran);
+        Circuit circuit(CircuitKind::Regulator);
+        circuit.Read(Role::Goal, "5", kFullStopFormat);
+        circuit = circuit.WithDevice(c.device);
+        const PairAnswer answer = circuit.FindPairs(circuit.DefaultPairSearch());
+        ASSERT_EQ(json["rows"].items.size(), answer.rows.size()) << c.device.name;
+        ASSERT_FALSE(answer.rows.empty());
+        const double least = LeastDividerCurrent(c.device);
+        for (std::size_t i = 0; i < answer.rows.size(); ++i) {
+            const JsonValue& row = json["rows"].items[i];
+            const StandardPair& pair = answer.rows[i].pair;
+            EXPECT_EQ(row["r1"]["ohms"].number, pair.r1);
+            EXPECT_EQ(row["r2"]["ohms"].number, pair.r2);
+            EXPECT_EQ(row["result"].number, pair.result);
+            const double vref = c.device.reference.typical;
+            const double upper = c.device.kind == DeviceKind::ThreeTerminal
+                                     ? vref / pair.r1
+                                     : vref / pair.r2 + c.device.pinTypical;
+            EXPECT_DOUBLE_EQ(row["r1_current"].number, c.device.sign * upper);
+            EXPECT_GE(std::abs(row["r1_current"].number), least) << c.device.name;
+        }
+    }
+    // The done-when: every R1 the LM1117-ADJ is offered draws 5 mA or more.
+    const JsonValue lm1117 =
+        JsonOf(RunCli({"pairs", "regulator", "--vout", "5", "--device", "LM1117-ADJ", "--json"}));
+    EXPECT_EQ(lm1117["device"].text, "LM1117-ADJ");
+    for (const JsonValue& row : lm1117["rows"].items) EXPECT_GE(row["r1_current"].number, 5e-3);
+    // Without the limit an R1 that draws less is offered too.
+    const JsonValue free =
+        JsonOf(RunCli({"pairs", "regulator", "--vout", "5", "--device", "LM1117-ADJ",
+                       "--no-min-load", "--count", "100", "--json"}));
+    bool less = false;
+    for (const JsonValue& row : free["rows"].items) less = less || row["r1_current"].number < 5e-3;
+    EXPECT_TRUE(less);
+
+    const Ran refused =
+        RunCli({"pairs", "regulator", "--vout", "5", "--pin-current", "2u/1u", "--json"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(JsonOf(refused)["rows"].items.empty());
+    EXPECT_EQ(JsonOf(refused)["problem"].text, "自定义器件的引脚电流典型值超过最大值，请更正");
+}
+
+TEST(CommandLineJson, PairsUnderALoadAreTheDividerFindersUnderIt) {
+    const JsonValue json = JsonOf(RunCli({"pairs", "divider", "--vin", "12", "--vout", "3.3",
+                                          "--load", "47k", "--max-source", "4k7", "--json"}));
+    Circuit circuit(CircuitKind::Divider);
+    circuit.Read(Role::Vin, "12", kFullStopFormat);
+    circuit.Read(Role::Goal, "3.3", kFullStopFormat);
+    PairSearch search = circuit.DefaultPairSearch();
+    search.dividerLoad = 47e3;
+    search.highestSourceResistance = 4.7e3;
+    const PairAnswer answer = circuit.FindPairs(search);
+    ASSERT_FALSE(answer.rows.empty());
+    ASSERT_EQ(json["rows"].items.size(), answer.rows.size());
+    for (std::size_t i = 0; i < answer.rows.size(); ++i) {
+        const JsonValue& row = json["rows"].items[i];
+        const StandardPair& pair = answer.rows[i].pair;
+        EXPECT_EQ(row["r1"]["ohms"].number, pair.r1);
+        EXPECT_EQ(row["r2"]["ohms"].number, pair.r2);
+        EXPECT_DOUBLE_EQ(row["result"].number, *LoadedDividerVout(12, pair.r1, pair.r2, 47e3));
+        EXPECT_LE(pair.r1 * pair.r2 / (pair.r1 + pair.r2), 4.7e3);
+        EXPECT_DOUBLE_EQ(row["r1_current"].number, (12 - row["result"].number) / pair.r1);
+    }
+}
+
+TEST(CommandLineJson, PartsUnderALoadGiveTheSourceResistance) {
+    const JsonValue json = JsonOf(RunCli({"parts", "divider", "--vin", "12", "--r1", "10k", "--r2",
+                                          "3k3", "--load", "100k", "--json"}));
+    EXPECT_DOUBLE_EQ(json["result"]["typical"].number, *LoadedDividerVout(12, 10e3, 3.3e3, 100e3));
+    EXPECT_DOUBLE_EQ(json["unloaded_typical"].number, 12 * 3.3e3 / 13.3e3);
+    EXPECT_DOUBLE_EQ(json["source_resistance"]["typical"].number, 10e3 * 3.3e3 / 13.3e3);
+    EXPECT_LT(json["source_resistance"]["min"].number, json["source_resistance"]["typical"].number);
+    EXPECT_DOUBLE_EQ(json["load"]["current"].number, json["result"]["typical"].number / 100e3);
+
+    // Without a load the divider's source resistance is still said; the regulator has none.
+    const JsonValue bare =
+        JsonOf(RunCli({"parts", "divider", "--vin", "12", "--r1", "10k", "--r2", "3k3", "--json"}));
+    EXPECT_TRUE(bare.HasKey("source_resistance"));
+    EXPECT_TRUE(bare["load"].IsNull());
+    const JsonValue regulator = JsonOf(RunCli(
+        {"parts", "regulator", "--r1", "240", "--r2", "750", "--device", "LM1117-ADJ", "--json"}));
+    EXPECT_FALSE(regulator.HasKey("source_resistance"));
+    EXPECT_EQ(regulator["device"].text, "LM1117-ADJ");
+    Circuit circuit(CircuitKind::Regulator);
+    circuit.Read(Role::R1, "240", kFullStopFormat);
+    circuit.Read(Role::R2, "750", kFullStopFormat);
+    PartsChoice choice;
+    choice.chosenDevice = RegulatorDevicePresets()[4];
+    const PartsSheetNumbers numbers = circuit.Parts(choice);
+    EXPECT_EQ(regulator["result"]["typical"].number, numbers.result->typical);
+    EXPECT_EQ(regulator["result"]["min"].number, numbers.result->minimum);
 }
 
 // ------------------------------------------------------------ the differential set

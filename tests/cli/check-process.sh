@@ -45,6 +45,11 @@ expect version 0 "ohmira-cli 1.0" "" --version
 # Chinese words in the arguments reach the program whole (UTF-16 on Windows).
 expect chinese-argument 0 $'4.7 kΩ 的相邻标准阻值\n系列    下邻   误差    上邻   误差\nE24   4.7 kΩ  0.00%  4.7 kΩ  0.00%' "" \
   nearest "4.7 千欧"
+# Band names one an argument, as the done-when types them.
+expect chinese-bands 0 $'阻值：4.7 kΩ（色环）\n公差：±5%    温度系数：未标\n系列：E24' "" \
+  decode 黄 紫 红 金
+expect device-refusal 1 "" "自定义器件的引脚电流典型值超过最大值" \
+  pairs regulator --vout 5 --pin-current 100µA/50µA
 printf '10k 22k\n' >"$work/stock-in"
 stdin="$work/stock-in" expect standard-input 0 \
   $'目标：6.875 kΩ（库存，最多 2 个）\n组合           阻值       误差  电阻数\n10k ∥ 22k  6.875 kΩ    0.0000%       2\n10k           10 kΩ  +45.4545%       1' "" \
