@@ -183,20 +183,26 @@ int RunDecode(const Arguments& arguments, Streams& streams) {
     std::string text;
     if (!only) {
         std::string ways;
-        for (const MarkedPart& part : reading.parts)
-            ways += (ways.empty() ? "" : "；") + KindText(part.kind) + " " + OhmsText(part.ohms);
+        for (const MarkedPart& part : reading.parts) {
+            if (!ways.empty()) ways += "；";
+            ways += KindText(part.kind) + " " + OhmsText(part.ohms);
+        }
         text = "可读作两种标记，不作猜测：" + ways + "\n请看元件的种类或改用色环、另一种写法确认\n";
     } else {
         text = PartText(*only);
         if (reading.reversed) {
             const MarkedPart& other = *reading.reversed;
             std::string backwards;
-            for (auto colour = colours.rbegin(); colour != colours.rend(); ++colour)
-                backwards += (backwards.empty() ? "" : " ") + std::string(BandName(*colour));
+            for (auto colour = colours.rbegin(); colour != colours.rend(); ++colour) {
+                if (!backwards.empty()) backwards += ' ';
+                backwards += BandName(*colour);
+            }
             std::string kind =
                 other.tolerancePercent ? ToleranceText(*other.tolerancePercent) : std::string();
-            if (other.series)
-                kind += (kind.empty() ? "" : " ") + std::string(SeriesName(*other.series));
+            if (other.series) {
+                if (!kind.empty()) kind += ' ';
+                kind += SeriesName(*other.series);
+            }
             text += "反向读作 " + backwards + "：" + OhmsText(other.ohms) +
                     (kind.empty() ? "" : " " + kind) + "\n";
         }

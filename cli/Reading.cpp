@@ -177,9 +177,14 @@ std::optional<BandColour> BandNamed(std::string_view name) {
 
 std::string BandNameList() {
     std::string chinese, english;
+    // Appended piece by piece: GCC 12 misreads a string built at its front.
     for (const BandWords& words : kBandWords) {
-        chinese += (chinese.empty() ? "" : " ") + std::string(words.chinese);
-        english += (english.empty() ? "" : " ") + std::string(words.english);
+        if (!chinese.empty()) {
+            chinese += ' ';
+            english += ' ';
+        }
+        chinese += words.chinese;
+        english += words.english;
     }
     return chinese + "（" + english + "）";
 }

@@ -224,14 +224,13 @@ PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePe
     PartMarks marks{ColourBands(ohms, digits, tolerancePercent),
                     ToleranceColour(tolerancePercent).has_value(),
                     SmdCodes(ohms, series, tolerancePercent, digits)};
-    const auto tempco = style.temperatureCoefficientPpmK
-                            ? TemperatureCoefficientColour(*style.temperatureCoefficientPpmK)
-                            : std::nullopt;
-    if (!style.threeDigitBands && !tempco) return marks;
+    const std::optional<double> ppm = style.temperatureCoefficientPpmK;
+    const bool sixth = ppm && TemperatureCoefficientColour(*ppm);
+    if (!style.threeDigitBands && !sixth) return marks;
     // Three digits always end in a tolerance band, so a sixth has its place.
     auto fuller = ColourBands(ohms, 3, tolerancePercent);
     if (!fuller) return marks;
-    if (tempco) fuller->push_back(*tempco);
+    if (sixth) fuller->push_back(TemperatureCoefficientColour(*ppm).value_or(BandColour{}));
     marks.bands = std::move(fuller);
     marks.toleranceBand = true;
     return marks;
