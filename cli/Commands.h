@@ -1,7 +1,8 @@
 #pragma once
 // ohmira-cli's subcommands as one table: each entry its name, the line the
-// program's --help gives it, its own --help and how it runs. A new
-// subcommand is one entry in Subcommands() (cli/Cli.cpp) and its own file.
+// program's --help gives it, its own --help and how it runs; beside it what
+// the subcommands share. A new subcommand is one entry in the table in
+// cli/Cli.cpp and its own file.
 
 #include <optional>
 #include <span>
@@ -9,8 +10,8 @@
 #include <string_view>
 
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/Output.h"
+#include "cli/Streams.h"
 #include "core/circuits/RegulatorDevices.h"
 
 namespace ohmira::cli {
@@ -23,8 +24,6 @@ struct Subcommand {
     // Runs on the words read; throws UsageError for what cannot be used.
     int (*run)(const Arguments& arguments, Streams& streams);
 };
-
-std::span<const Subcommand> Subcommands();
 
 extern const Subcommand kSolveCommand;
 extern const Subcommand kNearestCommand;

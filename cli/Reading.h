@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Cli.h"
+#include "cli/Streams.h"
 #include "core/PartMarking.h"
 #include "core/Series.h"
 
