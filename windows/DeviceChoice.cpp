@@ -113,9 +113,13 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     for (NumberBox* box : {referenceMinimum_, referenceTypical_, referenceMaximum_, pinTypical_,
                            pinMaximum_, minimumLoad_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceChoice::OwnChanged);
+    minimumLoad_->setEnabled(kind_->currentIndex() != 1);
 }
 
 void DeviceChoice::OwnChanged() {
+    // A feedback divider's current is the pin current's rule; the output's
+    // minimum load belongs to the three-terminal kind alone.
+    minimumLoad_->setEnabled(kind_->currentIndex() != 1);
     RememberedOwnDevice() = OwnFigures();
     emit Changed();
 }

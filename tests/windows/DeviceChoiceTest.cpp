@@ -202,7 +202,10 @@ void DeviceChoiceTest::ownDeviceOutOfOrderKeepsTheRangeTyped() {
     QVERIFY(finder);
     ChooseDevice(finder, int(RegulatorDevicePresets().size()));
     auto* kind = ControlOf<QComboBox>(finder, "DeviceKind");
+    QVERIFY(ControlOf<QWidget>(finder, "OwnMinimumLoad")->isEnabled());
     kind->setCurrentIndex(1);  // feedback: its divider's range
+    // The output's minimum load is no feedback device's figure.
+    QVERIFY(!ControlOf<QWidget>(finder, "OwnMinimumLoad")->isEnabled());
     auto* minTotal = ControlOf<QDoubleSpinBox>(finder, "MinTotal");
     QCOMPARE(minTotal->value(), 10e3);
     minTotal->setValue(20e3);
