@@ -401,10 +401,20 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
             return QStringLiteral("R1+R2 范围的下限超过上限，请调整范围");
         case PairsProblem::NoPairInRange:
             return QStringLiteral("此 R1+R2 范围内没有电阻组合，请放宽范围");
-        case PairsProblem::GoalOutOfReach:
+        case PairsProblem::GoalOutOfReach: {
+            const QString reach = ReachText(answer.reach->lowest, answer.reach->highest,
+                                            GoalAsTaken(), circuit.RoleUnit(Role::Goal));
+            // A feedback divider's current rule bounds its lower resistor,
+            // and so the reach: the user may lift it as well as the range.
+            if (DividerCurrentBoundsPairs()) {
+                return QStringLiteral(
+                           "此 R1+R2 范围内、分压电流不低于引脚电流最大值 100 倍时 %1 只能在 %2 "
+                           "之间，请调整目标或范围，或取消该限制")
+                    .arg(GoalName(), reach);
+            }
             return QStringLiteral("此 R1+R2 范围内 %1 只能在 %2 之间，请调整目标或范围")
-                .arg(GoalName(), ReachText(answer.reach->lowest, answer.reach->highest,
-                                           GoalAsTaken(), circuit.RoleUnit(Role::Goal)));
+                .arg(GoalName(), reach);
+        }
         case PairsProblem::NoPairUnderSourceBound:
             return QStringLiteral("此 R1+R2 范围内没有 R1∥R2 不超过 %1 的组合，请放宽上限或范围")
                 .arg(ResistanceText(Search().highestSourceResistance));
@@ -424,6 +434,12 @@ QString PairFinder::ProblemLine(const PairAnswer& answer) const {
                                circuit.RoleUnit(Role::Goal)));
     }
     return {};
+}
+
+bool PairFinder::DividerCurrentBoundsPairs() const {
+    const std::optional<DeviceFigures> device = Shown().Device();
+    return device && !FitsCalculatorsFields(*device) && minimumLoad_ && minimumLoad_->isEnabled() &&
+           minimumLoad_->isChecked();
 }
 
 Circuit PairFinder::Shown() const {

@@ -46,6 +46,8 @@ private:
     QString GoalLine();
     QString GoalName() const;  // "Vout", "带负载 Vout"
     double GoalAsTaken() const;
+    // Whether a feedback device's divider-current rule is on, which bounds the reach too.
+    bool DividerCurrentBoundsPairs() const;
     void NameColumns();
     QString ProblemLine(const PairAnswer& answer) const;
     void FillTable();

@@ -142,6 +142,24 @@ void DeviceChoiceTest::feedbackRowsAreCopiedNotFilledIn() {
     QTRY_VERIFY(!load->isChecked());
 }
 
+// The TL431's 4 µA keep its lower resistor under about 5.8 kΩ, so from
+// R1 + R2 of 10 kΩ up it cannot give 3.3 V: the finder says that rule is
+// the bound, and without it the pairs come.
+void DeviceChoiceTest::feedbackReachNamesTheDividerCurrentRule() {
+    QMdiSubWindow* window = frame_->Open(Kind::Regulator);
+    PasteAll(window, {"Edit1=3.3"});
+    QWidget* finder = OpenTool(window, windows::kFindPairs, "PairFinder");
+    QVERIFY(finder);
+    ChooseDevice(finder, PresetIndex("TL431"));
+    const QString bounded = ControlOf<QLabel>(finder, "Goal")->text();
+    QVERIFY2(bounded.contains(QStringLiteral("分压电流不低于引脚电流最大值 100 倍时")) &&
+                 bounded.contains(QStringLiteral("或取消该限制")),
+             qPrintable(bounded));
+    QCOMPARE(ControlOf<QTableWidget>(finder, "Pairs")->rowCount(), 0);
+    QTest::keyClick(finder, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(ControlOf<QTableWidget>(finder, "Pairs")->rowCount() > 0);
+}
+
 // The user's own device: each figure typed in its box after a Tab, with
 // the decimal comma; a range out of order says so and lists nothing.
 void DeviceChoiceTest::ownDeviceFromTheKeyboardUnderADecimalComma() {

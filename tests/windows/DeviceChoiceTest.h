@@ -16,6 +16,7 @@ private slots:
     void finderFollowsTheDevice_data();
     void finderFollowsTheDevice();
     void feedbackRowsAreCopiedNotFilledIn();
+    void feedbackReachNamesTheDividerCurrentRule();
     void ownDeviceFromTheKeyboardUnderADecimalComma();
     void ownDeviceLivesUntilTheProgramCloses();
     void negativeReachReadsPastTheGoal();
