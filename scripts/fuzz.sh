@@ -13,7 +13,7 @@ seconds=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OHMIRA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 cxx=${OHMIRA_FUZZ_CXX:-clang++-14}
-targets=(fuzz_parse_number fuzz_display fuzz_solvers fuzz_extended fuzz_drawer_list)
+targets=(fuzz_parse_number fuzz_display fuzz_solvers fuzz_extended fuzz_drawer_list fuzz_marking)
 
 "$root/scripts/install-deps.sh" check
 if ! command -v "$cxx" >/dev/null; then
