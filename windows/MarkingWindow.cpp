@@ -467,7 +467,7 @@ QString MarkingWindow::EffectLine(const MarkedPart& part) {
     if (!part.tolerancePercent) return line + QStringLiteral("（代码未标公差）");
     if (const auto spread = circuit.EffectSpreadOf(resistor_, part.ohms, *part.tolerancePercent))
         line += QStringLiteral("，公差范围内 %1")
-                    .arg(RangeText(spread->minimum, spread->maximum, effect->unit));
+                    .arg(EvenRangeText(spread->minimum, spread->maximum, effect->unit));
     return line;
 }
 

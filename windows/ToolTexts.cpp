@@ -250,6 +250,19 @@ QString RangeText(double lowest, double highest, std::string_view unit, int deci
     return RangeWith(lowest, highest, unit, fixed, fixed);
 }
 
+QString EvenRangeText(double lowest, double highest, std::string_view unit) {
+    // Two ends that differ never read alike: "12.00–12.04 V", not "12–12 V".
+    constexpr int kMostDecimals = 6;
+    const Prefix* low = RangePrefixOf(lowest, unit);
+    const Prefix* high = RangePrefixOf(highest, unit);
+    int decimals = ShownDecimals(RangeText(lowest, highest, unit));
+    while (decimals < kMostDecimals && lowest != highest && low == high &&
+           FixedFigure(lowest / low->scale, decimals) ==
+               FixedFigure(highest / high->scale, decimals))
+        ++decimals;
+    return RangeText(lowest, highest, unit, decimals);
+}
+
 QString QuantityText(double value, std::string_view unit, int decimals) {
     return FixedFigure(value, decimals) + QLatin1Char(' ') + FromCore(unit);
 }

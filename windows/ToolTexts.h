@@ -50,6 +50,8 @@ QString RangeText(double lowest, double highest, std::string_view unit);
 // for ohms), so that a column of them reads alike: "5.00 V", "32.00–42.10 V".
 QString QuantityText(double value, std::string_view unit, int decimals);
 QString RangeText(double lowest, double highest, std::string_view unit, int decimals);
+// A range alone, both ends at the decimals the finer one shows: "2.02–2.20 V".
+QString EvenRangeText(double lowest, double highest, std::string_view unit);
 // The most decimals a figure of the text shows: "4.48–5.65 V" two, "5 V" none.
 int ShownDecimals(const QString& text);
 // The reach of a search beside a goal it misses: the end on the goal's side

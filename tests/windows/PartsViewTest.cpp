@@ -662,6 +662,13 @@ void PartsViewTest::rangesWithNegativeEndsReadApart() {
     QCOMPARE(ohmira::windows::RangeText(lowest, highest, "V"), shown);
 }
 
+// A range alone shows both ends at the finer one's decimals, as a column does.
+void PartsViewTest::aRangeAloneReadsAtOnePrecision() {
+    QCOMPARE(ohmira::windows::EvenRangeText(2.02, 2.2, "V"), QStringLiteral("2.02–2.20 V"));
+    QCOMPARE(ohmira::windows::EvenRangeText(4750, 5250, "Ω"), QStringLiteral("4.75–5.25 kΩ"));
+    QCOMPARE(ohmira::windows::EvenRangeText(12, 12.04, "V"), QStringLiteral("12.00–12.04 V"));
+}
+
 // A box reads either decimal mark as its own symbol and no group separator:
 // "1,3" is 1.3, never 13, whichever symbol the fields use.
 void PartsViewTest::rangeBoxesNeverReadAGroupSeparator_data() {

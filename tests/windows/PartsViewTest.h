@@ -33,6 +33,7 @@ private slots:
     void figuresSideBySideShareAPrecision();
     void rangesWithNegativeEndsReadApart_data();
     void rangesWithNegativeEndsReadApart();
+    void aRangeAloneReadsAtOnePrecision();
     void rangeBoxesNeverReadAGroupSeparator_data();
     void rangeBoxesNeverReadAGroupSeparator();
     void closesAndStepsAsideWithItsCalculator();
