@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/number/PowerOfTen.h"
+
 namespace ohmira {
 namespace {
 
@@ -16,19 +18,11 @@ constexpr double kSameValue = 1e-9;
 // The most digits a code of R or RKM carries; longer texts are no marking.
 constexpr std::size_t kMostCodeDigits = 6;
 
-double PowerOfTen(int e) {
-    static constexpr std::array<double, 23> kExact = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int magnitude = e < 0 ? -e : e;
-    return magnitude < int(kExact.size()) ? kExact[std::size_t(magnitude)]
-                                          : std::pow(10.0, magnitude);
-}
-
 // significand x 10^e in one correctly rounded operation, so that "4R7" and
 // the series' 4.7 are the same double.
 double Scale(std::int64_t significand, int e) {
-    return e >= 0 ? double(significand) * PowerOfTen(e) : double(significand) / PowerOfTen(-e);
+    return e >= 0 ? double(significand) * PowerOfTenMagnitude(e)
+                  : double(significand) / PowerOfTenMagnitude(-e);
 }
 
 // IEC 60062:2016, tables 1 and 5. Grey's tolerance is that edition's ±0.01 %
@@ -65,12 +59,12 @@ const BandMeaning& MeaningOf(BandColour colour) {
 // The value as `digits` significant digits, where it is exactly that.
 std::optional<std::int64_t> SignificandIn(double ohms, int digits) {
     if (!(ohms > 0) || !std::isfinite(ohms)) return std::nullopt;
-    const std::int64_t lowest = std::int64_t(PowerOfTen(digits - 1));
+    const std::int64_t lowest = std::int64_t(PowerOfTenMagnitude(digits - 1));
     const std::int64_t highest = lowest * 10;
     int exponent = int(std::floor(std::log10(ohms))) - (digits - 1);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const double scaled =
-            exponent >= 0 ? ohms / PowerOfTen(exponent) : ohms * PowerOfTen(-exponent);
+        const double scaled = exponent >= 0 ? ohms / PowerOfTenMagnitude(exponent)
+                                            : ohms * PowerOfTenMagnitude(-exponent);
         const double significand = std::round(scaled);
         if (significand >= double(highest)) {
             ++exponent;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/number/PowerOfTen.h"
+
 namespace ohmira {
 
 namespace {
@@ -21,8 +23,7 @@ std::vector<double> SeriesDecades(ESeries series) {
 }
 
 double PowerOfTen(int exponent) {
-    double power = 1;
-    for (int i = 0; i < std::abs(exponent); ++i) power *= 10;  // exact up to 10^22
+    const double power = PowerOfTenMagnitude(exponent);
     return exponent < 0 ? 1 / power : power;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/number/PowerOfTen.h"
+
 namespace ohmira {
 
 namespace {
@@ -19,23 +21,13 @@ constexpr double kSameValue = 1e-9;
 constexpr double kSmallestMarkable = 1e-6;
 constexpr double kLargestMarkable = 1e15;
 
-// 10^e, exact for |e| <= 22.
-double PowerOfTen(int e) {
-    static constexpr std::array<double, 23> kExact = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int magnitude = e < 0 ? -e : e;
-    return magnitude < int(kExact.size()) ? kExact[std::size_t(magnitude)]
-                                          : std::pow(10.0, magnitude);
-}
-
 // value / 10^e and significand x 10^e, each one correctly rounded operation
 // while the power is exact.
 double Unscale(double value, int e) {
-    return e >= 0 ? value / PowerOfTen(e) : value * PowerOfTen(-e);
+    return e >= 0 ? value / PowerOfTenMagnitude(e) : value * PowerOfTenMagnitude(-e);
 }
 double Scale(double significand, int e) {
-    return e >= 0 ? significand * PowerOfTen(e) : significand / PowerOfTen(-e);
+    return e >= 0 ? significand * PowerOfTenMagnitude(e) : significand / PowerOfTenMagnitude(-e);
 }
 
 // A value as exactly `digits` significant digits: significand in
@@ -47,7 +39,7 @@ struct DigitForm {
 
 std::optional<DigitForm> InDigits(double ohms, int digits) {
     if (!(ohms >= kSmallestMarkable && ohms <= kLargestMarkable)) return std::nullopt;
-    const double lowest = PowerOfTen(digits - 1), highest = PowerOfTen(digits);
+    const double lowest = PowerOfTenMagnitude(digits - 1), highest = PowerOfTenMagnitude(digits);
     int exponent = int(std::floor(std::log10(ohms))) - (digits - 1);
     double significand = std::round(Unscale(ohms, exponent));
     // log10 and the rounding may land one decade off at a decade's edge (9.9999999999).
@@ -75,7 +67,7 @@ std::optional<std::string> WithDecimalR(const DigitForm& form, int digits) {
     }
     // Leading zeros after R take the places of the significand's trailing
     // zeros: 0.01 is "R01", 0.011 has no three-digit code.
-    const std::int64_t divisor = std::int64_t(PowerOfTen(fractionDigits - digits));
+    const std::int64_t divisor = std::int64_t(PowerOfTenMagnitude(fractionDigits - digits));
     if (form.significand % divisor != 0) return std::nullopt;
     std::string code = "R";
     return code.append(DigitsOf(form.significand / divisor, digits));
