@@ -309,38 +309,52 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
     return reach;
 }
 
-// The same where the result costs more than a look: each run's ends are
-// passed over by `estimate` (a few roundings from the solvers'), and only
-// the ends whose estimate lies within a part in 10^9 of the extremes are
-// computed as the solvers would.
-template <class Result, class Estimate>
+// The same where the result costs more than a look: the result is the
+// circuit's input times a shape of the pair, which `shape` gives in plain
+// double arithmetic (positive, a few roundings from the solvers' own, the
+// input divided out so that neither a tiny nor a huge one spoils it). The
+// result grows or, for a negative input, falls with the shape alike for
+// every pair, so its extremes lie at the shape's: only the run ends whose
+// shape lies within a part in 10^9 of its lowest or highest are computed
+// as the solvers would. Should one of those fault, every end is.
+template <class Result, class Shape>
 std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result,
-                                   Estimate estimate) {
+                                   Shape shape) {
     if (!SearchableLegs(search)) return std::nullopt;
     const Legs legs(search);
     const SmallNetworkList& list = legs.List();
     const std::vector<R1Run> runs = R1Runs(list, search, rule);
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (const R1Run& run : runs) {
-        low = std::min(low, estimate(list.Ohms(run.leg), list.Ohms(run.first)));
-        high = std::max(high, estimate(list.Ohms(run.leg), list.Ohms(run.last - 1)));
+        const double r1 = list.Ohms(run.leg);
+        const double first = shape(r1, list.Ohms(run.first));
+        const double last = shape(r1, list.Ohms(run.last - 1));
+        low = std::min({low, first, last});
+        high = std::max({high, first, last});
     }
     const auto near = [](double a, double b) {
         return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
     };
     std::optional<ResultReach> reach;
-    const auto take = [&](std::optional<double> value) {
-        if (!value) return;
+    bool faulted = false;
+    const auto take = [&](double r1, double r2) {
+        const double s = shape(r1, r2);
+        if (!near(s, low) && !near(s, high)) return;
+        const std::optional<double> value = result(r1, r2);
+        if (!value) {
+            faulted = true;
+            return;
+        }
         if (!reach) reach = ResultReach{*value, *value};
         reach->lowest = std::min(reach->lowest, *value);
         reach->highest = std::max(reach->highest, *value);
     };
     for (const R1Run& run : runs) {
         const double r1 = list.Ohms(run.leg);
-        if (near(estimate(r1, list.Ohms(run.first)), low)) take(result(r1, list.Ohms(run.first)));
-        if (near(estimate(r1, list.Ohms(run.last - 1)), high))
-            take(result(r1, list.Ohms(run.last - 1)));
+        take(r1, list.Ohms(run.first));
+        if (run.last - 1 != run.first) take(r1, list.Ohms(run.last - 1));
     }
+    if (faulted) return ReachOf(search, rule, result);
     return reach;
 }
 
