@@ -10,7 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/SmallNetworks.h"
@@ -41,11 +44,16 @@ inline double Slack(double error) { return 1e-12 * (1 + error); }
 // of two, also joined two at a time; sorted by value.
 class Legs {
 public:
-    explicit Legs(const PairSearch& search)
-        : values_(PairValues(search)), list_(values_, 1, search.partsPerLeg) {}
+    Legs(std::vector<double> values, int partsPerLeg)
+        : values_(std::move(values)), partsPerLeg_(partsPerLeg), list_(values_, 1, partsPerLeg) {}
+    explicit Legs(const PairSearch& search) : Legs(PairValues(search), search.partsPerLeg) {}
     Legs(const Legs&) = delete;
     Legs& operator=(const Legs&) = delete;
 
+    // Whether these are the legs of the search's values.
+    bool Serve(const PairSearch& search, const std::vector<double>& values) const {
+        return partsPerLeg_ == search.partsPerLeg && values_ == values;
+    }
     const SmallNetworkList& List() const { return list_; }
     PairLeg Leg(std::size_t i) const { return {list_.Parts(i), list_.Text(i)}; }
     // Leg i's parts added to a running total.
@@ -57,8 +65,30 @@ public:
 
 private:
     std::vector<double> values_;
+    int partsPerLeg_;
     SmallNetworkList list_;  // refers to values_
 };
+
+// The legs of a search, built once for the values asked for last and kept
+// until others are asked for: the pair finder's answer takes its reach and
+// the best of each number of parts from the same legs, and is asked again
+// as the user types; with legs of two, building them is the dearest part.
+// Any thread may ask; a search keeps the legs it was given while newer
+// ones replace them.
+inline std::shared_ptr<const Legs> KeptLegs(const PairSearch& search) {
+    static std::mutex guard;
+    static std::shared_ptr<const Legs> kept;
+    std::vector<double> values = PairValues(search);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (kept && kept->Serve(search, values)) return kept;
+        kept.reset();  // the old legs go now: only searches still running hold them
+    }
+    auto legs = std::make_shared<const Legs>(std::move(values), search.partsPerLeg);
+    const std::lock_guard<std::mutex> lock(guard);
+    kept = legs;
+    return legs;
+}
 
 // A pair in the best list: its legs by their place among the legs.
 struct ListedPair {
@@ -258,7 +288,8 @@ template <class Result, class Estimate, class IdealR2>
 std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, PairRule rule,
                                       Result result, Estimate estimate, IdealR2 idealR2) {
     if (!SearchableLegs(search) || search.count == 0) return {};
-    const Legs legs(search);
+    const std::shared_ptr<const Legs> kept = KeptLegs(search);
+    const Legs& legs = *kept;
     const SmallNetworkList& list = legs.List();
     PairWalk walk(wanted, search, legs, result, estimate);
     // Good pairs first, so that the list is soon near the goal and most R1s
@@ -300,7 +331,8 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
         reach->lowest = std::min(reach->lowest, *value);
         reach->highest = std::max(reach->highest, *value);
     };
-    const Legs legs(search);
+    const std::shared_ptr<const Legs> kept = KeptLegs(search);
+    const Legs& legs = *kept;
     const SmallNetworkList& list = legs.List();
     for (const R1Run& run : R1Runs(list, search, rule)) {
         take(result(list.Ohms(run.leg), list.Ohms(run.first)));
@@ -321,7 +353,8 @@ template <class Result, class Shape>
 std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result,
                                    Shape shape) {
     if (!SearchableLegs(search)) return std::nullopt;
-    const Legs legs(search);
+    const std::shared_ptr<const Legs> kept = KeptLegs(search);
+    const Legs& legs = *kept;
     const SmallNetworkList& list = legs.List();
     const std::vector<R1Run> runs = R1Runs(list, search, rule);
     double low = std::numeric_limits<double>::infinity(), high = -low;
