@@ -208,6 +208,40 @@ BENCHMARK(BM_LoadedDividerFindPairsE96)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond);
 
+// The divider's pair finder as ohmira-cli's `pairs divider --vin 12 --vout 5
+// --series E96 --legs 2` asks it, without a load: the whole
+// Circuit::FindPairs (aim: well under 50 ms), and its two costly parts
+// alone, the reach over every pair and the finder's own order. Argument 0:
+// the first answer for these values, their legs built (the legs of other
+// values asked for in between, untimed); 1: the finder asked again, the
+// legs kept.
+void BM_DividerFindPairsLegsOfTwoE96(benchmark::State& state) {
+    ohmira::Circuit circuit(ohmira::CircuitKind::Divider);
+    circuit.Read(ohmira::Role::Vin, "12", ohmira::kFullStopFormat);
+    circuit.Read(ohmira::Role::Goal, "5", ohmira::kFullStopFormat);
+    ohmira::PairSearch search = circuit.DefaultPairSearch();
+    search.series = ohmira::ESeries::E96;
+    search.partsPerLeg = 2;
+    ohmira::PairSearch other = search;
+    other.series = ohmira::ESeries::E6;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            benchmark::DoNotOptimize(ohmira::DividerPairReach(12, other));
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(circuit.FindPairs(search));
+    }
+}
+BENCHMARK(BM_DividerFindPairsLegsOfTwoE96)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DividerPairReachLegsOfTwoE96(benchmark::State& state) {
+    ohmira::PairSearch search;
+    search.partsPerLeg = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(ohmira::DividerPairReach(12, search));
+}
+BENCHMARK(BM_DividerPairReachLegsOfTwoE96)->Unit(benchmark::kMillisecond);
+
 // The best 8 loaded pairs alone, E96, and with a bound on R1 ∥ R2 of 2 kΩ.
 void BM_BestLoadedDividerPairsE96(benchmark::State& state) {
     ohmira::PairSearch search;

@@ -10,7 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/SmallNetworks.h"
@@ -41,11 +44,16 @@ inline double Slack(double error) { return 1e-12 * (1 + error); }
 // of two, also joined two at a time; sorted by value.
 class Legs {
 public:
-    explicit Legs(const PairSearch& search)
-        : values_(PairValues(search)), list_(values_, 1, search.partsPerLeg) {}
+    Legs(std::vector<double> values, int partsPerLeg)
+        : values_(std::move(values)), partsPerLeg_(partsPerLeg), list_(values_, 1, partsPerLeg) {}
+    explicit Legs(const PairSearch& search) : Legs(PairValues(search), search.partsPerLeg) {}
     Legs(const Legs&) = delete;
     Legs& operator=(const Legs&) = delete;
 
+    // Whether these are the legs of the search's values.
+    bool Serve(const PairSearch& search, const std::vector<double>& values) const {
+        return partsPerLeg_ == search.partsPerLeg && values_ == values;
+    }
     const SmallNetworkList& List() const { return list_; }
     PairLeg Leg(std::size_t i) const { return {list_.Parts(i), list_.Text(i)}; }
     // Leg i's parts added to a running total.
@@ -57,8 +65,30 @@ public:
 
 private:
     std::vector<double> values_;
+    int partsPerLeg_;
     SmallNetworkList list_;  // refers to values_
 };
+
+// The legs of a search, built once for the values asked for last and kept
+// until others are asked for: the pair finder's answer takes its reach and
+// the best of each number of parts from the same legs, and is asked again
+// as the user types; with legs of two, building them is the dearest part.
+// Any thread may ask; a search keeps the legs it was given while newer
+// ones replace them.
+inline std::shared_ptr<const Legs> KeptLegs(const PairSearch& search) {
+    static std::mutex guard;
+    static std::shared_ptr<const Legs> kept;
+    std::vector<double> values = PairValues(search);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (kept && kept->Serve(search, values)) return kept;
+        kept.reset();  // the old legs go now: only searches still running hold them
+    }
+    auto legs = std::make_shared<const Legs>(std::move(values), search.partsPerLeg);
+    const std::lock_guard<std::mutex> lock(guard);
+    kept = legs;
+    return legs;
+}
 
 // A pair in the best list: its legs by their place among the legs.
 struct ListedPair {
@@ -258,7 +288,8 @@ template <class Result, class Estimate, class IdealR2>
 std::vector<StandardPair> SearchPairs(double wanted, const PairSearch& search, PairRule rule,
                                       Result result, Estimate estimate, IdealR2 idealR2) {
     if (!SearchableLegs(search) || search.count == 0) return {};
-    const Legs legs(search);
+    const std::shared_ptr<const Legs> kept = KeptLegs(search);
+    const Legs& legs = *kept;
     const SmallNetworkList& list = legs.List();
     PairWalk walk(wanted, search, legs, result, estimate);
     // Good pairs first, so that the list is soon near the goal and most R1s
@@ -300,7 +331,8 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
         reach->lowest = std::min(reach->lowest, *value);
         reach->highest = std::max(reach->highest, *value);
     };
-    const Legs legs(search);
+    const std::shared_ptr<const Legs> kept = KeptLegs(search);
+    const Legs& legs = *kept;
     const SmallNetworkList& list = legs.List();
     for (const R1Run& run : R1Runs(list, search, rule)) {
         take(result(list.Ohms(run.leg), list.Ohms(run.first)));
@@ -309,38 +341,53 @@ std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Resu
     return reach;
 }
 
-// The same where the result costs more than a look: each run's ends are
-// passed over by `estimate` (a few roundings from the solvers'), and only
-// the ends whose estimate lies within a part in 10^9 of the extremes are
-// computed as the solvers would.
-template <class Result, class Estimate>
+// The same where the result costs more than a look: the result is the
+// circuit's input times a shape of the pair, which `shape` gives in plain
+// double arithmetic (positive, a few roundings from the solvers' own, the
+// input divided out so that neither a tiny nor a huge one spoils it). The
+// result grows or, for a negative input, falls with the shape alike for
+// every pair, so its extremes lie at the shape's: only the run ends whose
+// shape lies within a part in 10^9 of its lowest or highest are computed
+// as the solvers would. Should one of those fault, every end is.
+template <class Result, class Shape>
 std::optional<ResultReach> ReachOf(const PairSearch& search, PairRule rule, Result result,
-                                   Estimate estimate) {
+                                   Shape shape) {
     if (!SearchableLegs(search)) return std::nullopt;
-    const Legs legs(search);
+    const std::shared_ptr<const Legs> kept = KeptLegs(search);
+    const Legs& legs = *kept;
     const SmallNetworkList& list = legs.List();
     const std::vector<R1Run> runs = R1Runs(list, search, rule);
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (const R1Run& run : runs) {
-        low = std::min(low, estimate(list.Ohms(run.leg), list.Ohms(run.first)));
-        high = std::max(high, estimate(list.Ohms(run.leg), list.Ohms(run.last - 1)));
+        const double r1 = list.Ohms(run.leg);
+        const double first = shape(r1, list.Ohms(run.first));
+        const double last = shape(r1, list.Ohms(run.last - 1));
+        low = std::min({low, first, last});
+        high = std::max({high, first, last});
     }
     const auto near = [](double a, double b) {
         return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
     };
     std::optional<ResultReach> reach;
-    const auto take = [&](std::optional<double> value) {
-        if (!value) return;
+    bool faulted = false;
+    const auto take = [&](double r1, double r2) {
+        const double s = shape(r1, r2);
+        if (!near(s, low) && !near(s, high)) return;
+        const std::optional<double> value = result(r1, r2);
+        if (!value) {
+            faulted = true;
+            return;
+        }
         if (!reach) reach = ResultReach{*value, *value};
         reach->lowest = std::min(reach->lowest, *value);
         reach->highest = std::max(reach->highest, *value);
     };
     for (const R1Run& run : runs) {
         const double r1 = list.Ohms(run.leg);
-        if (near(estimate(r1, list.Ohms(run.first)), low)) take(result(r1, list.Ohms(run.first)));
-        if (near(estimate(r1, list.Ohms(run.last - 1)), high))
-            take(result(r1, list.Ohms(run.last - 1)));
+        take(r1, list.Ohms(run.first));
+        if (run.last - 1 != run.first) take(r1, list.Ohms(run.last - 1));
     }
+    if (faulted) return ReachOf(search, rule, result);
     return reach;
 }
 

@@ -167,10 +167,12 @@ std::optional<ResultReach> DividerPairReach(double vin, const PairSearch& search
         return ReachOf(
             search, DividerRule(search),
             [vin, rl](double r1, double r2) { return LoadedDividerVout(vin, r1, r2, rl); },
-            [vin, rl](double r1, double r2) { return LoadedEstimate(vin, r1, r2, rl); });
+            [rl](double r1, double r2) { return LoadedEstimate(1, r1, r2, rl); });
     }
-    return ReachOf(search, DividerRule(search),
-                   [vin](double r1, double r2) { return DividerVout(vin, r1, r2); });
+    return ReachOf(
+        search, DividerRule(search),
+        [vin](double r1, double r2) { return DividerVout(vin, r1, r2); },
+        [](double r1, double r2) { return r2 / (r1 + r2); });
 }
 
 std::optional<Spread> DividerVoutSpread(double vin, const TolerancedResistor& r1,
