@@ -52,6 +52,14 @@ bool IsWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+// A figure as written read back; one too small for a double is zero (where
+// std::stod would throw).
+double FigureValue(const std::string& figure) {
+    double value = 0;
+    std::from_chars(figure.data(), figure.data() + figure.size(), value);
+    return value;
+}
+
 }  // namespace
 
 std::string JsonNumber(double value) {
@@ -79,7 +87,8 @@ std::string PrefixedText(double value, std::string_view unit, int digits) {
         double mantissa = value / std::pow(10.0, 3 * step);
         figure = TrimmedFixed(mantissa, DecimalsFor(mantissa, digits));
         // Rounding may carry a figure to 1000: the next prefix writes it.
-        if (std::abs(std::stod(figure)) >= 1000 && step + kUnprefixed + 1 < int(kPrefixes.size())) {
+        if (std::abs(FigureValue(figure)) >= 1000 &&
+            step + kUnprefixed + 1 < int(kPrefixes.size())) {
             ++step;
             mantissa = value / std::pow(10.0, 3 * step);
             figure = TrimmedFixed(mantissa, DecimalsFor(mantissa, digits));

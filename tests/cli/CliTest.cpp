@@ -323,6 +323,12 @@ const CliCase kCases[] = {
      1,
      "",
      "此 R1+R2 范围内 Vout 只能在 66.3 mV 至 11.93 V 之间，请调整目标或范围\n"},
+    // A goal whose figures fall below a double's range is written, not thrown on.
+    {"PairsGoalBelowEveryPrefixSaysItsReach",
+     {"pairs", "divider", "--vin", "12", "--vout", "3e-301"},
+     1,
+     "",
+     "此 R1+R2 范围内 Vout 只能在 131.9 µV 至 12 V 之间，请调整目标或范围\n"},
     {"PairsRangeReversed",
      {"pairs", "parallel", "--total", "1k", "--range", "10k..1k"},
      1,
