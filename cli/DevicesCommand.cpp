@@ -227,4 +227,17 @@ std::optional<double> UpperResistorCurrent(const DeviceFigures& device, double r
 const Subcommand kDevicesCommand = {
     "devices", "稳压器的器件预设及其参数", kDevicesHelp, {}, RunDevices};
 
+bool ShowsCalculatorsResult(const DeviceRead& device) {
+    return device.figures && !device.calculatorsOwn && FitsCalculatorsFields(*device.figures) &&
+           !HasCalculatorsFigures(*device.figures);
+}
+
+std::string CalculatorsFiguresText() {
+    const DeviceFigures& own = CalculatorsOwnDevice();
+    std::string text = PrefixedText(own.reference.typical, "V");
+    text += "、";
+    text += PrefixedText(own.pinTypical, "A");
+    return text;
+}
+
 }  // namespace ohmira::cli

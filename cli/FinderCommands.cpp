@@ -221,6 +221,7 @@ struct PairsAsked {
     Source source;
     std::string goalName;  // a figure that includes the load says so
     std::string_view unit;
+    bool calculatorColumn = false;  // ShowsCalculatorsResult
 };
 
 std::string GoalNameOf(const Circuit& circuit, const PairSearch& search) {
@@ -295,6 +296,7 @@ std::vector<std::string> PairsHeader(const PairsAsked& asked) {
     const std::string loadedWord = asked.search.dividerLoad ? "带负载" : "";
     std::vector<std::string> header = {"R1", "R2", asked.goalName, "误差", loadedWord + "公差范围"};
     if (asked.goal.circuit.PairsHavePower()) header.push_back(loadedWord + "功率");
+    if (asked.calculatorColumn) header.push_back("计算器 Vout");
     return header;
 }
 
@@ -305,6 +307,10 @@ std::vector<std::string> PairCells(const PairRow& row, const PairsAsked& asked) 
                                       PercentText(pair.relativeError),
                                       row.spread ? SpreadText(*row.spread, asked.unit) : "—"};
     if (asked.goal.circuit.PairsHavePower()) cells.push_back(PowerCell(row));
+    if (asked.calculatorColumn) {
+        const std::optional<Effect> calculator = asked.calculator.PairEffect(pair.r1, pair.r2);
+        cells.push_back(calculator ? PrefixedText(calculator->value, calculator->unit) : "—");
+    }
     return cells;
 }
 
@@ -339,16 +345,23 @@ Json LegJson(const PairLeg& leg, double ohms) {
 
 Json PairJson(const PairRow& row, const PairsAsked& asked) {
     const StandardPair& pair = row.pair;
-    return Json::Object()
-        .Add("r1", LegJson(pair.leg1, pair.r1))
-        .Add("r2", LegJson(pair.leg2, pair.r2))
-        .Add("result", Json::Number(pair.result))
-        .Add("relative_error", Json::Number(pair.relativeError))
-        .Add("spread", row.spread
-                           ? Json::Numbers(std::array{row.spread->minimum, row.spread->maximum})
-                           : Json::Null())
-        .Add("r1_current", Json::Number(R1Current(pair, asked)))
-        .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null());
+    Json json =
+        Json::Object()
+            .Add("r1", LegJson(pair.leg1, pair.r1))
+            .Add("r2", LegJson(pair.leg2, pair.r2))
+            .Add("result", Json::Number(pair.result))
+            .Add("relative_error", Json::Number(pair.relativeError))
+            .Add("spread", row.spread
+                               ? Json::Numbers(std::array{row.spread->minimum, row.spread->maximum})
+                               : Json::Null())
+            .Add("r1_current", Json::Number(R1Current(pair, asked)))
+            .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null());
+    if (asked.calculatorColumn) {
+        const std::optional<Effect> calculator = asked.calculator.PairEffect(pair.r1, pair.r2);
+        json.Add("calculator_result",
+                 Json::Number(calculator ? std::optional(calculator->value) : std::nullopt));
+    }
+    return json;
 }
 
 Json PairsJson(const PairAnswer& answer, const PairsAsked& asked, const std::string& problem) {
@@ -383,8 +396,16 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
     if (source.stock) search.partsAtHand = *source.stock;
     const std::string goalName = GoalNameOf(goal.circuit, search);
     const std::string_view unit = goal.circuit.RoleUnit(Role::Goal);
-    const PairsAsked asked{std::move(goal), calculator,        std::move(device), figures,
-                           search,          std::move(source), goalName,          unit};
+    const bool calculatorColumn = ShowsCalculatorsResult(device);
+    const PairsAsked asked{.goal = std::move(goal),
+                           .calculator = calculator,
+                           .device = std::move(device),
+                           .figures = figures,
+                           .search = search,
+                           .source = std::move(source),
+                           .goalName = goalName,
+                           .unit = unit,
+                           .calculatorColumn = calculatorColumn};
     const PairAnswer answer = asked.goal.circuit.FindPairs(asked.search);
     const std::string problem = ProblemWords(answer, asked);
     const Json json = PairsJson(answer, asked, problem);
@@ -412,7 +433,8 @@ constexpr std::string_view kPairsHelp =
     "  --load R       分压器：R2 两端（输出对地）的负载，目标按带负载的 Vout 计，例：--load 10k\n"
     "  --max-source R 分压器：输出源电阻 R1∥R2 的上限（不含负载），例：--max-source 2k\n"
     "  --device NAME  稳压器的器件，名称见 ohmira-cli devices（不区分大小写），默认 default，\n"
-    "                 例：--device LM1117-ADJ\n"
+    "                 例：--device LM1117-ADJ；三端器件的典型值或正负与计算器的不同时，\n"
+    "                 最后一列“计算器 Vout”（JSON：calculator_result）是计算器对同一对电阻的结果\n"
     "  --no-min-load  稳压器：不要求 R1 电流不低于器件的最小负载（默认器件 5 mA；\n"
     "                 反馈型器件：分压电流不低于引脚电流最大值的 100 倍）\n"
     "自定义器件（不给 --device；未给的参数取计算器自带器件的数值）：\n"

@@ -311,6 +311,17 @@ std::string DeviceLines(const DeviceRead& device) {
     return text;
 }
 
+// What the calculator, with its own figures, shows for the same two parts.
+std::string CalculatorLine(const Circuit& circuit, const PartsSheetNumbers& numbers,
+                           const DeviceRead& device) {
+    if (!ShowsCalculatorsResult(device)) return {};
+    const std::optional<Effect> calculator =
+        circuit.PairEffect(numbers.parts[0].value, numbers.parts[1].value);
+    if (!calculator) return {};
+    return "计算器按 " + CalculatorsFiguresText() + " 计算，对这两个电阻给出 Vout " +
+           PrefixedText(calculator->value, calculator->unit) + "\n";
+}
+
 std::string PartsText(const Circuit& circuit, const PartsSheetNumbers& numbers,
                       const DeviceRead& device) {
     std::string text;
@@ -322,6 +333,7 @@ std::string PartsText(const Circuit& circuit, const PartsSheetNumbers& numbers,
     text += LoadItselfLine(numbers);
     text += UnderloadLine(numbers);
     text += DeviceLines(device);
+    text += CalculatorLine(circuit, numbers, device);
     return text;
 }
 
@@ -393,7 +405,8 @@ constexpr std::string_view kHelp =
     "  --series S     元件取该系列最近的标准值：E3 … E192，默认 E24，例：--series E96\n"
     "  --tolerance P  元件取给定值本身，公差 P%，例：--tolerance 1\n"
     "  --load R       分压器：R2 两端的负载，可带公差（无公差按精确计），例：--load \"10k 1%\"\n"
-    "  --device NAME  稳压器的器件，名称见 ohmira-cli devices，例：--device LM317\n"
+    "  --device NAME  稳压器的器件，名称见 ohmira-cli devices，例：--device LM317；\n"
+    "                 三端器件的典型值或正负与计算器的不同时，另写出计算器对这两个电阻给出的 Vout\n"
     "自定义器件（不给 --device；未给的参数取计算器自带器件的数值）：\n"
     "  --kind K           three-terminal 或 feedback，例：--kind feedback\n"
     "  --vref MIN/TYP/MAX 基准电压，例：--vref 1.2/1.25/1.3\n"
