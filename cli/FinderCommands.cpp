@@ -462,53 +462,70 @@ constexpr std::string_view kPairsHelp =
 
 const std::array<OptionSpec, 4> kNetworkOptions = {{{"series"}, {"stock"}, {"parts"}, {"count"}}};
 
-int RunNetwork(const Arguments& arguments, Streams& streams) {
-    const double value = ReadOhms(OnlyValue(arguments, "network"), "阻值");
+NetworkSearch ReadNetworkSearch(const Arguments& arguments) {
     NetworkSearch search;
     search.order = NetworkOrder::Technician;
     if (const auto parts = arguments.Value("parts"))
         search.maxParts = ReadWhole(*parts, "--parts", 1, kMostNetworkParts);
     if (const auto count = arguments.Value("count"))
         search.count = std::size_t(ReadWhole(*count, "--count", 1, kMostRows));
-    const Source source = ReadSource(arguments, *search.series, streams);
-    search.series = source.series;
-    if (source.stock) search.partsAtHand = *source.stock;
+    return search;
+}
 
-    FieldValue field;
-    field.reading = Reading::Number;
-    field.value = value;
-    const NetworkAnswer answer = FindNetworks(field, search);
-    std::string problem;
-    if (answer.refusal) {
-        switch (*answer.refusal) {
-            case NetworkRefusal::NoValues: problem = EmptyStockMessage(source.stockPath); break;
-            case NetworkRefusal::TooManyValues:
-                problem = TooManyNetworkValuesText(source.stock->size(), search.maxParts);
-                break;
-            default: problem = "这些阻值凑不出组合"; break;
-        }
+// The cli's words for each case the search refuses.
+std::string NetworkProblemWords(const NetworkAnswer& answer, const NetworkSearch& search,
+                                const Source& source) {
+    if (!answer.refusal) return {};
+    switch (*answer.refusal) {
+        case NetworkRefusal::NoValues: return EmptyStockMessage(source.stockPath);
+        case NetworkRefusal::TooManyValues:
+            return TooManyNetworkValuesText(source.stock->size(), search.maxParts);
+        default: return "这些阻值凑不出组合";
     }
+}
+
+std::string NetworksText(double value, const NetworkAnswer& answer, const NetworkSearch& search,
+                         const Source& source) {
     std::string text = "目标：" + OhmsText(value) + "（" + source.Name() + "，最多 " +
                        std::to_string(search.maxParts) + " 个）\n";
     std::vector<std::vector<std::string>> table = {{"组合", "阻值", "误差", "电阻数"}};
-    std::vector<Json> rows;
     for (const Network& network : answer.networks) {
         table.push_back({network.text, PrefixedText(network.ohms, kOhm, 6),
                          PercentText(network.relativeError, 4),
                          std::to_string(network.parts.size())});
+    }
+    constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight};
+    return text + AlignedTable(table, kAligns);
+}
+
+Json NetworksJson(const NetworkAnswer& answer, const std::string& problem) {
+    std::vector<Json> rows;
+    for (const Network& network : answer.networks) {
         rows.push_back(Json::Object()
                            .Add("text", Json::String(network.text))
                            .Add("ohms", Json::Number(network.ohms))
                            .Add("relative_error", Json::Number(network.relativeError))
                            .Add("parts", Json::Numbers(network.parts)));
     }
-    constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight};
-    text += AlignedTable(table, kAligns);
-    const Json json = Json::Object()
-                          .Add("rows", Json::Array(rows))
-                          .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    return Json::Object()
+        .Add("rows", Json::Array(rows))
+        .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+}
+
+int RunNetwork(const Arguments& arguments, Streams& streams) {
+    const double value = ReadOhms(OnlyValue(arguments, "network"), "阻值");
+    NetworkSearch search = ReadNetworkSearch(arguments);
+    const Source source = ReadSource(arguments, *search.series, streams);
+    search.series = source.series;
+    if (source.stock) search.partsAtHand = *source.stock;
+    FieldValue field;
+    field.reading = Reading::Number;
+    field.value = value;
+    const NetworkAnswer answer = FindNetworks(field, search);
+    const std::string problem = NetworkProblemWords(answer, search, source);
+    const Json json = NetworksJson(answer, problem);
     if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
-    return Answer(arguments, streams, kAnswered, json, text);
+    return Answer(arguments, streams, kAnswered, json, NetworksText(value, answer, search, source));
 }
 
 constexpr std::string_view kNetworkHelp =
