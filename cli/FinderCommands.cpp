@@ -381,31 +381,42 @@ int DeviceRefused(const Arguments& arguments, Streams& streams, const std::strin
     return Answer(arguments, streams, kNoAnswer, json, {}, problem);
 }
 
-int RunPairs(const Arguments& arguments, Streams& streams) {
-    PairsGoal goal = ReadPairsGoal(arguments);
+// The series or the stock the search draws from, set into it.
+Source ReadPairsSource(const Arguments& arguments, PairSearch& search, Streams& streams) {
+    Source source = ReadSource(arguments, search.series, streams);
+    if (source.series) search.series = *source.series;
+    if (source.stock) search.partsAtHand = *source.stock;
+    return source;
+}
+
+// The search around the chosen device and the names its rows are given.
+PairsAsked Ask(const Arguments& arguments, Streams& streams, PairsGoal goal, DeviceRead device) {
     const Circuit calculator = goal.circuit;
-    DeviceRead device = ReadDevice(arguments);
-    if (!device.problem.empty()) return DeviceRefused(arguments, streams, device.problem);
     // The calculator's own device is the circuit as it stands, as the finder takes it.
     if (device.figures && !device.calculatorsOwn)
         goal.circuit = goal.circuit.WithDevice(*device.figures);
     const DeviceFigures figures = goal.circuit.Device().value_or(CalculatorsOwnDevice());
     PairSearch search = ReadPairSearch(arguments, goal.circuit);
-    Source source = ReadSource(arguments, search.series, streams);
-    if (source.series) search.series = *source.series;
-    if (source.stock) search.partsAtHand = *source.stock;
+    Source source = ReadPairsSource(arguments, search, streams);
     const std::string goalName = GoalNameOf(goal.circuit, search);
     const std::string_view unit = goal.circuit.RoleUnit(Role::Goal);
     const bool calculatorColumn = ShowsCalculatorsResult(device);
-    const PairsAsked asked{.goal = std::move(goal),
-                           .calculator = calculator,
-                           .device = std::move(device),
-                           .figures = figures,
-                           .search = search,
-                           .source = std::move(source),
-                           .goalName = goalName,
-                           .unit = unit,
-                           .calculatorColumn = calculatorColumn};
+    return {.goal = std::move(goal),
+            .calculator = calculator,
+            .device = std::move(device),
+            .figures = figures,
+            .search = search,
+            .source = std::move(source),
+            .goalName = goalName,
+            .unit = unit,
+            .calculatorColumn = calculatorColumn};
+}
+
+int RunPairs(const Arguments& arguments, Streams& streams) {
+    PairsGoal goal = ReadPairsGoal(arguments);
+    DeviceRead device = ReadDevice(arguments);
+    if (!device.problem.empty()) return DeviceRefused(arguments, streams, device.problem);
+    const PairsAsked asked = Ask(arguments, streams, std::move(goal), std::move(device));
     const PairAnswer answer = asked.goal.circuit.FindPairs(asked.search);
     const std::string problem = ProblemWords(answer, asked);
     const Json json = PairsJson(answer, asked, problem);
