@@ -88,6 +88,38 @@ std::string FiguresText(std::span<const double> figures, std::string_view unit) 
 
 // ------------------------------------------------------------ devices
 
+std::array<double, 3> ReferenceFigures(const DeviceFigures& device) {
+    return {device.reference.minimum, device.reference.typical, device.reference.maximum};
+}
+
+std::array<double, 2> PinFigures(const DeviceFigures& device) {
+    return {device.pinTypical, device.pinMaximum};
+}
+
+std::vector<std::string> DeviceCells(const DeviceFigures& device, const DeviceWords& word) {
+    const bool noLoad = device.kind == DeviceKind::Feedback && device.minimumLoad == 0;
+    return {std::string(word.word),
+            std::string(device.name),
+            KindWords(device),
+            FiguresText(ReferenceFigures(device), "V"),
+            FiguresText(PinFigures(device), "A"),
+            noLoad ? std::string("—") : PrefixedText(device.minimumLoad, "A"),
+            std::string(word.source)};
+}
+
+Json DeviceJson(const DeviceFigures& device, const DeviceWords& word) {
+    return Json::Object()
+        .Add("name", Json::String(word.word))
+        .Add("window_name", Json::String(device.name))
+        .Add("kind",
+             Json::String(device.kind == DeviceKind::Feedback ? "feedback" : "three-terminal"))
+        .Add("sign", Json::Integer(device.sign))
+        .Add("vref", Json::Numbers(ReferenceFigures(device)))
+        .Add("pin_current", Json::Numbers(PinFigures(device)))
+        .Add("min_load", Json::Number(device.minimumLoad))
+        .Add("source", Json::String(word.source));
+}
+
 int RunDevices(const Arguments& arguments, Streams& streams) {
     if (!arguments.Positionals().empty())
         throw UsageError("多余的参数“" + arguments.Positionals().front() + "”");
@@ -97,27 +129,8 @@ int RunDevices(const Arguments& arguments, Streams& streams) {
                                                     "最小负载", "资料来源"}};
     std::vector<Json> devices;
     for (std::size_t i = 0; i < presets.size() && i < kDeviceWords.size(); ++i) {
-        const DeviceFigures& device = presets[i];
-        const std::array vref = {device.reference.minimum, device.reference.typical,
-                                 device.reference.maximum};
-        const std::array pin = {device.pinTypical, device.pinMaximum};
-        table.push_back({std::string(kDeviceWords[i].word), std::string(device.name),
-                         KindWords(device), FiguresText(vref, "V"), FiguresText(pin, "A"),
-                         device.kind == DeviceKind::Feedback && device.minimumLoad == 0
-                             ? std::string("—")
-                             : PrefixedText(device.minimumLoad, "A"),
-                         std::string(kDeviceWords[i].source)});
-        devices.push_back(
-            Json::Object()
-                .Add("name", Json::String(kDeviceWords[i].word))
-                .Add("window_name", Json::String(device.name))
-                .Add("kind", Json::String(device.kind == DeviceKind::Feedback ? "feedback"
-                                                                              : "three-terminal"))
-                .Add("sign", Json::Integer(device.sign))
-                .Add("vref", Json::Numbers(vref))
-                .Add("pin_current", Json::Numbers(pin))
-                .Add("min_load", Json::Number(device.minimumLoad))
-                .Add("source", Json::String(kDeviceWords[i].source)));
+        table.push_back(DeviceCells(presets[i], kDeviceWords[i]));
+        devices.push_back(DeviceJson(presets[i], kDeviceWords[i]));
     }
     constexpr std::array kAligns = {Align::kLeft,  Align::kLeft,  Align::kLeft, Align::kRight,
                                     Align::kRight, Align::kRight, Align::kLeft};
