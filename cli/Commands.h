@@ -61,5 +61,11 @@ DeviceRead ReadDevice(const Arguments& arguments);
 // with its sign: the three-terminal regulator's Vref / R1, the feedback
 // divider's Vref / R2 and the pin current that R1 carries besides.
 std::optional<double> UpperResistorCurrent(const DeviceFigures& device, double r1, double r2);
+// Whether the chosen device is one the calculator's fields stand for
+// (three-terminal) but whose typical figures or sign are not the calculator's:
+// then what the calculator shows for the same pair is said beside.
+bool ShowsCalculatorsResult(const DeviceRead& device);
+// The calculator's own typical figures, "1.25 V、50 µA".
+std::string CalculatorsFiguresText();
 
 }  // namespace ohmira::cli

@@ -131,83 +131,108 @@ std::string PartText(const MarkedPart& part) {
     return text;
 }
 
-int RunDecode(const Arguments& arguments, Streams& streams) {
-    const std::vector<std::string>& words = arguments.Positionals();
-    if (words.empty()) throw UsageError("decode 需要色环颜色或一个印字代码");
-    const std::vector<std::string> names = BandWordsOf(words);
-    const bool bands =
-        static_cast<unsigned char>(words.front().empty() ? 0 : words.front()[0]) >= 0x80 ||
-        BandNamed(words.front()).has_value();
+// Bands where the first word is a colour's name or written in Chinese.
+bool AreBands(const std::vector<std::string>& words) {
+    const std::string& first = words.front();
+    return static_cast<unsigned char>(first.empty() ? 0 : first[0]) >= 0x80 ||
+           BandNamed(first).has_value();
+}
 
+// What was read, and the words refusing it where nothing was.
+struct Decoded {
     MarkingReading reading;
     std::vector<BandColour> colours;
     std::string refusal;
-    if (bands) {
-        for (const std::string& name : names) {
-            const auto colour = BandNamed(name);
-            if (!colour) {
-                refusal = "“" + name + "”不是色环颜色（可用：" + BandNameList() + "）";
-                break;
-            }
-            colours.push_back(*colour);
-        }
-        if (refusal.empty()) {
-            reading = ReadBands(colours);
-            refusal = ProblemText(reading, true, {});
-        }
-    } else {
-        if (words.size() > 1)
-            throw UsageError("decode 只读一个印字代码，多余的参数“" + words[1] + "”");
-        reading = ReadCode(words.front());
-        refusal = ProblemText(reading, false, words.front());
-    }
+};
 
+Decoded DecodeBands(const std::vector<std::string>& words) {
+    Decoded decoded;
+    for (const std::string& name : BandWordsOf(words)) {
+        const auto colour = BandNamed(name);
+        if (!colour) {
+            decoded.refusal = "“" + name + "”不是色环颜色（可用：" + BandNameList() + "）";
+            return decoded;
+        }
+        decoded.colours.push_back(*colour);
+    }
+    decoded.reading = ReadBands(decoded.colours);
+    decoded.refusal = ProblemText(decoded.reading, true, {});
+    return decoded;
+}
+
+Decoded DecodeCode(const std::vector<std::string>& words) {
+    if (words.size() > 1) throw UsageError("decode 只读一个印字代码，多余的参数“" + words[1] + "”");
+    Decoded decoded;
+    decoded.reading = ReadCode(words.front());
+    decoded.refusal = ProblemText(decoded.reading, false, words.front());
+    return decoded;
+}
+
+// A text that is two markings gives no one value: each reading says its own.
+const MarkedPart* OnlyPart(const MarkingReading& reading) {
+    return reading.parts.size() == 1 ? &reading.parts.front() : nullptr;
+}
+
+Json DecodedJson(const Decoded& decoded) {
+    const MarkingReading& reading = decoded.reading;
     std::vector<Json> readings;
     for (const MarkedPart& part : reading.parts) readings.push_back(PartJson(part, false));
     if (reading.reversed) readings.push_back(PartJson(*reading.reversed, true));
-    // A text that is two markings gives no one value: each reading says its own.
-    const MarkedPart* only = reading.parts.size() == 1 ? &reading.parts.front() : nullptr;
-    const Json json =
-        Json::Object()
-            .Add("ohms", only ? Json::Number(only->ohms) : Json::Null())
-            .Add("tolerance_percent", only ? Json::Number(only->tolerancePercent) : Json::Null())
-            .Add("tempco_ppm_per_k", only && only->temperatureCoefficientPpmK
-                                         ? Json::Integer(*only->temperatureCoefficientPpmK)
-                                         : Json::Null())
-            .Add("series",
-                 only && only->series ? Json::String(SeriesName(*only->series)) : Json::Null())
-            .Add("readings", Json::Array(readings))
-            .Add("problem", reading.parts.empty() ? Json::String(refusal) : Json::Null());
-    if (reading.parts.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, refusal);
+    const MarkedPart* only = OnlyPart(reading);
+    return Json::Object()
+        .Add("ohms", only ? Json::Number(only->ohms) : Json::Null())
+        .Add("tolerance_percent", only ? Json::Number(only->tolerancePercent) : Json::Null())
+        .Add("tempco_ppm_per_k", only && only->temperatureCoefficientPpmK
+                                     ? Json::Integer(*only->temperatureCoefficientPpmK)
+                                     : Json::Null())
+        .Add("series",
+             only && only->series ? Json::String(SeriesName(*only->series)) : Json::Null())
+        .Add("readings", Json::Array(readings))
+        .Add("problem", reading.parts.empty() ? Json::String(decoded.refusal) : Json::Null());
+}
 
-    std::string text;
-    if (!only) {
-        std::string ways;
-        for (const MarkedPart& part : reading.parts) {
-            if (!ways.empty()) ways += "；";
-            ways += KindText(part.kind) + " " + OhmsText(part.ohms);
-        }
-        text = "可读作两种标记，不作猜测：" + ways + "\n请看元件的种类或改用色环、另一种写法确认\n";
-    } else {
-        text = PartText(*only);
-        if (reading.reversed) {
-            const MarkedPart& other = *reading.reversed;
-            std::string backwards;
-            for (auto colour = colours.rbegin(); colour != colours.rend(); ++colour) {
-                if (!backwards.empty()) backwards += ' ';
-                backwards += BandName(*colour);
-            }
-            std::string kind =
-                other.tolerancePercent ? ToleranceText(*other.tolerancePercent) : std::string();
-            if (other.series) {
-                if (!kind.empty()) kind += ' ';
-                kind += SeriesName(*other.series);
-            }
-            text += "反向读作 " + backwards + "：" + OhmsText(other.ohms) +
-                    (kind.empty() ? "" : " " + kind) + "\n";
-        }
+std::string TwoMarkingsText(const MarkingReading& reading) {
+    std::string ways;
+    for (const MarkedPart& part : reading.parts) {
+        if (!ways.empty()) ways += "；";
+        ways += KindText(part.kind) + " " + OhmsText(part.ohms);
     }
-    return Answer(arguments, streams, kAnswered, json, text);
+    return "可读作两种标记，不作猜测：" + ways + "\n请看元件的种类或改用色环、另一种写法确认\n";
+}
+
+// The bands read from the other end, where that is a standard value too.
+std::string ReversedLine(const MarkedPart& other, const std::vector<BandColour>& colours) {
+    std::string backwards;
+    for (auto colour = colours.rbegin(); colour != colours.rend(); ++colour) {
+        if (!backwards.empty()) backwards += ' ';
+        backwards += BandName(*colour);
+    }
+    std::string kind =
+        other.tolerancePercent ? ToleranceText(*other.tolerancePercent) : std::string();
+    if (other.series) {
+        if (!kind.empty()) kind += ' ';
+        kind += SeriesName(*other.series);
+    }
+    return "反向读作 " + backwards + "：" + OhmsText(other.ohms) +
+           (kind.empty() ? "" : " " + kind) + "\n";
+}
+
+std::string DecodedText(const Decoded& decoded) {
+    const MarkedPart* only = OnlyPart(decoded.reading);
+    if (!only) return TwoMarkingsText(decoded.reading);
+    std::string text = PartText(*only);
+    if (decoded.reading.reversed) text += ReversedLine(*decoded.reading.reversed, decoded.colours);
+    return text;
+}
+
+int RunDecode(const Arguments& arguments, Streams& streams) {
+    const std::vector<std::string>& words = arguments.Positionals();
+    if (words.empty()) throw UsageError("decode 需要色环颜色或一个印字代码");
+    const Decoded decoded = AreBands(words) ? DecodeBands(words) : DecodeCode(words);
+    const Json json = DecodedJson(decoded);
+    if (decoded.reading.parts.empty())
+        return Answer(arguments, streams, kNoAnswer, json, {}, decoded.refusal);
+    return Answer(arguments, streams, kAnswered, json, DecodedText(decoded));
 }
 
 constexpr std::string_view kDecodeHelp =

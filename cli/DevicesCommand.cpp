@@ -88,6 +88,38 @@ std::string FiguresText(std::span<const double> figures, std::string_view unit) 
 
 // ------------------------------------------------------------ devices
 
+std::array<double, 3> ReferenceFigures(const DeviceFigures& device) {
+    return {device.reference.minimum, device.reference.typical, device.reference.maximum};
+}
+
+std::array<double, 2> PinFigures(const DeviceFigures& device) {
+    return {device.pinTypical, device.pinMaximum};
+}
+
+std::vector<std::string> DeviceCells(const DeviceFigures& device, const DeviceWords& word) {
+    const bool noLoad = device.kind == DeviceKind::Feedback && device.minimumLoad == 0;
+    return {std::string(word.word),
+            std::string(device.name),
+            KindWords(device),
+            FiguresText(ReferenceFigures(device), "V"),
+            FiguresText(PinFigures(device), "A"),
+            noLoad ? std::string("—") : PrefixedText(device.minimumLoad, "A"),
+            std::string(word.source)};
+}
+
+Json DeviceJson(const DeviceFigures& device, const DeviceWords& word) {
+    return Json::Object()
+        .Add("name", Json::String(word.word))
+        .Add("window_name", Json::String(device.name))
+        .Add("kind",
+             Json::String(device.kind == DeviceKind::Feedback ? "feedback" : "three-terminal"))
+        .Add("sign", Json::Integer(device.sign))
+        .Add("vref", Json::Numbers(ReferenceFigures(device)))
+        .Add("pin_current", Json::Numbers(PinFigures(device)))
+        .Add("min_load", Json::Number(device.minimumLoad))
+        .Add("source", Json::String(word.source));
+}
+
 int RunDevices(const Arguments& arguments, Streams& streams) {
     if (!arguments.Positionals().empty())
         throw UsageError("多余的参数“" + arguments.Positionals().front() + "”");
@@ -97,27 +129,8 @@ int RunDevices(const Arguments& arguments, Streams& streams) {
                                                     "最小负载", "资料来源"}};
     std::vector<Json> devices;
     for (std::size_t i = 0; i < presets.size() && i < kDeviceWords.size(); ++i) {
-        const DeviceFigures& device = presets[i];
-        const std::array vref = {device.reference.minimum, device.reference.typical,
-                                 device.reference.maximum};
-        const std::array pin = {device.pinTypical, device.pinMaximum};
-        table.push_back({std::string(kDeviceWords[i].word), std::string(device.name),
-                         KindWords(device), FiguresText(vref, "V"), FiguresText(pin, "A"),
-                         device.kind == DeviceKind::Feedback && device.minimumLoad == 0
-                             ? std::string("—")
-                             : PrefixedText(device.minimumLoad, "A"),
-                         std::string(kDeviceWords[i].source)});
-        devices.push_back(
-            Json::Object()
-                .Add("name", Json::String(kDeviceWords[i].word))
-                .Add("window_name", Json::String(device.name))
-                .Add("kind", Json::String(device.kind == DeviceKind::Feedback ? "feedback"
-                                                                              : "three-terminal"))
-                .Add("sign", Json::Integer(device.sign))
-                .Add("vref", Json::Numbers(vref))
-                .Add("pin_current", Json::Numbers(pin))
-                .Add("min_load", Json::Number(device.minimumLoad))
-                .Add("source", Json::String(kDeviceWords[i].source)));
+        table.push_back(DeviceCells(presets[i], kDeviceWords[i]));
+        devices.push_back(DeviceJson(presets[i], kDeviceWords[i]));
     }
     constexpr std::array kAligns = {Align::kLeft,  Align::kLeft,  Align::kLeft, Align::kRight,
                                     Align::kRight, Align::kRight, Align::kLeft};
@@ -154,40 +167,35 @@ bool GivesDevice(const Arguments& arguments) {
     return false;
 }
 
-DeviceRead ReadDevice(const Arguments& arguments) {
-    DeviceRead read;
-    if (const auto name = arguments.Value("device")) {
-        for (const OptionSpec& option : kDeviceOptions) {
-            if (option.name != "device" && arguments.Has(option.name))
-                throw UsageError("--device 与 --" + std::string(option.name) +
-                                 " 只能选一个：自定义器件不给 --device");
-        }
-        const std::span<const DeviceFigures> presets = RegulatorDevicePresets();
-        for (std::size_t i = 0; i < presets.size() && i < kDeviceWords.size(); ++i) {
-            if (SameWord(*name, kDeviceWords[i].word)) {
-                read.figures = presets[i];
-                read.word = std::string(kDeviceWords[i].word);
-                read.calculatorsOwn = i == 0;
-                return read;
-            }
-        }
-        throw UsageError("未知器件“" + *name + "”：应为 " + DeviceWordList() +
-                         "（见 ohmira-cli devices）");
-    }
-    if (!GivesDevice(arguments)) return read;
+namespace {
 
-    // The own device starts from the calculator's figures, as the windows' boxes do.
+// A preset by --device NAME, which the own device's options may not join.
+DeviceRead ReadPreset(const Arguments& arguments, const std::string& name) {
+    for (const OptionSpec& option : kDeviceOptions) {
+        if (option.name != "device" && arguments.Has(option.name))
+            throw UsageError("--device 与 --" + std::string(option.name) +
+                             " 只能选一个：自定义器件不给 --device");
+    }
+    const std::span<const DeviceFigures> presets = RegulatorDevicePresets();
+    for (std::size_t i = 0; i < presets.size() && i < kDeviceWords.size(); ++i) {
+        if (SameWord(name, kDeviceWords[i].word))
+            return {presets[i], std::string(kDeviceWords[i].word), i == 0, {}};
+    }
+    throw UsageError("未知器件“" + name + "”：应为 " + DeviceWordList() +
+                     "（见 ohmira-cli devices）");
+}
+
+DeviceKind ReadKind(const std::string& kind) {
+    if (kind == "three-terminal") return DeviceKind::ThreeTerminal;
+    if (kind == "feedback") return DeviceKind::Feedback;
+    throw UsageError("--kind 的值“" + kind + "”应为 three-terminal 或 feedback");
+}
+
+// The own device starts from the calculator's figures, as the windows' boxes do.
+DeviceFigures ReadOwnFigures(const Arguments& arguments) {
     DeviceFigures own = CalculatorsOwnDevice();
     own.name = kOwnName;
-    if (const auto kind = arguments.Value("kind")) {
-        if (*kind == "three-terminal") {
-            own.kind = DeviceKind::ThreeTerminal;
-        } else if (*kind == "feedback") {
-            own.kind = DeviceKind::Feedback;
-        } else {
-            throw UsageError("--kind 的值“" + *kind + "”应为 three-terminal 或 feedback");
-        }
-    }
+    if (const auto kind = arguments.Value("kind")) own.kind = ReadKind(*kind);
     if (const auto vref = arguments.Value("vref")) {
         const std::vector<double> figures =
             ReadFigures(*vref, "--vref", 3, "最小/典型/最大，例：1.2/1.25/1.3", ReadVolts);
@@ -202,17 +210,31 @@ DeviceRead ReadDevice(const Arguments& arguments) {
     if (const auto load = arguments.Value("min-load"))
         own.minimumLoad = ReadAmps(*load, "--min-load");
     if (arguments.Has("negative")) own.sign = -1;
-    read.word = std::string(kOwnName);
-    switch (ProblemOf(own)) {
-        case DeviceProblem::None: read.figures = own; break;
+    return own;
+}
+
+// The windows' words for an own device whose figures are out of order.
+std::string OwnProblemWords(DeviceProblem problem) {
+    switch (problem) {
+        case DeviceProblem::None: return {};
         case DeviceProblem::ReferenceOrder:
-            read.problem = "自定义器件的基准电压须为 0 < 最小值 ≤ 典型值 ≤ 最大值，请更正";
-            break;
-        case DeviceProblem::PinCurrentOrder:
-            read.problem = "自定义器件的引脚电流典型值超过最大值，请更正";
-            break;
-        case DeviceProblem::NotFinite: read.problem = "自定义器件的参数不成立，请更正"; break;
+            return "自定义器件的基准电压须为 0 < 最小值 ≤ 典型值 ≤ 最大值，请更正";
+        case DeviceProblem::PinCurrentOrder: return "自定义器件的引脚电流典型值超过最大值，请更正";
+        case DeviceProblem::NotFinite: return "自定义器件的参数不成立，请更正";
     }
+    return {};
+}
+
+}  // namespace
+
+DeviceRead ReadDevice(const Arguments& arguments) {
+    if (const auto name = arguments.Value("device")) return ReadPreset(arguments, *name);
+    DeviceRead read;
+    if (!GivesDevice(arguments)) return read;
+    const DeviceFigures own = ReadOwnFigures(arguments);
+    read.word = std::string(kOwnName);
+    read.problem = OwnProblemWords(ProblemOf(own));
+    if (read.problem.empty()) read.figures = own;
     return read;
 }
 
@@ -226,5 +248,18 @@ std::optional<double> UpperResistorCurrent(const DeviceFigures& device, double r
 
 const Subcommand kDevicesCommand = {
     "devices", "稳压器的器件预设及其参数", kDevicesHelp, {}, RunDevices};
+
+bool ShowsCalculatorsResult(const DeviceRead& device) {
+    return device.figures && !device.calculatorsOwn && FitsCalculatorsFields(*device.figures) &&
+           !HasCalculatorsFigures(*device.figures);
+}
+
+std::string CalculatorsFiguresText() {
+    const DeviceFigures& own = CalculatorsOwnDevice();
+    std::string text = PrefixedText(own.reference.typical, "V");
+    text += "、";
+    text += PrefixedText(own.pinTypical, "A");
+    return text;
+}
 
 }  // namespace ohmira::cli

@@ -147,47 +147,53 @@ std::string ReachWords(const ResultReach& reach, std::string_view unit) {
     return PrefixedText(reach.lowest, unit) + " 至 " + PrefixedText(reach.highest, unit);
 }
 
-int RunPairs(const Arguments& arguments, Streams& streams) {
-    const CircuitName name = ReadCircuitName(arguments, "pairs");
-    const std::string circuitWord = arguments.Positionals().front();
-    CircuitKind kind = CircuitKind::Divider;
+CircuitKind KindOf(CircuitName name) {
     switch (name) {
-        case CircuitName::kDivider: kind = CircuitKind::Divider; break;
-        case CircuitName::kParallel: kind = CircuitKind::Parallel; break;
-        case CircuitName::kRegulator: kind = CircuitKind::Regulator; break;
+        case CircuitName::kDivider: return CircuitKind::Divider;
+        case CircuitName::kParallel: return CircuitKind::Parallel;
+        case CircuitName::kRegulator: return CircuitKind::Regulator;
     }
-    Circuit circuit(kind);
-    std::optional<double> vin;
-    double goal = 0;
+    return CircuitKind::Divider;
+}
+
+// The options each circuit does not take, refused by name.
+void RefuseForeignOptions(const Arguments& arguments, CircuitName name, std::string_view word) {
     if (name != CircuitName::kRegulator)
         RefuseOptions(arguments, {"device", "kind", "vref", "pin-current", "min-load", "negative"},
-                      circuitWord);
-    if (name != CircuitName::kDivider)
-        RefuseOptions(arguments, {"load", "max-source"}, circuitWord);
-    if (name == CircuitName::kDivider) {
-        RefuseOptions(arguments, {"total", "no-min-load"}, circuitWord);
-        vin = ReadVolts(RequiredValue(arguments, "vin", circuitWord), "--vin");
-        goal = ReadVolts(RequiredValue(arguments, "vout", circuitWord), "--vout");
-        circuit.Read(Role::Vin, FieldTextOf(*vin), kFullStopFormat);
-    } else if (name == CircuitName::kParallel) {
-        RefuseOptions(arguments, {"vin", "vout", "no-min-load"}, circuitWord);
-        goal = ReadOhms(RequiredValue(arguments, "total", circuitWord), "--total");
-    } else {
-        RefuseOptions(arguments, {"vin", "total"}, circuitWord);
-        goal = ReadVolts(RequiredValue(arguments, "vout", circuitWord), "--vout");
-    }
-    circuit.Read(Role::Goal, FieldTextOf(goal), kFullStopFormat);
-    const DeviceRead device = ReadDevice(arguments);
-    if (!device.problem.empty()) {
-        const Json json = Json::Object()
-                              .Add("rows", Json::Array({}))
-                              .Add("problem", Json::String(device.problem));
-        return Answer(arguments, streams, kNoAnswer, json, {}, device.problem);
-    }
-    // The calculator's own device is the circuit as it stands, as the finder takes it.
-    if (device.figures && !device.calculatorsOwn) circuit = circuit.WithDevice(*device.figures);
-    const DeviceFigures figures = circuit.Device().value_or(CalculatorsOwnDevice());
+                      word);
+    if (name != CircuitName::kDivider) RefuseOptions(arguments, {"load", "max-source"}, word);
+    if (name == CircuitName::kDivider) RefuseOptions(arguments, {"total", "no-min-load"}, word);
+    if (name == CircuitName::kParallel)
+        RefuseOptions(arguments, {"vin", "vout", "no-min-load"}, word);
+    if (name == CircuitName::kRegulator) RefuseOptions(arguments, {"vin", "total"}, word);
+}
 
+// The circuit, its goal and (a divider's) Vin as the command gives them.
+struct PairsGoal {
+    CircuitName name;
+    Circuit circuit;
+    std::optional<double> vin;
+    double goal = 0;
+};
+
+PairsGoal ReadPairsGoal(const Arguments& arguments) {
+    const CircuitName name = ReadCircuitName(arguments, "pairs");
+    const std::string word = arguments.Positionals().front();
+    RefuseForeignOptions(arguments, name, word);
+    PairsGoal read{name, Circuit(KindOf(name)), std::nullopt, 0};
+    if (name == CircuitName::kDivider) {
+        read.vin = ReadVolts(RequiredValue(arguments, "vin", word), "--vin");
+        read.circuit.Read(Role::Vin, FieldTextOf(*read.vin), kFullStopFormat);
+    }
+    read.goal = name == CircuitName::kParallel
+                    ? ReadOhms(RequiredValue(arguments, "total", word), "--total")
+                    : ReadVolts(RequiredValue(arguments, "vout", word), "--vout");
+    read.circuit.Read(Role::Goal, FieldTextOf(read.goal), kFullStopFormat);
+    return read;
+}
+
+// The window's first settings, each given option in its place.
+PairSearch ReadPairSearch(const Arguments& arguments, const Circuit& circuit) {
     PairSearch search = circuit.DefaultPairSearch();
     if (const auto range = arguments.Value("range")) {
         const OhmsRange totals = ReadOhmsRange(*range, "--range");
@@ -202,124 +208,220 @@ int RunPairs(const Arguments& arguments, Streams& streams) {
     if (const auto load = arguments.Value("load")) search.dividerLoad = ReadOhms(*load, "--load");
     if (const auto bound = arguments.Value("max-source"))
         search.highestSourceResistance = ReadOhms(*bound, "--max-source");
-    const bool loaded = search.dividerLoad.has_value();
-    const Source source = ReadSource(arguments, search.series, streams);
-    if (source.series) search.series = *source.series;
-    if (source.stock) search.partsAtHand = *source.stock;
+    return search;
+}
 
-    const PairAnswer answer = circuit.FindPairs(search);
-    // A figure that includes the load says so in its name, as the finder's columns do.
-    const std::string goalName = (loaded ? std::string("带负载 ") : std::string()) +
-                                 std::string(circuit.RoleName(Role::Goal));
-    const std::string loadedWord = loaded ? "带负载" : "";
-    const std::string_view unit = circuit.RoleUnit(Role::Goal);
-    std::string problem;
+// What the search asked for and the device it follows, for the words and rows.
+struct PairsAsked {
+    PairsGoal goal;
+    Circuit calculator;  // as the calculator stands, its own device
+    DeviceRead device;
+    DeviceFigures figures;
+    PairSearch search;
+    Source source;
+    std::string goalName;  // a figure that includes the load says so
+    std::string_view unit;
+    bool calculatorColumn = false;  // ShowsCalculatorsResult
+};
+
+std::string GoalNameOf(const Circuit& circuit, const PairSearch& search) {
+    std::string name = search.dividerLoad ? "带负载 " : "";
+    name += circuit.RoleName(Role::Goal);
+    return name;
+}
+
+// The cli's words for each case the finder gives no rows for.
+std::string ProblemWords(const PairAnswer& answer, const PairsAsked& asked) {
+    const PairSearch& search = asked.search;
+    const std::string& goalName = asked.goalName;
     switch (answer.problem) {
-        case PairsProblem::None: break;
-        case PairsProblem::NoGoal: problem = circuit.NoGoalMessage(kFullStopFormat); break;
-        case PairsProblem::NoPartsAtHand: problem = EmptyStockMessage(source.stockPath); break;
+        case PairsProblem::None: return {};
+        case PairsProblem::NoGoal: return asked.goal.circuit.NoGoalMessage(kFullStopFormat);
+        case PairsProblem::NoPartsAtHand: return EmptyStockMessage(asked.source.stockPath);
         case PairsProblem::TooManyPartsAtHand:
-            problem = "库存中不同阻值太多（" + std::to_string(source.stock->size()) +
-                      " 个）：每臂两个电阻时最多用 " + std::to_string(kMostLegOfTwoValues) + " 个";
-            break;
-        case PairsProblem::RangeReversed: problem = "R1+R2 范围的下限超过上限，请调整范围"; break;
-        case PairsProblem::NoPairInRange:
-            problem = "此 R1+R2 范围内没有电阻组合，请放宽范围";
-            break;
+            return "库存中不同阻值太多（" + std::to_string(asked.source.stock->size()) +
+                   " 个）：每臂两个电阻时最多用 " + std::to_string(kMostLegOfTwoValues) + " 个";
+        case PairsProblem::RangeReversed: return "R1+R2 范围的下限超过上限，请调整范围";
+        case PairsProblem::NoPairInRange: return "此 R1+R2 范围内没有电阻组合，请放宽范围";
         case PairsProblem::GoalOutOfReach:
-            problem = "此 R1+R2 范围内 " + goalName + " 只能在 " + ReachWords(*answer.reach, unit) +
-                      " 之间，请调整目标或范围";
-            break;
+            return "此 R1+R2 范围内 " + goalName + " 只能在 " +
+                   ReachWords(*answer.reach, asked.unit) + " 之间，请调整目标或范围";
         case PairsProblem::NoPairUnderSourceBound:
-            problem = "此 R1+R2 范围内没有 R1∥R2 不超过 " +
-                      OhmsText(search.highestSourceResistance) + " 的组合，请放宽上限或范围";
-            break;
+            return "此 R1+R2 范围内没有 R1∥R2 不超过 " + OhmsText(search.highestSourceResistance) +
+                   " 的组合，请放宽上限或范围";
         case PairsProblem::GoalOutOfReachUnderBound:
             if (answer.leastSourceResistance) {
-                problem = "R1+R2 不低于 " + OhmsText(search.minTotal) + " 时此 " + goalName +
-                          " 需 R1∥R2 至少 " + PrefixedText(*answer.leastSourceResistance, kOhm) +
-                          "，超过上限 " + OhmsText(search.highestSourceResistance) +
-                          "；请放宽上限或降低范围下限";
-            } else {
-                problem = "R1∥R2 不超过 " + OhmsText(search.highestSourceResistance) + " 时 " +
-                          goalName + " 只能在 " + ReachWords(*answer.reach, unit) +
-                          " 之间，请放宽上限";
+                return "R1+R2 不低于 " + OhmsText(search.minTotal) + " 时此 " + goalName +
+                       " 需 R1∥R2 至少 " + PrefixedText(*answer.leastSourceResistance, kOhm) +
+                       "，超过上限 " + OhmsText(search.highestSourceResistance) +
+                       "；请放宽上限或降低范围下限";
             }
-            break;
+            return "R1∥R2 不超过 " + OhmsText(search.highestSourceResistance) + " 时 " + goalName +
+                   " 只能在 " + ReachWords(*answer.reach, asked.unit) + " 之间，请放宽上限";
     }
+    return {};
+}
 
-    std::string text = "目标：" + goalName + " " + PrefixedText(goal, unit, 15);
-    if (vin) {
-        std::string beside = "Vin " + PrefixedText(*vin, kVolt, 15);
-        if (search.dividerLoad) beside += "，负载 R_L " + OhmsText(*search.dividerLoad);
-        if (search.highestSourceResistance > 0)
-            beside += "，R1∥R2 ≤ " + OhmsText(search.highestSourceResistance);
-        text += "（" + beside + "）";
-    }
+// A divider's Vin, load and source bound, in brackets after the goal.
+std::string DividerBeside(double vin, const PairSearch& search) {
+    std::string beside = "Vin " + PrefixedText(vin, kVolt, 15);
+    if (search.dividerLoad) beside += "，负载 R_L " + OhmsText(*search.dividerLoad);
+    if (search.highestSourceResistance > 0)
+        beside += "，R1∥R2 ≤ " + OhmsText(search.highestSourceResistance);
+    return "（" + beside + "）";
+}
+
+std::string GoalLine(const PairsAsked& asked) {
+    const double goal = asked.goal.goal;
+    std::string text = "目标：" + asked.goalName + " " + PrefixedText(goal, asked.unit, 15);
+    if (asked.goal.vin) text += DividerBeside(*asked.goal.vin, asked.search);
     // A negative device's goal given without its minus is taken with it.
-    if (figures.sign < 0 && goal > 0)
-        text += "（负压器件：按 " + PrefixedText(-goal, unit, 15) + "）";
-    text += "，" + source.Name();
-    if (device.figures) text += "，器件 " + device.word;
+    if (asked.figures.sign < 0 && goal > 0)
+        text += "（负压器件：按 " + PrefixedText(-goal, asked.unit, 15) + "）";
+    text += "，" + asked.source.Name();
+    if (asked.device.figures) text += "，器件 " + asked.device.word;
     text += "\n";
-    if (!FitsCalculatorsFields(figures))
+    if (!FitsCalculatorsFields(asked.figures))
         text += "反馈型：上电阻 R1 接输出与反馈端，下电阻 R2 接反馈端与地，基准电压在 R2 两端\n";
-    const bool power = circuit.PairsHavePower();
-    std::vector<std::vector<std::string>> table = {
-        {"R1", "R2", goalName, "误差", loadedWord + "公差范围"}};
-    if (power) table.front().push_back(loadedWord + "功率");
-    std::vector<Json> rows;
-    for (const PairRow& row : answer.rows) {
-        const StandardPair& pair = row.pair;
-        std::vector<std::string> cells = {LegText(pair.leg1, pair.r1), LegText(pair.leg2, pair.r2),
-                                          PrefixedText(pair.result, unit),
-                                          PercentText(pair.relativeError),
-                                          row.spread ? SpreadText(*row.spread, unit) : "—"};
-        if (power) {
-            cells.push_back(row.loads ? PrefixedText(LargerWatts(*row.loads), "W", 3) +
-                                            (NeedsMoreThanQuarterWatt(*row.loads) ? " ▲" : "")
-                                      : "—");
-        }
-        table.push_back(cells);
+    return text;
+}
 
-        std::optional<double> r1Current;
-        if (vin && search.dividerLoad) {
-            if (const auto loads = LoadedDividerLoads(*vin, pair.r1, pair.r2, *search.dividerLoad))
-                r1Current = loads->parts.r1.amperes;
-        } else if (vin) {
-            if (const auto loads = DividerLoads(*vin, pair.r1, pair.r2))
-                r1Current = loads->r1.amperes;
-        } else if (name == CircuitName::kRegulator) {
-            r1Current = UpperResistorCurrent(figures, pair.r1, pair.r2);
-        }
-        rows.push_back(
-            Json::Object()
-                .Add("r1", Json::Object()
-                               .Add("ohms", Json::Number(pair.r1))
-                               .Add("text", Json::String(pair.leg1.parts.size() < 2
-                                                             ? CompactResistanceText(pair.r1)
-                                                             : pair.leg1.text)))
-                .Add("r2", Json::Object()
-                               .Add("ohms", Json::Number(pair.r2))
-                               .Add("text", Json::String(pair.leg2.parts.size() < 2
-                                                             ? CompactResistanceText(pair.r2)
-                                                             : pair.leg2.text)))
-                .Add("result", Json::Number(pair.result))
-                .Add("relative_error", Json::Number(pair.relativeError))
-                .Add("spread", row.spread ? Json::Numbers(std::array{row.spread->minimum,
-                                                                     row.spread->maximum})
-                                          : Json::Null())
-                .Add("r1_current", Json::Number(r1Current))
-                .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null()));
+std::string PowerCell(const PairRow& row) {
+    if (!row.loads) return "—";
+    return PrefixedText(LargerWatts(*row.loads), "W", 3) +
+           (NeedsMoreThanQuarterWatt(*row.loads) ? " ▲" : "");
+}
+
+std::vector<std::string> PairsHeader(const PairsAsked& asked) {
+    const std::string loadedWord = asked.search.dividerLoad ? "带负载" : "";
+    std::vector<std::string> header = {"R1", "R2", asked.goalName, "误差", loadedWord + "公差范围"};
+    if (asked.goal.circuit.PairsHavePower()) header.push_back(loadedWord + "功率");
+    if (asked.calculatorColumn) header.push_back("计算器 Vout");
+    return header;
+}
+
+std::vector<std::string> PairCells(const PairRow& row, const PairsAsked& asked) {
+    const StandardPair& pair = row.pair;
+    std::vector<std::string> cells = {LegText(pair.leg1, pair.r1), LegText(pair.leg2, pair.r2),
+                                      PrefixedText(pair.result, asked.unit),
+                                      PercentText(pair.relativeError),
+                                      row.spread ? SpreadText(*row.spread, asked.unit) : "—"};
+    if (asked.goal.circuit.PairsHavePower()) cells.push_back(PowerCell(row));
+    if (asked.calculatorColumn) {
+        const std::optional<Effect> calculator = asked.calculator.PairEffect(pair.r1, pair.r2);
+        cells.push_back(calculator ? PrefixedText(calculator->value, calculator->unit) : "—");
     }
-    text += AlignedTable(table, kRight);
+    return cells;
+}
+
+std::string PairsTable(const PairAnswer& answer, const PairsAsked& asked) {
+    std::vector<std::vector<std::string>> table = {PairsHeader(asked)};
+    for (const PairRow& row : answer.rows) table.push_back(PairCells(row, asked));
+    return AlignedTable(table, kRight);
+}
+
+// At typical values; a feedback device's is its upper resistor's.
+std::optional<double> R1Current(const StandardPair& pair, const PairsAsked& asked) {
+    const std::optional<double>& vin = asked.goal.vin;
+    const std::optional<double>& load = asked.search.dividerLoad;
+    if (vin && load) {
+        const auto loads = LoadedDividerLoads(*vin, pair.r1, pair.r2, *load);
+        return loads ? std::optional(loads->parts.r1.amperes) : std::nullopt;
+    }
+    if (vin) {
+        const auto loads = DividerLoads(*vin, pair.r1, pair.r2);
+        return loads ? std::optional(loads->r1.amperes) : std::nullopt;
+    }
+    if (asked.goal.name == CircuitName::kRegulator)
+        return UpperResistorCurrent(asked.figures, pair.r1, pair.r2);
+    return std::nullopt;
+}
+
+Json LegJson(const PairLeg& leg, double ohms) {
+    return Json::Object()
+        .Add("ohms", Json::Number(ohms))
+        .Add("text", Json::String(leg.parts.size() < 2 ? CompactResistanceText(ohms) : leg.text));
+}
+
+Json PairJson(const PairRow& row, const PairsAsked& asked) {
+    const StandardPair& pair = row.pair;
+    Json json =
+        Json::Object()
+            .Add("r1", LegJson(pair.leg1, pair.r1))
+            .Add("r2", LegJson(pair.leg2, pair.r2))
+            .Add("result", Json::Number(pair.result))
+            .Add("relative_error", Json::Number(pair.relativeError))
+            .Add("spread", row.spread
+                               ? Json::Numbers(std::array{row.spread->minimum, row.spread->maximum})
+                               : Json::Null())
+            .Add("r1_current", Json::Number(R1Current(pair, asked)))
+            .Add("power", row.loads ? Json::Number(LargerWatts(*row.loads)) : Json::Null());
+    if (asked.calculatorColumn) {
+        const std::optional<Effect> calculator = asked.calculator.PairEffect(pair.r1, pair.r2);
+        json.Add("calculator_result",
+                 Json::Number(calculator ? std::optional(calculator->value) : std::nullopt));
+    }
+    return json;
+}
+
+Json PairsJson(const PairAnswer& answer, const PairsAsked& asked, const std::string& problem) {
+    std::vector<Json> rows;
+    for (const PairRow& row : answer.rows) rows.push_back(PairJson(row, asked));
     Json json = Json::Object()
                     .Add("rows", Json::Array(rows))
                     .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
-    if (name == CircuitName::kRegulator)
-        json.Add("device", Json::String(device.figures ? device.word : "default"));
+    if (asked.goal.name == CircuitName::kRegulator)
+        json.Add("device", Json::String(asked.device.figures ? asked.device.word : "default"));
+    return json;
+}
+
+int DeviceRefused(const Arguments& arguments, Streams& streams, const std::string& problem) {
+    const Json json =
+        Json::Object().Add("rows", Json::Array({})).Add("problem", Json::String(problem));
+    return Answer(arguments, streams, kNoAnswer, json, {}, problem);
+}
+
+// The series or the stock the search draws from, set into it.
+Source ReadPairsSource(const Arguments& arguments, PairSearch& search, Streams& streams) {
+    Source source = ReadSource(arguments, search.series, streams);
+    if (source.series) search.series = *source.series;
+    if (source.stock) search.partsAtHand = *source.stock;
+    return source;
+}
+
+// The search around the chosen device and the names its rows are given.
+PairsAsked Ask(const Arguments& arguments, Streams& streams, PairsGoal goal, DeviceRead device) {
+    const Circuit calculator = goal.circuit;
+    // The calculator's own device is the circuit as it stands, as the finder takes it.
+    if (device.figures && !device.calculatorsOwn)
+        goal.circuit = goal.circuit.WithDevice(*device.figures);
+    const DeviceFigures figures = goal.circuit.Device().value_or(CalculatorsOwnDevice());
+    PairSearch search = ReadPairSearch(arguments, goal.circuit);
+    Source source = ReadPairsSource(arguments, search, streams);
+    const std::string goalName = GoalNameOf(goal.circuit, search);
+    const std::string_view unit = goal.circuit.RoleUnit(Role::Goal);
+    const bool calculatorColumn = ShowsCalculatorsResult(device);
+    return {.goal = std::move(goal),
+            .calculator = calculator,
+            .device = std::move(device),
+            .figures = figures,
+            .search = search,
+            .source = std::move(source),
+            .goalName = goalName,
+            .unit = unit,
+            .calculatorColumn = calculatorColumn};
+}
+
+int RunPairs(const Arguments& arguments, Streams& streams) {
+    PairsGoal goal = ReadPairsGoal(arguments);
+    DeviceRead device = ReadDevice(arguments);
+    if (!device.problem.empty()) return DeviceRefused(arguments, streams, device.problem);
+    const PairsAsked asked = Ask(arguments, streams, std::move(goal), std::move(device));
+    const PairAnswer answer = asked.goal.circuit.FindPairs(asked.search);
+    const std::string problem = ProblemWords(answer, asked);
+    const Json json = PairsJson(answer, asked, problem);
     if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
-    return Answer(arguments, streams, kAnswered, json, text);
+    return Answer(arguments, streams, kAnswered, json, GoalLine(asked) + PairsTable(answer, asked));
 }
 
 constexpr std::string_view kPairsHelp =
@@ -342,7 +444,8 @@ constexpr std::string_view kPairsHelp =
     "  --load R       分压器：R2 两端（输出对地）的负载，目标按带负载的 Vout 计，例：--load 10k\n"
     "  --max-source R 分压器：输出源电阻 R1∥R2 的上限（不含负载），例：--max-source 2k\n"
     "  --device NAME  稳压器的器件，名称见 ohmira-cli devices（不区分大小写），默认 default，\n"
-    "                 例：--device LM1117-ADJ\n"
+    "                 例：--device LM1117-ADJ；三端器件的典型值或正负与计算器的不同时，\n"
+    "                 最后一列“计算器 Vout”（JSON：calculator_result）是计算器对同一对电阻的结果\n"
     "  --no-min-load  稳压器：不要求 R1 电流不低于器件的最小负载（默认器件 5 mA；\n"
     "                 反馈型器件：分压电流不低于引脚电流最大值的 100 倍）\n"
     "自定义器件（不给 --device；未给的参数取计算器自带器件的数值）：\n"
@@ -370,53 +473,70 @@ constexpr std::string_view kPairsHelp =
 
 const std::array<OptionSpec, 4> kNetworkOptions = {{{"series"}, {"stock"}, {"parts"}, {"count"}}};
 
-int RunNetwork(const Arguments& arguments, Streams& streams) {
-    const double value = ReadOhms(OnlyValue(arguments, "network"), "阻值");
+NetworkSearch ReadNetworkSearch(const Arguments& arguments) {
     NetworkSearch search;
     search.order = NetworkOrder::Technician;
     if (const auto parts = arguments.Value("parts"))
         search.maxParts = ReadWhole(*parts, "--parts", 1, kMostNetworkParts);
     if (const auto count = arguments.Value("count"))
         search.count = std::size_t(ReadWhole(*count, "--count", 1, kMostRows));
-    const Source source = ReadSource(arguments, *search.series, streams);
-    search.series = source.series;
-    if (source.stock) search.partsAtHand = *source.stock;
+    return search;
+}
 
-    FieldValue field;
-    field.reading = Reading::Number;
-    field.value = value;
-    const NetworkAnswer answer = FindNetworks(field, search);
-    std::string problem;
-    if (answer.refusal) {
-        switch (*answer.refusal) {
-            case NetworkRefusal::NoValues: problem = EmptyStockMessage(source.stockPath); break;
-            case NetworkRefusal::TooManyValues:
-                problem = TooManyNetworkValuesText(source.stock->size(), search.maxParts);
-                break;
-            default: problem = "这些阻值凑不出组合"; break;
-        }
+// The cli's words for each case the search refuses.
+std::string NetworkProblemWords(const NetworkAnswer& answer, const NetworkSearch& search,
+                                const Source& source) {
+    if (!answer.refusal) return {};
+    switch (*answer.refusal) {
+        case NetworkRefusal::NoValues: return EmptyStockMessage(source.stockPath);
+        case NetworkRefusal::TooManyValues:
+            return TooManyNetworkValuesText(source.stock->size(), search.maxParts);
+        default: return "这些阻值凑不出组合";
     }
+}
+
+std::string NetworksText(double value, const NetworkAnswer& answer, const NetworkSearch& search,
+                         const Source& source) {
     std::string text = "目标：" + OhmsText(value) + "（" + source.Name() + "，最多 " +
                        std::to_string(search.maxParts) + " 个）\n";
     std::vector<std::vector<std::string>> table = {{"组合", "阻值", "误差", "电阻数"}};
-    std::vector<Json> rows;
     for (const Network& network : answer.networks) {
         table.push_back({network.text, PrefixedText(network.ohms, kOhm, 6),
                          PercentText(network.relativeError, 4),
                          std::to_string(network.parts.size())});
+    }
+    constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight};
+    return text + AlignedTable(table, kAligns);
+}
+
+Json NetworksJson(const NetworkAnswer& answer, const std::string& problem) {
+    std::vector<Json> rows;
+    for (const Network& network : answer.networks) {
         rows.push_back(Json::Object()
                            .Add("text", Json::String(network.text))
                            .Add("ohms", Json::Number(network.ohms))
                            .Add("relative_error", Json::Number(network.relativeError))
                            .Add("parts", Json::Numbers(network.parts)));
     }
-    constexpr std::array kAligns = {Align::kLeft, Align::kRight, Align::kRight, Align::kRight};
-    text += AlignedTable(table, kAligns);
-    const Json json = Json::Object()
-                          .Add("rows", Json::Array(rows))
-                          .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+    return Json::Object()
+        .Add("rows", Json::Array(rows))
+        .Add("problem", problem.empty() ? Json::Null() : Json::String(problem));
+}
+
+int RunNetwork(const Arguments& arguments, Streams& streams) {
+    const double value = ReadOhms(OnlyValue(arguments, "network"), "阻值");
+    NetworkSearch search = ReadNetworkSearch(arguments);
+    const Source source = ReadSource(arguments, *search.series, streams);
+    search.series = source.series;
+    if (source.stock) search.partsAtHand = *source.stock;
+    FieldValue field;
+    field.reading = Reading::Number;
+    field.value = value;
+    const NetworkAnswer answer = FindNetworks(field, search);
+    const std::string problem = NetworkProblemWords(answer, search, source);
+    const Json json = NetworksJson(answer, problem);
     if (!problem.empty()) return Answer(arguments, streams, kNoAnswer, json, {}, problem);
-    return Answer(arguments, streams, kAnswered, json, text);
+    return Answer(arguments, streams, kAnswered, json, NetworksText(value, answer, search, source));
 }
 
 constexpr std::string_view kNetworkHelp =

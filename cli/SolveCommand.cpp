@@ -54,9 +54,7 @@ std::string FieldName(Field field) { return "Edit" + std::to_string(int(field) +
 
 const std::array<OptionSpec, 5> kOptions = {{{"vin"}, {"vout"}, {"r1"}, {"r2"}, {"total"}}};
 
-int RunSolve(const Arguments& arguments, Streams& streams) {
-    const CircuitName circuit = ReadCircuitName(arguments, "solve");
-    const std::span<const SolveField> fields = FieldsOf(circuit);
+void RefuseForeignOptions(const Arguments& arguments, std::span<const SolveField> fields) {
     for (const OptionSpec& option : kOptions) {
         const bool known = std::any_of(fields.begin(), fields.end(), [&](const SolveField& f) {
             return f.option == option.name;
@@ -66,37 +64,59 @@ int RunSolve(const Arguments& arguments, Streams& streams) {
                              arguments.Positionals().front());
         }
     }
-    std::vector<std::string> texts(fields.size());
+}
+
+// The fields' texts as given, and the one field left out: the one solved.
+struct Asked {
+    std::vector<std::string> texts;
     const SolveField* target = nullptr;
+};
+
+Asked ReadFields(const Arguments& arguments, std::span<const SolveField> fields) {
+    Asked asked{std::vector<std::string>(fields.size()), nullptr};
     for (const SolveField& field : fields) {
         if (const auto text = arguments.Value(field.option)) {
-            texts[std::size_t(field.field)] = *text;
-        } else if (target) {
-            throw UsageError("只能留空一个量，--" + std::string(target->option) + " 与 --" +
+            asked.texts[std::size_t(field.field)] = *text;
+        } else if (asked.target) {
+            throw UsageError("只能留空一个量，--" + std::string(asked.target->option) + " 与 --" +
                              std::string(field.option) + " 都未给出");
         } else {
-            target = &field;
+            asked.target = &field;
         }
     }
-    if (!target) throw UsageError("须留空一个量作为所求：各量都已给出");
+    if (!asked.target) throw UsageError("须留空一个量作为所求：各量都已给出");
+    return asked;
+}
 
+int Refused(const Arguments& arguments, Streams& streams, const Refusal& refusal) {
+    const Json json = Json::Object()
+                          .Add("refusal", Json::String(refusal.message))
+                          .Add("focus", Json::String(FieldName(refusal.focus)));
+    return Answer(arguments, streams, kNoAnswer, json, {}, refusal.message);
+}
+
+int Solved(const Arguments& arguments, Streams& streams, const SolveField& target,
+           const Solution& solution) {
+    std::string text = std::string(target.quantity) + " " + solution.text + "\n";
+    for (const std::string& marker : solution.markers) text += marker + "\n";
+    const Json json = Json::Object()
+                          .Add("quantity", Json::String(target.quantity))
+                          .Add("field", Json::String(FieldName(solution.target)))
+                          .Add("text", Json::String(solution.text))
+                          .Add("markers", Json::Strings(solution.markers));
+    return Answer(arguments, streams, kAnswered, json, text);
+}
+
+int RunSolve(const Arguments& arguments, Streams& streams) {
+    const CircuitName circuit = ReadCircuitName(arguments, "solve");
+    const std::span<const SolveField> fields = FieldsOf(circuit);
+    RefuseForeignOptions(arguments, fields);
+    const Asked asked = ReadFields(arguments, fields);
     try {
-        const SolveOutcome outcome = target->solve(texts, kFullStopFormat);
-        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-            const Json json = Json::Object()
-                                  .Add("refusal", Json::String(refusal->message))
-                                  .Add("focus", Json::String(FieldName(refusal->focus)));
-            return Answer(arguments, streams, kNoAnswer, json, {}, refusal->message);
-        }
-        const auto& solution = std::get<Solution>(outcome);
-        std::string text = std::string(target->quantity) + " " + solution.text + "\n";
-        for (const std::string& marker : solution.markers) text += marker + "\n";
-        const Json json = Json::Object()
-                              .Add("quantity", Json::String(target->quantity))
-                              .Add("field", Json::String(FieldName(solution.target)))
-                              .Add("text", Json::String(solution.text))
-                              .Add("markers", Json::Strings(solution.markers));
-        return Answer(arguments, streams, kAnswered, json, text);
+        const SolveOutcome outcome = asked.target->solve(asked.texts, kFullStopFormat);
+        if (const auto* refusal = std::get_if<Refusal>(&outcome))
+            return Refused(arguments, streams, *refusal);
+        return Solved(arguments, streams, *asked.target, std::get<Solution>(outcome));
     } catch (const CalcFault& fault) {
         const Json json = Json::Object().Add("fault", Json::String(fault.message()));
         return Answer(arguments, streams, kNoAnswer, json, {}, ErrorBoxText(fault.message()));

@@ -14,6 +14,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "core/Circuit.h"
+#include "core/CircuitFormulas.h"
 #include "core/ErrorBoxTexts.h"
 #include "core/MarkingReader.h"
 #include "core/ParallelCalc.h"
@@ -361,17 +362,17 @@ const CliCase kCases[] = {
      {"pairs", "regulator", "--vout", "5", "--device", "lm1117-ADJ", "--count", "2"},
      0,
      "目标：Vout 5 V，E24，器件 LM1117-ADJ\n"
-     "   R1     R2     Vout    误差           公差范围     功率\n"
-     "160 Ω  470 Ω   4.95 V  -1.00%  4.416 V – 5.537 V  29.1 mW\n"
-     "130 Ω  390 Ω  5.023 V  +0.47%  4.479 V – 5.617 V  36.5 mW\n",
+     "   R1     R2     Vout    误差           公差范围     功率  计算器 Vout\n"
+     "160 Ω  470 Ω   4.95 V  -1.00%  4.416 V – 5.537 V  29.1 mW      4.945 V\n"
+     "130 Ω  390 Ω  5.023 V  +0.47%  4.479 V – 5.617 V  36.5 mW      5.019 V\n",
      ""},
     {"PairsForANegativeDevice",
      {"pairs", "regulator", "--vout", "5", "--device", "LM337", "--count", "2"},
      0,
      "目标：Vout 5 V（负压器件：按 -5 V），E24，器件 LM337\n"
-     "   R1     R2      Vout    误差              公差范围     功率\n"
-     "110 Ω  330 Ω  -5.021 V  +0.43%  -5.645 V 至 -4.478 V  43.1 mW\n"
-     "100 Ω  300 Ω  -5.019 V  +0.39%  -5.642 V 至 -4.476 V  47.4 mW\n",
+     "   R1     R2      Vout    误差              公差范围     功率  计算器 Vout\n"
+     "110 Ω  330 Ω  -5.021 V  +0.43%  -5.645 V 至 -4.478 V  43.1 mW      5.016 V\n"
+     "100 Ω  300 Ω  -5.019 V  +0.39%  -5.642 V 至 -4.476 V  47.4 mW      5.015 V\n",
      ""},
     {"PairsForAnOwnFeedbackDevice",
      {"pairs", "regulator", "--vout", "3.3", "--kind", "feedback", "--vref", "0.788/0.8/0.812",
@@ -517,6 +518,29 @@ const CliCase kCases[] = {
      "R2：电流 2.71 mA，功率 5.51 mW，额定 1/16 W\n"
      "提示：R1 电流 2.66 mA，低于所选器件的最小负载电流 10 mA\n"
      "器件：LM317\n",
+     ""},
+    {"PartsForADeviceOffTheCalculatorsFiguresSayWhatTheCalculatorShows",
+     {"parts", "regulator", "--r1", "240", "--r2", "750", "--device", "LM1117-ADJ"},
+     0,
+     "R1  240 Ω  E24 ±5%（给定 240 Ω，0.0%）  色环 红 黄 棕 金    SMD 241\n"
+     "R2  750 Ω  E24 ±5%（给定 750 Ω，0.0%）  色环 紫 绿 棕 金    SMD 751\n"
+     "Vout：最小 4.636 V（-10.9%），典型 5.201 V，最大 5.84 V（+12.3%）\n"
+     "R1：电流 5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+     "R2：电流 5.27 mA，功率 20.8 mW，额定 1/16 W\n"
+     "器件：LM1117-ADJ\n"
+     "计算器按 1.25 V、50 µA 计算，对这两个电阻给出 Vout 5.194 V\n",
+     ""},
+    {"PartsForANegativeDeviceSayWhatTheCalculatorShows",
+     {"parts", "regulator", "--r1", "240", "--r2", "750", "--device", "LM337"},
+     0,
+     "R1  240 Ω  E24 ±5%（给定 240 Ω，0.0%）  色环 红 黄 棕 金    SMD 241\n"
+     "R2  750 Ω  E24 ±5%（给定 750 Ω，0.0%）  色环 紫 绿 棕 金    SMD 751\n"
+     "Vout：最小 -5.869 V（-12.8%），典型 -5.205 V，最大 -4.639 V（+10.9%）\n"
+     "R1：电流 -5.21 mA，功率 6.51 mW，额定 1/16 W\n"
+     "R2：电流 -5.27 mA，功率 20.9 mW，额定 1/16 W\n"
+     "提示：R1 电流 5.21 mA，低于所选器件的最小负载电流 10 mA\n"
+     "器件：LM337\n"
+     "计算器按 1.25 V、50 µA 计算，对这两个电阻给出 Vout 5.194 V\n",
      ""},
     {"PartsForAFeedbackDeviceSayWhichResistorGoesWhere",
      {"parts", "regulator", "--r1", "240k", "--r2", "75k", "--device", "FB-0.8"},
@@ -977,6 +1001,40 @@ TEST(CommandLineJson, PairsForADeviceDrawItsLeastCurrent) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(JsonOf(refused)["rows"].items.empty());
     EXPECT_EQ(JsonOf(refused)["problem"].text, "自定义器件的引脚电流典型值超过最大值，请更正");
+}
+
+// Where the device is three-terminal but its typical figures or sign are not
+// the calculator's, each row says what the calculator shows for the pair.
+TEST(CommandLineJson, PairsSayTheCalculatorsResultWhereTheDevicePartsFromIt) {
+    struct Case {
+        std::vector<std::string> device;
+        bool said;
+    };
+    const std::vector<Case> cases = {
+        {{"--device", "default"}, false},
+        {{"--device", "LM317"}, false},
+        {{"--device", "LM1117-ADJ"}, true},
+        {{"--device", "LM337"}, true},
+        {{"--device", "FB-0.8"}, false},
+        {{"--kind", "three-terminal"}, false},
+        {{"--kind", "three-terminal", "--vref", "1.2/1.24/1.3"}, true},
+        {{"--negative"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command = {"pairs", "regulator", "--vout", "5", "--json"};
+        command.insert(command.end(), c.device.begin(), c.device.end());
+        const JsonValue json = JsonOf(RunCli(command));
+        ASSERT_FALSE(json["rows"].items.empty()) << c.device.back();
+        for (const JsonValue& row : json["rows"].items) {
+            ASSERT_EQ(row.HasKey("calculator_result"), c.said) << c.device.back();
+            if (!c.said) continue;
+            const double r1 = row["r1"]["ohms"].number, r2 = row["r2"]["ohms"].number;
+            const double calculator =
+                formulas::kReferenceVolts * (1 + r2 / r1) + formulas::kAdjustAmperes * r2;
+            EXPECT_NEAR(row["calculator_result"].number, calculator, 1e-12 * calculator)
+                << c.device.back();
+        }
+    }
 }
 
 TEST(CommandLineJson, PairsUnderALoadAreTheDividerFindersUnderIt) {
