@@ -108,6 +108,11 @@ void NetworkFinder::BuildTable() {
     table_->setHorizontalHeaderLabels({QStringLiteral("组合"), QStringLiteral("阻值"),
                                        QStringLiteral("误差"), QStringLiteral("电阻数"),
                                        QStringLiteral("电路结果")});
+    MakeTableBehave();
+}
+
+// Rows of drawings, whole rows chosen one at a time, nothing edited.
+void NetworkFinder::MakeTableBehave() {
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(NetworkPictureSize());

@@ -47,6 +47,7 @@ private:
     void BuildControls();
     void MakeChoices();
     void BuildTable();
+    void MakeTableBehave();
     void LayOut();
     void FitListHeight();
     void ConnectControls();

@@ -339,7 +339,7 @@ void PairFinder::TipSpreadColumn(const Circuit& circuit) {
     table_->horizontalHeaderItem(kSpread)->setToolTip(spreadTip);
 }
 
-// Whole rows chosen one at a time, nothing edited, every row shown whole.
+// Whole rows chosen one at a time, nothing edited.
 void PairFinder::MakeTableBehave() {
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
@@ -352,7 +352,11 @@ void PairFinder::MakeTableBehave() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab goes on to the next control, as in any dialog; the arrows move in the list.
     table_->setTabKeyNavigation(false);
-    // Every row whole, with the header and the frame; rows as tall as their text.
+    ShowRowsWhole();
+}
+
+// Every row whole, with the header and the frame; rows as tall as their text.
+void PairFinder::ShowRowsWhole() {
     table_->verticalHeader()->setMinimumSectionSize(0);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setMinimumHeight(kRowsShown * table_->verticalHeader()->defaultSectionSize() +

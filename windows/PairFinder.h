@@ -53,6 +53,7 @@ private:
     void NameTableColumns(const Circuit& circuit);
     void TipSpreadColumn(const Circuit& circuit);
     void MakeTableBehave();
+    void ShowRowsWhole();
     PairSearch Search() const;
     // The circuit as the window computes it: around the chosen device.
     Circuit Shown() const;
