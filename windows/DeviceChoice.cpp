@@ -47,6 +47,21 @@ DeviceFigures& RememberedOwnDevice() {
 
 DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DeviceChoice"));
+    QLabel* label = MakeDeviceBox();
+    // The user's own device starts from the calculator's figures, then from
+    // those last typed.
+    const DeviceFigures start = RememberedOwnDevice();
+    own_ = new QWidget(this);
+    MakeOwnKind(start);
+    MakeOwnFigures(start);
+    LayOwnFigures();
+    LayOut(label);
+    ConnectControls();
+    minimumLoad_->setEnabled(kind_->currentIndex() != 1);
+}
+
+// The presets, the calculator's own first, and the user's own device last.
+QLabel* DeviceChoice::MakeDeviceBox() {
     devices_ = new QComboBox(this);
     devices_->setObjectName(QStringLiteral("Device"));
     for (const DeviceFigures& device : RegulatorDevicePresets())
@@ -58,11 +73,10 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     devices_->setAccessibleName(QStringLiteral("器件"));
     auto* label = new QLabel(QStringLiteral("器件(&D):"), this);
     label->setBuddy(devices_);
+    return label;
+}
 
-    // The user's own device starts from the calculator's figures, then from
-    // those last typed.
-    const DeviceFigures start = RememberedOwnDevice();
-    own_ = new QWidget(this);
+void DeviceChoice::MakeOwnKind(const DeviceFigures& start) {
     kind_ = new QComboBox(own_);
     kind_->setObjectName(QStringLiteral("DeviceKind"));
     kind_->addItems(
@@ -72,6 +86,9 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     negative_ = new QCheckBox(QStringLiteral("负压"), own_);
     negative_->setObjectName(QStringLiteral("DeviceNegative"));
     negative_->setChecked(start.sign < 0);
+}
+
+void DeviceChoice::MakeOwnFigures(const DeviceFigures& start) {
     const QString volts = QStringLiteral(" V"), micro = QStringLiteral(" µA");
     referenceMinimum_ = FigureBox(own_, "OwnReferenceMinimum", QStringLiteral("基准电压最小值 (V)"),
                                   start.reference.minimum, 3, 60, volts);
@@ -85,6 +102,10 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
                             start.pinMaximum / kMicro, 2, 10000, micro);
     minimumLoad_ = FigureBox(own_, "OwnMinimumLoad", QStringLiteral("最小负载电流 (mA)"),
                              start.minimumLoad / kMilli, 2, 1000, QStringLiteral(" mA"));
+}
+
+// The kind and sign, then the reference, the pin current and the least load, a row each.
+void DeviceChoice::LayOwnFigures() {
     auto* grid = new QGridLayout(own_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(kind_, 0, 0, 1, 3);
@@ -98,7 +119,10 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     grid->addWidget(pinMaximum_, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("最小负载:"), own_), 3, 0);
     grid->addWidget(minimumLoad_, 3, 1);
+}
 
+// The box with its label above the own device's figures, hidden until chosen.
+void DeviceChoice::LayOut(QLabel* label) {
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(devices_, 1);
@@ -107,13 +131,15 @@ DeviceChoice::DeviceChoice(QWidget* parent) : QWidget(parent) {
     layout->addLayout(row);
     layout->addWidget(own_);
     own_->hide();
+}
+
+void DeviceChoice::ConnectControls() {
     connect(devices_, &QComboBox::currentIndexChanged, this, &DeviceChoice::FollowChoice);
     connect(kind_, &QComboBox::currentIndexChanged, this, &DeviceChoice::OwnChanged);
     connect(negative_, &QCheckBox::toggled, this, &DeviceChoice::OwnChanged);
     for (NumberBox* box : {referenceMinimum_, referenceTypical_, referenceMaximum_, pinTypical_,
                            pinMaximum_, minimumLoad_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceChoice::OwnChanged);
-    minimumLoad_->setEnabled(kind_->currentIndex() != 1);
 }
 
 void DeviceChoice::OwnChanged() {

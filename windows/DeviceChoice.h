@@ -36,6 +36,12 @@ signals:
     void Changed();
 
 private:
+    QLabel* MakeDeviceBox();
+    void MakeOwnKind(const DeviceFigures& start);
+    void MakeOwnFigures(const DeviceFigures& start);
+    void LayOwnFigures();
+    void LayOut(QLabel* label);
+    void ConnectControls();
     void FollowChoice();
     void OwnChanged();
     DeviceFigures OwnFigures() const;

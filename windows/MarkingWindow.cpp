@@ -137,7 +137,24 @@ MarkingWindow::MarkingWindow(QMdiSubWindow* calculator, LiveCircuit& circuit, Dr
 }
 
 void MarkingWindow::BuildControls() {
+    // Built and laid out from the top down: Tab goes in the same order.
+    auto* layout = new QVBoxLayout(this);
     target_ = WrittenLine(this, "Target");
+    layout->addWidget(target_);
+    layout->addLayout(MakeCountRow());
+    layout->addLayout(MakeBandRows());
+    picture_ = new ResistorPicture(this);
+    picture_->setObjectName(QStringLiteral("Picture"));
+    layout->addWidget(picture_, 0, Qt::AlignHCenter);
+    layout->addLayout(MakeCodeRow());
+    layout->addWidget(MakeCodeNote());
+    MakeReadingLines(*layout);
+    layout->addStretch(1);
+    layout->addLayout(MakeButtons());
+    ConnectControls();
+}
+
+QHBoxLayout* MarkingWindow::MakeCountRow() {
     count_ = new QComboBox(this);
     count_->setObjectName(QStringLiteral("BandCount"));
     count_->setAccessibleName(QStringLiteral("色环数"));
@@ -149,37 +166,47 @@ void MarkingWindow::BuildControls() {
     countRow->addWidget(countLabel);
     countRow->addWidget(count_);
     countRow->addStretch(1);
+    return countRow;
+}
 
+// One row of swatches a band, each beside its label.
+QGridLayout* MarkingWindow::MakeBandRows() {
     auto* grid = new QGridLayout;
     for (int band = 0; band < kMostBands; ++band) {
-        auto* row = new QListWidget(this);
-        row->setObjectName(QStringLiteral("Band%1").arg(band + 1));
-        row->setViewMode(QListView::IconMode);
-        row->setFlow(QListView::LeftToRight);
-        row->setWrapping(false);
-        row->setMovement(QListView::Static);
-        row->setResizeMode(QListView::Adjust);
-        row->setGridSize(kSwatchCell);
-        row->setIconSize(kSwatchSize);
-        row->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        row->setSelectionMode(QAbstractItemView::SingleSelection);
-        row->setFixedHeight(kSwatchCell.height() + 2 * row->frameWidth() + 4);
-        row->setMinimumWidth(int(std::size(kAllColours)) * kSwatchCell.width() +
-                             2 * row->frameWidth() + 4);
-        rows_[std::size_t(band)] = row;
+        QListWidget* row = MakeSwatchRow(band);
         auto* label = new QLabel(this);
         label->setBuddy(row);
         rowLabels_[std::size_t(band)] = label;
         grid->addWidget(label, band, 0);
         grid->addWidget(row, band, 1);
-        connect(row, &QListWidget::currentRowChanged, this,
-                [this, band](int picked) { PickBand(band, picked); });
     }
+    return grid;
+}
 
-    picture_ = new ResistorPicture(this);
-    picture_->setObjectName(QStringLiteral("Picture"));
+// The swatches side by side in one line, every colour shown whole.
+QListWidget* MarkingWindow::MakeSwatchRow(int band) {
+    auto* row = new QListWidget(this);
+    row->setObjectName(QStringLiteral("Band%1").arg(band + 1));
+    row->setViewMode(QListView::IconMode);
+    row->setFlow(QListView::LeftToRight);
+    row->setWrapping(false);
+    row->setMovement(QListView::Static);
+    row->setResizeMode(QListView::Adjust);
+    row->setGridSize(kSwatchCell);
+    row->setIconSize(kSwatchSize);
+    row->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->setSelectionMode(QAbstractItemView::SingleSelection);
+    row->setFixedHeight(kSwatchCell.height() + 2 * row->frameWidth() + 4);
+    row->setMinimumWidth(int(std::size(kAllColours)) * kSwatchCell.width() + 2 * row->frameWidth() +
+                         4);
+    rows_[std::size_t(band)] = row;
+    connect(row, &QListWidget::currentRowChanged, this,
+            [this, band](int picked) { PickBand(band, picked); });
+    return row;
+}
 
+QHBoxLayout* MarkingWindow::MakeCodeRow() {
     code_ = new QLineEdit(this);
     code_->setObjectName(QStringLiteral("Code"));
     code_->setAccessibleName(QStringLiteral("印字代码或色环颜色"));
@@ -189,18 +216,29 @@ void MarkingWindow::BuildControls() {
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(codeLabel);
     codeRow->addWidget(code_, 1);
-    // The drawer reads a typed figure as ohms; the code box reads what is
-    // printed on a part, where the last digit is the multiplier.
+    return codeRow;
+}
+
+// The drawer reads a typed figure as ohms; the code box reads what is
+// printed on a part, where the last digit is the multiplier.
+QLabel* MarkingWindow::MakeCodeNote() {
     auto* note = WrittenLine(this, "CodeNote");
     note->setText(QStringLiteral(
         "此处按元件上印的代码读：“100”是 10 Ω（10 后加 0 个零）。库存里写的“100”仍是 100 Ω。"));
+    return note;
+}
 
+// The value read, its details, its series, the bands reversed and its effect.
+void MarkingWindow::MakeReadingLines(QVBoxLayout& layout) {
     value_ = WrittenLine(this, "Value");
     details_ = WrittenLine(this, "Details");
     series_ = WrittenLine(this, "SeriesLine");
     reversed_ = WrittenLine(this, "Reversed");
     effect_ = WrittenLine(this, "Effect");
+    for (QLabel* line : {value_, details_, series_, reversed_, effect_}) layout.addWidget(line);
+}
 
+QHBoxLayout* MarkingWindow::MakeButtons() {
     fill_ = new QPushButton(QStringLiteral("填入(&F)"), this);
     fill_->setObjectName(QStringLiteral("Fill"));
     fill_->setToolTip(QStringLiteral("把阻值填入输入框（回车）"));
@@ -211,18 +249,10 @@ void MarkingWindow::BuildControls() {
     buttons->addStretch(1);
     buttons->addWidget(fill_);
     buttons->addWidget(addToDrawer_);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(target_);
-    layout->addLayout(countRow);
-    layout->addLayout(grid);
-    layout->addWidget(picture_, 0, Qt::AlignHCenter);
-    layout->addLayout(codeRow);
-    layout->addWidget(note);
-    for (QLabel* line : {value_, details_, series_, reversed_, effect_}) layout->addWidget(line);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-
+void MarkingWindow::ConnectControls() {
     connect(count_, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetBandCount(index + kFewestBands); });
     connect(code_, &QLineEdit::textChanged, this, &MarkingWindow::ReadCodeBox);
@@ -254,60 +284,82 @@ void MarkingWindow::FillSwatchRow(int band, BandColour fallback) {
     colours.clear();
     const QSignalBlocker quiet(row);
     row->clear();
-    QString placeName;
     for (const BandColour colour : kAllColours) {
-        QString meaning, spoken;
-        switch (place) {
-            case Place::Digit: {
-                const auto digit = BandDigit(colour);
-                if (!digit || (band == 0 && *digit == 0)) continue;
-                meaning = QString::number(*digit);
-                spoken = QStringLiteral("数字 %1").arg(*digit);
-                break;
-            }
-            case Place::Multiplier: {
-                const auto exponent = BandMultiplierExponent(colour);
-                if (!exponent) continue;
-                meaning = MultiplierText(*exponent);
-                spoken = QStringLiteral("倍率 %1").arg(meaning);
-                break;
-            }
-            case Place::Tolerance: {
-                const auto tolerance = BandTolerancePercent(colour);
-                if (!tolerance) continue;
-                meaning = ToleranceText(*tolerance);
-                spoken = QStringLiteral("公差 %1").arg(meaning);
-                break;
-            }
-            case Place::TemperatureCoefficient: {
-                const auto tempco = BandTemperatureCoefficient(colour);
-                if (!tempco) continue;
-                meaning = QString::number(*tempco);
-                spoken = QStringLiteral("温度系数 %1 ppm/K").arg(*tempco);
-                break;
-            }
-        }
-        auto* item = new QListWidgetItem(SwatchIcon(colour, row->palette(), devicePixelRatioF()),
-                                         BandColourName(colour) + QLatin1Char('\n') + meaning, row);
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        // A screen reader says the colour first, then what it means here.
-        item->setData(Qt::AccessibleTextRole, BandColourName(colour));
-        item->setData(Qt::AccessibleDescriptionRole, spoken);
-        item->setToolTip(BandColourName(colour) + QLatin1Char(' ') + spoken);
+        const std::optional<SwatchMeaning> meaning = MeaningOf(colour, place, band);
+        if (!meaning) continue;
+        AddSwatch(*row, colour, *meaning);
         colours.push_back(colour);
     }
+    NameBandRow(band, PlaceName(place));
+    KeepPick(band, fallback);
+}
+
+// What a colour means in the band's place, and how a screen reader says it;
+// nothing where it may not stand there (black as the first digit).
+std::optional<MarkingWindow::SwatchMeaning> MarkingWindow::MeaningOf(BandColour colour, Place place,
+                                                                     int band) {
     switch (place) {
-        case Place::Digit: placeName = QStringLiteral("数字"); break;
-        case Place::Multiplier: placeName = QStringLiteral("倍率"); break;
-        case Place::Tolerance: placeName = QStringLiteral("公差"); break;
-        case Place::TemperatureCoefficient: placeName = QStringLiteral("温度系数"); break;
+        case Place::Digit: {
+            const auto digit = BandDigit(colour);
+            if (!digit || (band == 0 && *digit == 0)) return std::nullopt;
+            return SwatchMeaning{QString::number(*digit), QStringLiteral("数字 %1").arg(*digit)};
+        }
+        case Place::Multiplier: {
+            const auto exponent = BandMultiplierExponent(colour);
+            if (!exponent) return std::nullopt;
+            const QString meaning = MultiplierText(*exponent);
+            return SwatchMeaning{meaning, QStringLiteral("倍率 %1").arg(meaning)};
+        }
+        case Place::Tolerance: {
+            const auto tolerance = BandTolerancePercent(colour);
+            if (!tolerance) return std::nullopt;
+            const QString meaning = ToleranceText(*tolerance);
+            return SwatchMeaning{meaning, QStringLiteral("公差 %1").arg(meaning)};
+        }
+        case Place::TemperatureCoefficient: {
+            const auto tempco = BandTemperatureCoefficient(colour);
+            if (!tempco) return std::nullopt;
+            return SwatchMeaning{QString::number(*tempco),
+                                 QStringLiteral("温度系数 %1 ppm/K").arg(*tempco)};
+        }
     }
+    return std::nullopt;
+}
+
+QString MarkingWindow::PlaceName(Place place) {
+    switch (place) {
+        case Place::Digit: return QStringLiteral("数字");
+        case Place::Multiplier: return QStringLiteral("倍率");
+        case Place::Tolerance: return QStringLiteral("公差");
+        case Place::TemperatureCoefficient: return QStringLiteral("温度系数");
+    }
+    return {};
+}
+
+void MarkingWindow::AddSwatch(QListWidget& row, BandColour colour, const SwatchMeaning& meaning) {
+    auto* item =
+        new QListWidgetItem(SwatchIcon(colour, row.palette(), devicePixelRatioF()),
+                            BandColourName(colour) + QLatin1Char('\n') + meaning.shown, &row);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A screen reader says the colour first, then what it means here.
+    item->setData(Qt::AccessibleTextRole, BandColourName(colour));
+    item->setData(Qt::AccessibleDescriptionRole, meaning.spoken);
+    item->setToolTip(BandColourName(colour) + QLatin1Char(' ') + meaning.spoken);
+}
+
+void MarkingWindow::NameBandRow(int band, const QString& placeName) {
     rowLabels_[std::size_t(band)]->setText(
         QStringLiteral("第%1环 %2(&%1):").arg(band + 1).arg(placeName));
-    row->setAccessibleName(QStringLiteral("第%1环 %2").arg(band + 1).arg(placeName));
+    rows_[std::size_t(band)]->setAccessibleName(
+        QStringLiteral("第%1环 %2").arg(band + 1).arg(placeName));
+}
+
+// The band keeps its colour where the colour may stand in its new place.
+void MarkingWindow::KeepPick(int band, BandColour fallback) {
+    QListWidget* row = rows_[std::size_t(band)];
+    const std::vector<BandColour>& colours = rowColours_[std::size_t(band)];
     // Laid out now, so that the arrows find their neighbours at once.
     row->doItemsLayout();
-    // The band keeps its colour where the colour may stand in its new place.
     auto at = std::ranges::find(colours, picks_[std::size_t(band)]);
     if (at == colours.end()) at = std::ranges::find(colours, fallback);
     row->setCurrentRow(at == colours.end() ? 0 : int(at - colours.begin()));

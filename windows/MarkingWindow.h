@@ -20,10 +20,13 @@
 #include "windows/ToolWindow.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ohmira::windows {
 
@@ -51,8 +54,26 @@ private:
     static constexpr int kMostBands = 6;
     enum class Place { Digit, Multiplier, Tolerance, TemperatureCoefficient };
 
+    struct SwatchMeaning {
+        QString shown;   // under the swatch: "3", "×100", "±5%"
+        QString spoken;  // to a screen reader: "数字 3"
+    };
+
     void BuildControls();
+    QHBoxLayout* MakeCountRow();
+    QGridLayout* MakeBandRows();
+    QListWidget* MakeSwatchRow(int band);
+    QHBoxLayout* MakeCodeRow();
+    QLabel* MakeCodeNote();
+    void MakeReadingLines(QVBoxLayout& layout);
+    QHBoxLayout* MakeButtons();
+    void ConnectControls();
     void FillSwatchRow(int band, BandColour fallback);
+    static std::optional<SwatchMeaning> MeaningOf(BandColour colour, Place place, int band);
+    static QString PlaceName(Place place);
+    void AddSwatch(QListWidget& row, BandColour colour, const SwatchMeaning& meaning);
+    void NameBandRow(int band, const QString& placeName);
+    void KeepPick(int band, BandColour fallback);
     Place PlaceOf(int band) const;
     void SetBandCount(int count);
     void PickBand(int band, int row);

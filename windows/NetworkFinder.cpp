@@ -75,7 +75,21 @@ NetworkFinder::~NetworkFinder() {
 }
 
 void NetworkFinder::BuildControls() {
+    // Made in tab order: the target, the choices, the list, the copy button.
     target_ = WrittenLine(this, "Target");
+    MakeChoices();
+    BuildTable();
+    copy_ = new QPushButton(kCopyButtonText, this);
+    copy_->setObjectName(QStringLiteral("Copy"));
+    copy_->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
+    LayOut();
+    FitColumns();
+    FitListHeight();
+    ConnectControls();
+}
+
+// The series or the drawer, and how many resistors a network may have.
+void NetworkFinder::MakeChoices() {
     source_ = SeriesBox(this, kNetworkFinderSeries, kDrawerEntry);
     source_->setCurrentIndex(kDefaultSeries);
     maxParts_ = new QComboBox(this);
@@ -83,8 +97,10 @@ void NetworkFinder::BuildControls() {
     for (int parts = 1; parts <= kMostNetworkParts; ++parts)
         maxParts_->addItem(QStringLiteral("%1 个").arg(parts));
     maxParts_->setCurrentIndex(kDefaultMaxParts - 1);
-    auto* drawerButton = DrawerButton(this);
+    drawerButton_ = DrawerButton(this);
+}
 
+void NetworkFinder::BuildTable() {
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("Networks"));
     table_->setAccessibleName(QStringLiteral("电阻组合"));
@@ -92,6 +108,11 @@ void NetworkFinder::BuildControls() {
     table_->setHorizontalHeaderLabels({QStringLiteral("组合"), QStringLiteral("阻值"),
                                        QStringLiteral("误差"), QStringLiteral("电阻数"),
                                        QStringLiteral("电路结果")});
+    MakeTableBehave();
+}
+
+// Rows of drawings, whole rows chosen one at a time, nothing edited.
+void NetworkFinder::MakeTableBehave() {
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(NetworkPictureSize());
@@ -106,11 +127,10 @@ void NetworkFinder::BuildControls() {
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);  // Tab goes on to the next control
+}
 
-    auto* copy = new QPushButton(kCopyButtonText, this);
-    copy->setObjectName(QStringLiteral("Copy"));
-    copy->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
-
+// The target above the choices, the list, and the hint with the copy button below.
+void NetworkFinder::LayOut() {
     auto* choices = new QGridLayout;
     auto* sourceLabel = new QLabel(kSeriesLabelText, this);
     sourceLabel->setBuddy(source_);
@@ -118,30 +138,34 @@ void NetworkFinder::BuildControls() {
     partsLabel->setBuddy(maxParts_);
     choices->addWidget(sourceLabel, 0, 0);
     choices->addWidget(source_, 0, 1);
-    choices->addWidget(drawerButton, 0, 2);
+    choices->addWidget(drawerButton_, 0, 2);
     choices->addWidget(partsLabel, 1, 0);
     choices->addWidget(maxParts_, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("双击或按回车，把一行的阻值填入输入框"), this), 1);
-    bottom->addWidget(copy);
+    bottom->addWidget(copy_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(target_);
     layout->addLayout(choices);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
-    FitColumns();
-    // Tall enough for the whole list.
+}
+
+// Tall enough for the whole list.
+void NetworkFinder::FitListHeight() {
     const int listHeight = table_->horizontalHeader()->sizeHint().height() +
                            int(kNetworksListed) * table_->verticalHeader()->defaultSectionSize() +
                            2 * table_->frameWidth() +
                            table_->verticalHeader()->defaultSectionSize() / 2;
     resize(minimumSizeHint().width(),
            sizeHint().height() - table_->sizeHint().height() + listHeight);
+}
 
+void NetworkFinder::ConnectControls() {
     connect(source_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
     connect(maxParts_, &QComboBox::currentIndexChanged, this, &NetworkFinder::Refresh);
-    connect(drawerButton, &QPushButton::clicked, this, &NetworkFinder::DrawerWanted);
-    connect(copy, &QPushButton::clicked, this, &NetworkFinder::CopyList);
+    connect(drawerButton_, &QPushButton::clicked, this, &NetworkFinder::DrawerWanted);
+    connect(copy_, &QPushButton::clicked, this, &NetworkFinder::CopyList);
     connect(table_, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { UseNetwork(index.row()); });
 }

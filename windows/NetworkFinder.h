@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace ohmira::windows {
@@ -44,6 +45,12 @@ signals:
 
 private:
     void BuildControls();
+    void MakeChoices();
+    void BuildTable();
+    void MakeTableBehave();
+    void LayOut();
+    void FitListHeight();
+    void ConnectControls();
     NetworkSearch Search() const;
     void Refresh();
     void Show(const NetworkAnswer& answer);
@@ -61,6 +68,8 @@ private:
     QComboBox* source_ = nullptr;
     QComboBox* maxParts_ = nullptr;
     QTableWidget* table_ = nullptr;
+    QPushButton* drawerButton_ = nullptr;
+    QPushButton* copy_ = nullptr;
     std::vector<Network> networks_;
     QString problem_;
     QString targetLine_;  // what the latest search was asked for

@@ -39,6 +39,19 @@ const QString kUseHint = QStringLiteral("双击或按回车，把一行填入 R1
 const QString kCopyHint = QStringLiteral("双击或按回车，复制一行（不填入计算器）");
 // A row whose resistor needs a part above 1/4 W says so in its power.
 const QString kAboveQuarterWatt = QStringLiteral(" ▲");
+// How the list is ordered: a regulator's, a feedback device's, any other circuit's.
+const QString kRegulatorOrderTip = QStringLiteral(
+    "排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
+    "两者公差范围较小半宽的四分之一的组合无法分辨，其中电阻个数少的在前，"
+    "再按 R1 电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
+    "组合排在其他组合之后");
+const QString kFeedbackOrderTip = QStringLiteral(
+    "排列：R2 的分压电流按最坏情况不低于反馈端电流最大值的 100 倍；"
+    "典型误差相差不到两者公差范围较小半宽的四分之一的组合无法分辨，"
+    "其中电阻个数少的在前，再按分压电流小（功耗也小）的在前");
+const QString kPairOrderTip = QStringLiteral(
+    "排列：误差在元件公差十分之一以内的组合在前，依次按电阻个数少、"
+    "误差小、总阻值低；其余按误差");
 // The list shows this many rows whole; the goal line keeps room for two
 // lines (the goal, and why no pair is found), so that a reason coming or
 // going does not move the list.
@@ -149,23 +162,46 @@ int PairFinder::ColumnsWidth() const {
 }
 
 void PairFinder::BuildControls(const PairSearch& defaults) {
+    MakeChoices(defaults);
+    BuildTable();
+    MakeCopyButton();
+    QGridLayout* choices = LayChoices();
+    if (defaults.regulatorMinimumLoad > 0) AddMinimumLoad(*choices, defaults);
+    if (circuit_.Current().Device()) AddDevice(*choices);
+    if (circuit_.Current().TakesLoad()) AddLoad(*choices);
+    KeepGoalLinesRoom();
+    LayOut(*choices);
+    NameForReaders();
+    OrderTabs();
+    connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
+    connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
+    connect(maxTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
+}
+
+// The goal line, the series with the drawer, legs of two and the range.
+void PairFinder::MakeChoices(const PairSearch& defaults) {
     goal_ = WrittenLine(this, "Goal");
     series_ = SeriesBox(this, kPairFinderSeries, kDrawerEntry);
     series_->setCurrentIndex(SeriesIndex(defaults.series));
-    auto* drawerButton = DrawerButton(this);
-    connect(drawerButton, &QPushButton::clicked, this, &PairFinder::DrawerWanted);
+    drawerButton_ = DrawerButton(this);
+    connect(drawerButton_, &QPushButton::clicked, this, &PairFinder::DrawerWanted);
     legsOfTwo_ =
         OptionBox(this, "LegsOfTwo", QStringLiteral("每臂最多 2 个电阻"), QLatin1Char('B'));
     legsOfTwo_->setToolTip(QStringLiteral("R1 和 R2 各可由两个电阻串联或并联而成"));
     connect(legsOfTwo_, &QCheckBox::toggled, this, &PairFinder::Refresh);
     minTotal_ = MakeTotalBox(this, "MinTotal", defaults.minTotal);
     maxTotal_ = MakeTotalBox(this, "MaxTotal", defaults.maxTotal);
-    BuildTable();
-    auto* copy = new QPushButton(kCopyButtonText, this);
-    copy->setObjectName(QStringLiteral("Copy"));
-    copy->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
-    connect(copy, &QPushButton::clicked, this, &PairFinder::CopyList);
+}
 
+void PairFinder::MakeCopyButton() {
+    copy_ = new QPushButton(kCopyButtonText, this);
+    copy_->setObjectName(QStringLiteral("Copy"));
+    copy_->setToolTip(QStringLiteral("把组合清单作为文本放到剪贴板"));
+    connect(copy_, &QPushButton::clicked, this, &PairFinder::CopyList);
+}
+
+// The series and the drawer, the range and legs of two, in rows 0 to 2.
+QGridLayout* PairFinder::LayChoices() {
     auto* choices = new QGridLayout;
     auto* seriesLabel = new QLabel(kSeriesLabelText, this);
     seriesLabel->setBuddy(series_);
@@ -173,83 +209,109 @@ void PairFinder::BuildControls(const PairSearch& defaults) {
     rangeLabel->setBuddy(minTotal_);
     choices->addWidget(seriesLabel, 0, 0);
     choices->addWidget(series_, 0, 1, 1, 2);
-    choices->addWidget(drawerButton, 0, 3);
+    choices->addWidget(drawerButton_, 0, 3);
     choices->addWidget(rangeLabel, 1, 0);
     choices->addWidget(minTotal_, 1, 1);
     choices->addWidget(new QLabel(QStringLiteral("–"), this), 1, 2);
     choices->addWidget(maxTotal_, 1, 3);
     choices->addWidget(legsOfTwo_, 2, 0, 1, 4);
-    if (defaults.regulatorMinimumLoad > 0) {
-        minimumLoad_ =
-            OptionBox(this, "MinimumLoad",
-                      QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）")
-                          .arg(PrefixedText(defaults.regulatorMinimumLoad, QStringLiteral("A"))),
-                      QLatin1Char('M'));
-        minimumLoad_->setChecked(true);
-        minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：R1 取其公差上限，基准电压取 %1")
-                                     .arg(QuantityText(RegulatorDevice{}.referenceMinimum, kVolt)));
-        choices->addWidget(minimumLoad_, 3, 0, 1, 4);
-        connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
-    }
-    if (circuit_.Current().Device()) {
-        device_ = new DeviceChoice(this);
-        deviceNote_ = WrittenLine(this, "DeviceNote");
-        feedbackPicture_ = new FeedbackPicture(this);
-        choices->addWidget(device_, 4, 0, 1, 4);
-        choices->addWidget(deviceNote_, 5, 0, 1, 4);
-        choices->addWidget(feedbackPicture_, 6, 0, 1, 4);
-        deviceNote_->hide();
-        feedbackPicture_->hide();
-        connect(device_, &DeviceChoice::Changed, this, &PairFinder::FollowDevice);
-    }
-    if (circuit_.Current().TakesLoad()) {
-        load_ = new PairLoadControls(this, *choices, 4);
-        connect(load_, &PairLoadControls::Changed, this, &PairFinder::Refresh);
-    }
+    return choices;
+}
+
+// The regulator's least current through R1, in row 3.
+void PairFinder::AddMinimumLoad(QGridLayout& choices, const PairSearch& defaults) {
+    minimumLoad_ =
+        OptionBox(this, "MinimumLoad",
+                  QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）")
+                      .arg(PrefixedText(defaults.regulatorMinimumLoad, QStringLiteral("A"))),
+                  QLatin1Char('M'));
+    minimumLoad_->setChecked(true);
+    minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：R1 取其公差上限，基准电压取 %1")
+                                 .arg(QuantityText(RegulatorDevice{}.referenceMinimum, kVolt)));
+    choices.addWidget(minimumLoad_, 3, 0, 1, 4);
+    connect(minimumLoad_, &QCheckBox::toggled, this, &PairFinder::Refresh);
+}
+
+// The regulator's device, its note and its feedback picture, in rows 4 to 6.
+void PairFinder::AddDevice(QGridLayout& choices) {
+    device_ = new DeviceChoice(this);
+    deviceNote_ = WrittenLine(this, "DeviceNote");
+    feedbackPicture_ = new FeedbackPicture(this);
+    choices.addWidget(device_, 4, 0, 1, 4);
+    choices.addWidget(deviceNote_, 5, 0, 1, 4);
+    choices.addWidget(feedbackPicture_, 6, 0, 1, 4);
+    deviceNote_->hide();
+    feedbackPicture_->hide();
+    connect(device_, &DeviceChoice::Changed, this, &PairFinder::FollowDevice);
+}
+
+// The divider's load and bound, from row 4.
+void PairFinder::AddLoad(QGridLayout& choices) {
+    load_ = new PairLoadControls(this, choices, 4);
+    connect(load_, &PairLoadControls::Changed, this, &PairFinder::Refresh);
+}
+
+// As tall as two lines of its own texts, whose Chinese may stand taller than Latin.
+void PairFinder::KeepGoalLinesRoom() {
     goal_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // As tall as two lines of its own texts, whose Chinese may stand taller than Latin.
     QStringList lines;
     for (int line = 0; line < kGoalLines; ++line) lines << QStringLiteral("目标：Vout 此 R1+R2");
     goal_->setText(lines.join(QLatin1Char('\n')));
     goal_->setMinimumHeight(goal_->heightForWidth(QWIDGETSIZE_MAX / 2));
+}
+
+// The goal above the choices, the list, and the hint with the copy button below.
+void PairFinder::LayOut(QGridLayout& choices) {
     auto* bottom = new QHBoxLayout;
     useHint_ = new QLabel(kUseHint, this);
     bottom->addWidget(useHint_, 1);
-    bottom->addWidget(copy);
+    bottom->addWidget(copy_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(goal_);
-    layout->addLayout(choices);
+    layout->addLayout(&choices);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
     // Narrow enough to stand beside the main frame on a 1280-pixel screen,
     // tall enough for every row.
     resize(std::max(390, sizeHint().width()), sizeHint().height());
+}
+
+void PairFinder::NameForReaders() {
     // The range's second end has no label of its own.
     minTotal_->setAccessibleName(QStringLiteral("R1+R2 范围下限 (Ω)"));
     maxTotal_->setAccessibleName(QStringLiteral("R1+R2 范围上限 (Ω)"));
     table_->setAccessibleName(QStringLiteral("标准阻值组合"));
     table_->setAccessibleDescription(QStringLiteral("按回车把所选的一行填入 R1 和 R2"));
+}
 
-    // Tab goes as the controls are laid out.
-    QList<QWidget*> order{drawerButton, minTotal_, maxTotal_, legsOfTwo_, minimumLoad_};
+// Tab goes as the controls are laid out.
+void PairFinder::OrderTabs() {
+    QList<QWidget*> order{drawerButton_, minTotal_, maxTotal_, legsOfTwo_, minimumLoad_};
     if (device_) order << device_->TabOrder();
     if (load_) order << load_->LoadBox() << load_->BoundBox();
-    order << table_ << copy;
+    order << table_ << copy_;
     QWidget* previous = series_;
     for (QWidget* next : order) {
         if (!next) continue;
         setTabOrder(previous, next);
         previous = next;
     }
-    connect(series_, &QComboBox::currentIndexChanged, this, &PairFinder::Refresh);
-    connect(minTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
-    connect(maxTotal_, &QDoubleSpinBox::valueChanged, this, &PairFinder::Refresh);
 }
 
 void PairFinder::BuildTable() {
     const Circuit& circuit = circuit_.Current();
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("Pairs"));
+    NameTableColumns(circuit);
+    table_->setToolTip(circuit.PairSpreadDevice() ? kRegulatorOrderTip : kPairOrderTip);
+    TipSpreadColumn(circuit);
+    MakeTableBehave();
+    connect(table_, &QTableWidget::activated, this,
+            [this](const QModelIndex& index) { UsePair(index.row()); });
+}
+
+// The headers, the calculator's and the power's column shown only where they count.
+void PairFinder::NameTableColumns(const Circuit& circuit) {
     table_->setHorizontalHeaderLabels({QStringLiteral("R1"), QStringLiteral("R2"),
                                        FromCore(circuit.RoleName(Role::Goal)),
                                        QStringLiteral("误差"), QStringLiteral("公差范围"),
@@ -265,15 +327,9 @@ void PairFinder::BuildTable() {
                        "（功耗不超过额定功率的一半）")
             .arg(kAboveQuarterWatt.trimmed()));
     table_->setColumnHidden(kPower, !circuit.PairsHavePower());
-    table_->setToolTip(
-        circuit.PairSpreadDevice()
-            ? QStringLiteral("排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
-                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中电阻个数少的在前，"
-                             "再按 R1 "
-                             "电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
-                             "组合排在其他组合之后")
-            : QStringLiteral("排列：误差在元件公差十分之一以内的组合在前，依次按电阻个数少、"
-                             "误差小、总阻值低；其余按误差"));
+}
+
+void PairFinder::TipSpreadColumn(const Circuit& circuit) {
     QString spreadTip = QStringLiteral("用所选系列公差的元件时%1的最小值至最大值")
                             .arg(FromCore(circuit.RoleName(Role::Goal)));
     if (const auto device = circuit.PairSpreadDevice()) {
@@ -281,6 +337,10 @@ void PairFinder::BuildTable() {
                          .arg(ReferenceRangeText(*device), AdjustCurrentRangeText(*device));
     }
     table_->horizontalHeaderItem(kSpread)->setToolTip(spreadTip);
+}
+
+// Whole rows chosen one at a time, nothing edited.
+void PairFinder::MakeTableBehave() {
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     // Every column as wide as its cells, legs of two included (KeepColumnsWide);
@@ -292,7 +352,11 @@ void PairFinder::BuildTable() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab goes on to the next control, as in any dialog; the arrows move in the list.
     table_->setTabKeyNavigation(false);
-    // Every row whole, with the header and the frame; rows as tall as their text.
+    ShowRowsWhole();
+}
+
+// Every row whole, with the header and the frame; rows as tall as their text.
+void PairFinder::ShowRowsWhole() {
     table_->verticalHeader()->setMinimumSectionSize(0);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setMinimumHeight(kRowsShown * table_->verticalHeader()->defaultSectionSize() +
@@ -300,8 +364,6 @@ void PairFinder::BuildTable() {
                              2 * table_->frameWidth() +
                              // a scroll bar below, when the columns are wider than the window
                              table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    connect(table_, &QTableWidget::activated, this,
-            [this](const QModelIndex& index) { UsePair(index.row()); });
 }
 
 void PairFinder::ShowAtList() {
@@ -452,63 +514,70 @@ Circuit PairFinder::Shown() const {
 // the columns and what a row's activation does.
 void PairFinder::FollowDevice() {
     const std::optional<DeviceFigures> device = device_->Figures();
-    // The own device out of order (on the way to the figure meant) is said
-    // once, by the goal line, and lists nothing; its range and switch stay
-    // as the user left them, not the calculator's own device's.
-    if (!device) {
-        deviceNote_->clear();
-        deviceNote_->setVisible(false);
-        feedbackPicture_->setVisible(false);
-        table_->setColumnHidden(kCalculator, true);
-        Refresh();
-        return;
-    }
-    const DeviceFigures shown = *device;
+    if (!device) return ShowNoDevice();
     const PairSearch start = Shown().DefaultPairSearch();
+    StartRangeAt(start);
+    const bool feedback = !FitsCalculatorsFields(*device);
+    if (minimumLoad_) SayMinimumLoad(start.regulatorMinimumLoad, feedback, *device);
+    ShowDeviceLines(*device, feedback);
+    TipDeviceColumns(*device, feedback);
+    Refresh();
+    // Room for the device's lines, its picture and the calculator's column.
+    resize(std::max(width(), ColumnsWidth()), std::max(height(), sizeHint().height()));
+}
+
+// The own device out of order (on the way to the figure meant) is said
+// once, by the goal line, and lists nothing; its range and switch stay
+// as the user left them, not the calculator's own device's.
+void PairFinder::ShowNoDevice() {
+    deviceNote_->clear();
+    deviceNote_->setVisible(false);
+    feedbackPicture_->setVisible(false);
+    table_->setColumnHidden(kCalculator, true);
+    Refresh();
+}
+
+// The device's own range, where it is not the one the search had.
+void PairFinder::StartRangeAt(const PairSearch& start) {
     if (start.minTotal != defaults_.minTotal || start.maxTotal != defaults_.maxTotal) {
         const QSignalBlocker quietMin(minTotal_), quietMax(maxTotal_);
         minTotal_->setValue(start.minTotal);
         maxTotal_->setValue(start.maxTotal);
     }
     defaults_ = start;
-    const bool feedback = !FitsCalculatorsFields(shown);
-    if (minimumLoad_) {
-        minimumLoad_->setText(
-            (feedback
-                 ? QStringLiteral("只列分压电流不低于 %1 的组合（引脚电流最大值的 100 倍）(&M)")
-                 : QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)"))
-                .arg(PrefixedText(start.regulatorMinimumLoad, QStringLiteral("A"))));
-        minimumLoad_->setAccessibleName(minimumLoad_->text().remove(QStringLiteral("(&M)")));
-        minimumLoad_->setEnabled(start.regulatorMinimumLoad > 0);
-        minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：%1 取其公差上限，基准电压取 %2")
-                                     .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
-                                          QuantityText(shown.reference.minimum, kVolt)));
-    }
-    const QString note = DeviceNote(shown, DeviceNoteFor::Rows);
+}
+
+void PairFinder::SayMinimumLoad(double least, bool feedback, const DeviceFigures& device) {
+    minimumLoad_->setText(
+        (feedback ? QStringLiteral("只列分压电流不低于 %1 的组合（引脚电流最大值的 100 倍）(&M)")
+                  : QStringLiteral("只列 R1 电流不低于 %1 的组合（稳压器的最小负载）(&M)"))
+            .arg(PrefixedText(least, QStringLiteral("A"))));
+    minimumLoad_->setAccessibleName(minimumLoad_->text().remove(QStringLiteral("(&M)")));
+    minimumLoad_->setEnabled(least > 0);
+    minimumLoad_->setToolTip(QStringLiteral("按最坏情况计：%1 取其公差上限，基准电压取 %2")
+                                 .arg(feedback ? QStringLiteral("R2") : QStringLiteral("R1"),
+                                      QuantityText(device.reference.minimum, kVolt)));
+}
+
+// The note, the feedback picture, the calculator's column and the hint.
+void PairFinder::ShowDeviceLines(const DeviceFigures& device, bool feedback) {
+    const QString note = DeviceNote(device, DeviceNoteFor::Rows);
     deviceNote_->setText(note);
     deviceNote_->setVisible(!note.isEmpty());
     feedbackPicture_->setVisible(feedback);
-    table_->setColumnHidden(kCalculator, feedback || HasCalculatorsFigures(shown));
+    table_->setColumnHidden(kCalculator, feedback || HasCalculatorsFigures(device));
     useHint_->setText(feedback ? kCopyHint : kUseHint);
-    table_->setToolTip(
-        feedback
-            ? QStringLiteral("排列：R2 的分压电流按最坏情况不低于反馈端电流最大值的 100 倍；"
-                             "典型误差相差不到两者公差范围较小半宽的四分之一的组合无法分辨，"
-                             "其中电阻个数少的在前，再按分压电流小（功耗也小）的在前")
-            : QStringLiteral("排列：R1 电流按最坏情况不低于最小负载；典型误差相差不到"
-                             "两者公差范围较小半宽的四分之一的组合无法分辨，其中电阻个数少的在前，"
-                             "再按 R1 电流小（功耗也小）的在前；公差范围一半以上来自调整端电流的"
-                             "组合排在其他组合之后"));
-    const RegulatorDevice ranges = SpreadRanges(shown);
+}
+
+void PairFinder::TipDeviceColumns(const DeviceFigures& device, bool feedback) {
+    table_->setToolTip(feedback ? kFeedbackOrderTip : kRegulatorOrderTip);
+    const RegulatorDevice ranges = SpreadRanges(device);
     table_->horizontalHeaderItem(kSpread)->setToolTip(
         QStringLiteral(
             "用所选系列公差的元件时 Vout 的最小值至最大值；另计基准电压 %1 与%2 %3 的范围")
             .arg(ReferenceRangeText(ranges),
                  feedback ? QStringLiteral("反馈端电流") : QStringLiteral("调整端电流"),
                  AdjustCurrentRangeText(ranges)));
-    Refresh();
-    // Room for the device's lines, its picture and the calculator's column.
-    resize(std::max(width(), ColumnsWidth()), std::max(height(), sizeHint().height()));
 }
 
 // Reads the goal afresh, so the list follows the calculator's fields.

@@ -12,7 +12,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace ohmira::windows {
@@ -37,11 +39,30 @@ signals:
 
 private:
     void BuildControls(const PairSearch& defaults);
+    void MakeChoices(const PairSearch& defaults);
+    void MakeCopyButton();
+    QGridLayout* LayChoices();
+    void AddMinimumLoad(QGridLayout& choices, const PairSearch& defaults);
+    void AddDevice(QGridLayout& choices);
+    void AddLoad(QGridLayout& choices);
+    void KeepGoalLinesRoom();
+    void LayOut(QGridLayout& choices);
+    void NameForReaders();
+    void OrderTabs();
     void BuildTable();
+    void NameTableColumns(const Circuit& circuit);
+    void TipSpreadColumn(const Circuit& circuit);
+    void MakeTableBehave();
+    void ShowRowsWhole();
     PairSearch Search() const;
     // The circuit as the window computes it: around the chosen device.
     Circuit Shown() const;
     void FollowDevice();
+    void ShowNoDevice();
+    void StartRangeAt(const PairSearch& start);
+    void SayMinimumLoad(double least, bool feedback, const DeviceFigures& device);
+    void ShowDeviceLines(const DeviceFigures& device, bool feedback);
+    void TipDeviceColumns(const DeviceFigures& device, bool feedback);
     void Refresh();
     QString GoalLine();
     QString GoalName() const;  // "Vout", "带负载 Vout"
@@ -72,6 +93,8 @@ private:
     QLabel* useHint_ = nullptr;
     PairLoadControls* load_ = nullptr;  // the divider's only
     QTableWidget* table_ = nullptr;
+    QPushButton* drawerButton_ = nullptr;
+    QPushButton* copy_ = nullptr;
     std::vector<PairRow> rows_;
 };
 
