@@ -87,7 +87,11 @@ QStringList ExpectedNetworks(const QString& text, ohmira::NetworkSearch search) 
     return texts;
 }
 
-const ohmira::NetworkSearch kTechnicianE24{.order = ohmira::NetworkOrder::Technician};
+const ohmira::NetworkSearch kTechnicianE24 = [] {
+    ohmira::NetworkSearch search;
+    search.order = ohmira::NetworkOrder::Technician;
+    return search;
+}();
 
 void SetComboIndex(QWidget* window, const QString& name, int index) {
     ControlOf<QComboBox>(window, name)->setCurrentIndex(index);
