@@ -24,4 +24,13 @@ CircuitName ReadCircuitName(const Arguments& arguments, std::string_view command
     throw UsageError("未知电路“" + words[0] + "”：应为 divider、parallel 或 regulator");
 }
 
+CircuitKind KindOf(CircuitName name) {
+    switch (name) {
+        case CircuitName::kDivider: return CircuitKind::Divider;
+        case CircuitName::kParallel: return CircuitKind::Parallel;
+        case CircuitName::kRegulator: return CircuitKind::Regulator;
+    }
+    return CircuitKind::Divider;
+}
+
 }  // namespace ohmira::cli

@@ -12,6 +12,7 @@
 #include "cli/Arguments.h"
 #include "cli/Output.h"
 #include "cli/Streams.h"
+#include "core/Circuit.h"
 #include "core/circuits/RegulatorDevices.h"
 
 namespace ohmira::cli {
@@ -41,6 +42,8 @@ int Answer(const Arguments& arguments, Streams& streams, int status, const Json&
 // The circuit named by a subcommand's first word: divider, parallel, regulator.
 enum class CircuitName { kDivider, kParallel, kRegulator };
 CircuitName ReadCircuitName(const Arguments& arguments, std::string_view command);
+// The core's circuit the name stands for.
+CircuitKind KindOf(CircuitName name);
 
 // The regulator's device as the options give it: --device NAME (a preset,
 // named as `ohmira-cli devices` lists them, in any case) or the own device by

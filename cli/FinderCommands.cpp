@@ -147,15 +147,6 @@ std::string ReachWords(const ResultReach& reach, std::string_view unit) {
     return PrefixedText(reach.lowest, unit) + " 至 " + PrefixedText(reach.highest, unit);
 }
 
-CircuitKind KindOf(CircuitName name) {
-    switch (name) {
-        case CircuitName::kDivider: return CircuitKind::Divider;
-        case CircuitName::kParallel: return CircuitKind::Parallel;
-        case CircuitName::kRegulator: return CircuitKind::Regulator;
-    }
-    return CircuitKind::Divider;
-}
-
 // The options each circuit does not take, refused by name.
 void RefuseForeignOptions(const Arguments& arguments, CircuitName name, std::string_view word) {
     if (name != CircuitName::kRegulator)

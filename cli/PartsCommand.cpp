@@ -102,15 +102,6 @@ std::string SpreadLine(std::string_view name, std::string_view unit, const Sprea
            PrefixedText(spread.maximum, unit) + offTypical(spread.maximum);
 }
 
-CircuitKind KindOf(CircuitName name) {
-    switch (name) {
-        case CircuitName::kDivider: return CircuitKind::Divider;
-        case CircuitName::kParallel: return CircuitKind::Parallel;
-        case CircuitName::kRegulator: return CircuitKind::Regulator;
-    }
-    return CircuitKind::Divider;
-}
-
 // The options a circuit does not take, in the order they are refused.
 std::vector<std::string_view> ForeignOptions(CircuitName name) {
     constexpr std::array<std::string_view, 6> kDeviceOptions = {
