@@ -4,7 +4,7 @@
 
 namespace ohmira::cli {
 
-Arguments::Arguments(std::span<const std::string> words, std::span<const OptionSpec> options) {
+Arguments::Arguments(std::span<const std::string> words, std::span<const KnownOption> options) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--json") {
@@ -23,11 +23,11 @@ Arguments::Arguments(std::span<const std::string> words, std::span<const OptionS
         if (word.rfind("--", 0) != 0) throw UsageError("未知选项 " + word);
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) throw UsageError("未知选项 --" + name);
+        const auto known = std::find_if(options.begin(), options.end(),
+                                        [&](const KnownOption& o) { return o.name == name; });
+        if (known == options.end()) throw UsageError("未知选项 --" + name);
         std::string value;
-        if (!spec->takesValue) {
+        if (!known->takesValue) {
             if (equals != std::string::npos) throw UsageError("选项 --" + name + " 不带值");
         } else if (equals != std::string::npos) {
             value = word.substr(equals + 1);
@@ -37,7 +37,8 @@ Arguments::Arguments(std::span<const std::string> words, std::span<const OptionS
             throw UsageError("选项 --" + name + " 缺少值");
         }
         std::vector<std::string>& given = values_[name];
-        if (!given.empty() && !spec->repeatable) throw UsageError("选项 --" + name + " 只能给一次");
+        if (!given.empty() && !known->repeatable)
+            throw UsageError("选项 --" + name + " 只能给一次");
         given.push_back(value);
     }
 }

@@ -20,7 +20,7 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // without the dashes
     bool takesValue = true;
     bool repeatable = false;
@@ -30,7 +30,7 @@ class Arguments {
 public:
     // Throws UsageError for an unknown option, a missing value or an option
     // given twice that may be given once.
-    Arguments(std::span<const std::string> words, std::span<const OptionSpec> options);
+    Arguments(std::span<const std::string> words, std::span<const KnownOption> options);
 
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view option) const { return values_.count(std::string(option)) != 0; }

@@ -21,7 +21,7 @@ struct Subcommand {
     std::string_view name;
     std::string_view summary;  // one line in the program's --help
     std::string_view help;     // its own --help, every option with an example
-    std::span<const OptionSpec> options;
+    std::span<const KnownOption> options;
     // Runs on the words read; throws UsageError for what cannot be used.
     int (*run)(const Arguments& arguments, Streams& streams);
 };

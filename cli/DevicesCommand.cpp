@@ -156,13 +156,13 @@ constexpr std::string_view kDevicesHelp =
     "  ohmira-cli pairs regulator --vout 5 --device LM1117-ADJ\n";
 
 // What the own device's figures are given by, beside --device.
-const std::array<OptionSpec, 6> kDeviceOptions = {
+const std::array<KnownOption, 6> kDeviceOptions = {
     {{"device"}, {"kind"}, {"vref"}, {"pin-current"}, {"min-load"}, {"negative", false}}};
 
 }  // namespace
 
 bool GivesDevice(const Arguments& arguments) {
-    for (const OptionSpec& option : kDeviceOptions)
+    for (const KnownOption& option : kDeviceOptions)
         if (arguments.Has(option.name)) return true;
     return false;
 }
@@ -171,7 +171,7 @@ namespace {
 
 // A preset by --device NAME, which the own device's options may not join.
 DeviceRead ReadPreset(const Arguments& arguments, const std::string& name) {
-    for (const OptionSpec& option : kDeviceOptions) {
+    for (const KnownOption& option : kDeviceOptions) {
         if (option.name != "device" && arguments.Has(option.name))
             throw UsageError("--device 与 --" + std::string(option.name) +
                              " 只能选一个：自定义器件不给 --device");

@@ -56,7 +56,7 @@ std::string OnlyValue(const Arguments& arguments, std::string_view command) {
 
 // ------------------------------------------------------------ nearest
 
-const std::array<OptionSpec, 1> kNearestOptions = {{{"series", true, true}}};
+const std::array<KnownOption, 1> kNearestOptions = {{{"series", true, true}}};
 
 int RunNearest(const Arguments& arguments, Streams& streams) {
     const double value = ReadOhms(OnlyValue(arguments, "nearest"), "阻值");
@@ -96,23 +96,23 @@ constexpr std::string_view kNearestHelp =
 
 // ------------------------------------------------------------ pairs
 
-const std::array<OptionSpec, 17> kPairsOptions = {{{"vin"},
-                                                   {"vout"},
-                                                   {"total"},
-                                                   {"series"},
-                                                   {"stock"},
-                                                   {"range"},
-                                                   {"legs"},
-                                                   {"count"},
-                                                   {"load"},
-                                                   {"max-source"},
-                                                   {"no-min-load", false},
-                                                   {"device"},
-                                                   {"kind"},
-                                                   {"vref"},
-                                                   {"pin-current"},
-                                                   {"min-load"},
-                                                   {"negative", false}}};
+const std::array<KnownOption, 17> kPairsOptions = {{{"vin"},
+                                                    {"vout"},
+                                                    {"total"},
+                                                    {"series"},
+                                                    {"stock"},
+                                                    {"range"},
+                                                    {"legs"},
+                                                    {"count"},
+                                                    {"load"},
+                                                    {"max-source"},
+                                                    {"no-min-load", false},
+                                                    {"device"},
+                                                    {"kind"},
+                                                    {"vref"},
+                                                    {"pin-current"},
+                                                    {"min-load"},
+                                                    {"negative", false}}};
 
 constexpr int kMostRows = 100;
 
@@ -462,7 +462,7 @@ constexpr std::string_view kPairsHelp =
 
 // ------------------------------------------------------------ network
 
-const std::array<OptionSpec, 4> kNetworkOptions = {{{"series"}, {"stock"}, {"parts"}, {"count"}}};
+const std::array<KnownOption, 4> kNetworkOptions = {{{"series"}, {"stock"}, {"parts"}, {"count"}}};
 
 NetworkSearch ReadNetworkSearch(const Arguments& arguments) {
     NetworkSearch search;

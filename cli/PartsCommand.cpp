@@ -17,21 +17,21 @@
 namespace ohmira::cli {
 namespace {
 
-const std::array<OptionSpec, 15> kOptions = {{{"vin"},
-                                              {"vout"},
-                                              {"r1"},
-                                              {"r2"},
-                                              {"total"},
-                                              {"series"},
-                                              {"tolerance"},
-                                              {"across"},
-                                              {"load"},
-                                              {"device"},
-                                              {"kind"},
-                                              {"vref"},
-                                              {"pin-current"},
-                                              {"min-load"},
-                                              {"negative", false}}};
+const std::array<KnownOption, 15> kOptions = {{{"vin"},
+                                               {"vout"},
+                                               {"r1"},
+                                               {"r2"},
+                                               {"total"},
+                                               {"series"},
+                                               {"tolerance"},
+                                               {"across"},
+                                               {"load"},
+                                               {"device"},
+                                               {"kind"},
+                                               {"vref"},
+                                               {"pin-current"},
+                                               {"min-load"},
+                                               {"negative", false}}};
 
 constexpr std::string_view kLoadName = "负载 R_L";
 

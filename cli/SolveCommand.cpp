@@ -52,10 +52,10 @@ std::span<const SolveField> FieldsOf(CircuitName circuit) {
 
 std::string FieldName(Field field) { return "Edit" + std::to_string(int(field) + 1); }
 
-const std::array<OptionSpec, 5> kOptions = {{{"vin"}, {"vout"}, {"r1"}, {"r2"}, {"total"}}};
+const std::array<KnownOption, 5> kOptions = {{{"vin"}, {"vout"}, {"r1"}, {"r2"}, {"total"}}};
 
 void RefuseForeignOptions(const Arguments& arguments, std::span<const SolveField> fields) {
-    for (const OptionSpec& option : kOptions) {
+    for (const KnownOption& option : kOptions) {
         const bool known = std::any_of(fields.begin(), fields.end(), [&](const SolveField& f) {
             return f.option == option.name;
         });

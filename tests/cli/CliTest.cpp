@@ -714,7 +714,7 @@ TEST(CommandLineHelp, ListsEverySubcommandOfTheTableAndNoOther) {
         EXPECT_EQ(own.status, 0);
         EXPECT_EQ(own.out, command.help);
         // Every option it takes is said, with an example.
-        for (const OptionSpec& option : command.options)
+        for (const KnownOption& option : command.options)
             EXPECT_NE(own.out.find("--" + std::string(option.name)), std::string::npos)
                 << command.name << " --" << option.name;
         EXPECT_NE(own.out.find("示例"), std::string::npos) << command.name;
