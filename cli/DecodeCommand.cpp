@@ -41,7 +41,7 @@ std::string KindKey(MarkingKind kind) {
 }
 
 std::string ProblemText(const MarkingReading& reading, bool bands, std::string_view typed) {
-    const std::string band = reading.colour ? std::string(BandName(*reading.colour)) : "";
+    const std::string band = reading.colour ? std::string(ChineseBandName(*reading.colour)) : "";
     const std::string place = std::to_string(reading.place);
     switch (reading.problem) {
         case MarkingProblem::None: break;
@@ -135,7 +135,7 @@ std::string PartText(const MarkedPart& part) {
 bool AreBands(const std::vector<std::string>& words) {
     const std::string& first = words.front();
     return static_cast<unsigned char>(first.empty() ? 0 : first[0]) >= 0x80 ||
-           BandNamed(first).has_value();
+           BandColourOfName(first).has_value();
 }
 
 // What was read, and the words refusing it where nothing was.
@@ -148,7 +148,7 @@ struct Decoded {
 Decoded DecodeBands(const std::vector<std::string>& words) {
     Decoded decoded;
     for (const std::string& name : BandWordsOf(words)) {
-        const auto colour = BandNamed(name);
+        const auto colour = BandColourOfName(name);
         if (!colour) {
             decoded.refusal = "“" + name + "”不是色环颜色（可用：" + BandNameList() + "）";
             return decoded;
@@ -205,7 +205,7 @@ std::string ReversedLine(const MarkedPart& other, const std::vector<BandColour>&
     std::string backwards;
     for (auto colour = colours.rbegin(); colour != colours.rend(); ++colour) {
         if (!backwards.empty()) backwards += ' ';
-        backwards += BandName(*colour);
+        backwards += ChineseBandName(*colour);
     }
     std::string kind =
         other.tolerancePercent ? ToleranceText(*other.tolerancePercent) : std::string();

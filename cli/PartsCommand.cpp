@@ -182,7 +182,8 @@ std::string ResistorProblemsText(const PartsSheetNumbers& numbers) {
 std::vector<std::string> BandNames(const PartPick& pick) {
     std::vector<std::string> bands;
     if (pick.marks.bands)
-        for (const BandColour colour : *pick.marks.bands) bands.emplace_back(BandName(colour));
+        for (const BandColour colour : *pick.marks.bands)
+            bands.emplace_back(ChineseBandName(colour));
     return bands;
 }
 

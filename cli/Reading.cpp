@@ -66,36 +66,6 @@ double ReadQuantity(std::string_view text, std::string_view what, char unit,
     throw UsageError(Named(what, text) + "不是" + std::string(quantity) + "写法");
 }
 
-struct BandWords {
-    BandColour colour;
-    std::string_view chinese;
-    std::string_view english;
-    std::string_view englishToo;
-};
-
-constexpr std::array<BandWords, 13> kBandWords = {{
-    {BandColour::Black, "黑", "black", ""},
-    {BandColour::Brown, "棕", "brown", ""},
-    {BandColour::Red, "红", "red", ""},
-    {BandColour::Orange, "橙", "orange", ""},
-    {BandColour::Yellow, "黄", "yellow", ""},
-    {BandColour::Green, "绿", "green", ""},
-    {BandColour::Blue, "蓝", "blue", ""},
-    {BandColour::Violet, "紫", "violet", "purple"},
-    {BandColour::Grey, "灰", "grey", "gray"},
-    {BandColour::White, "白", "white", ""},
-    {BandColour::Gold, "金", "gold", ""},
-    {BandColour::Silver, "银", "silver", ""},
-    {BandColour::Pink, "粉", "pink", ""},
-}};
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size() || a.empty()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 double ReadOhms(std::string_view text, std::string_view what) {
@@ -160,31 +130,16 @@ double ReadPercent(std::string_view text, std::string_view what) {
     return value;
 }
 
-std::string_view BandName(BandColour colour) {
-    for (const BandWords& words : kBandWords)
-        if (words.colour == colour) return words.chinese;
-    return {};
-}
-
-std::optional<BandColour> BandNamed(std::string_view name) {
-    for (const BandWords& words : kBandWords) {
-        if (name == words.chinese || SameLetters(name, words.english) ||
-            SameLetters(name, words.englishToo))
-            return words.colour;
-    }
-    return std::nullopt;
-}
-
 std::string BandNameList() {
     std::string chinese, english;
     // Appended piece by piece: GCC 12 misreads a string built at its front.
-    for (const BandWords& words : kBandWords) {
+    for (const BandColour colour : kBandColours) {
         if (!chinese.empty()) {
             chinese += ' ';
             english += ' ';
         }
-        chinese += words.chinese;
-        english += words.english;
+        chinese += ChineseBandName(colour);
+        english += EnglishBandName(colour);
     }
     return chinese + "（" + english + "）";
 }

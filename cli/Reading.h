@@ -37,11 +37,6 @@ OhmsRange ReadOhmsRange(std::string_view text, std::string_view what);
 // A tolerance in per cent, "5" or "5%".
 double ReadPercent(std::string_view text, std::string_view what);
 
-// A band colour as the parts view and the marking reader name it: "黄".
-std::string_view BandName(BandColour colour);
-// A band colour by that name or its English one in any case ("yellow",
-// "violet" or "purple", "grey" or "gray"); nothing for any other word.
-std::optional<BandColour> BandNamed(std::string_view name);
 // Every colour's names, for a message: "黑 棕 … 粉（black brown … pink）".
 std::string BandNameList();
 

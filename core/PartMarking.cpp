@@ -1,6 +1,7 @@
 #include "core/PartMarking.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -9,6 +10,43 @@
 namespace ohmira {
 
 namespace {
+
+struct BandWords {
+    BandColour colour;
+    std::string_view chinese;
+    std::string_view english;
+    std::string_view englishToo;  // another spelling, or nothing
+};
+
+constexpr std::array<BandWords, kBandColours.size()> kBandWords = {{
+    {BandColour::Black, "黑", "black", ""},
+    {BandColour::Brown, "棕", "brown", ""},
+    {BandColour::Red, "红", "red", ""},
+    {BandColour::Orange, "橙", "orange", ""},
+    {BandColour::Yellow, "黄", "yellow", ""},
+    {BandColour::Green, "绿", "green", ""},
+    {BandColour::Blue, "蓝", "blue", ""},
+    {BandColour::Violet, "紫", "violet", "purple"},
+    {BandColour::Grey, "灰", "grey", "gray"},
+    {BandColour::White, "白", "white", ""},
+    {BandColour::Gold, "金", "gold", ""},
+    {BandColour::Silver, "银", "silver", ""},
+    {BandColour::Pink, "粉", "pink", ""},
+}};
+
+const BandWords& WordsOf(BandColour colour) {
+    for (const BandWords& words : kBandWords)
+        if (words.colour == colour) return words;
+    return kBandWords[0];
+}
+
+// The text is the lower-case word in any case.
+bool SameLetters(std::string_view text, std::string_view word) {
+    if (text.size() != word.size() || text.empty()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+    return true;
+}
 
 // A value marked with digits is rebuilt from them as significand x 10^exponent;
 // it counts as expressed when the rebuilt value lies within this relative
@@ -226,6 +264,19 @@ PartMarks MarksOf(double ohms, std::optional<ESeries> series, double tolerancePe
     marks.bands = std::move(fuller);
     marks.toleranceBand = true;
     return marks;
+}
+
+std::string_view ChineseBandName(BandColour colour) { return WordsOf(colour).chinese; }
+
+std::string_view EnglishBandName(BandColour colour) { return WordsOf(colour).english; }
+
+std::optional<BandColour> BandColourOfName(std::string_view name) {
+    for (const BandWords& words : kBandWords) {
+        if (name == words.chinese || SameLetters(name, words.english) ||
+            SameLetters(name, words.englishToo))
+            return words.colour;
+    }
+    return std::nullopt;
 }
 
 }  // namespace ohmira

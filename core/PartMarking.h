@@ -3,8 +3,10 @@
 // leaded resistor, the digit codes printed on an SMD one. A value that a
 // marking cannot express exactly gets no marking rather than a near one.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/StandardValues.h"
@@ -26,6 +28,19 @@ enum class BandColour {
     Silver,
     Pink  // the multiplier x0.001 only (IEC 60062:2016)
 };
+
+inline constexpr std::array kBandColours = {
+    BandColour::Black,  BandColour::Brown, BandColour::Red,  BandColour::Orange,
+    BandColour::Yellow, BandColour::Green, BandColour::Blue, BandColour::Violet,
+    BandColour::Grey,   BandColour::White, BandColour::Gold, BandColour::Silver,
+    BandColour::Pink};
+
+// A colour's name as the trade writes it in Chinese ("棕") and in English ("brown").
+std::string_view ChineseBandName(BandColour colour);
+std::string_view EnglishBandName(BandColour colour);
+// The colour either name stands for, the English in any case ("Gray" and
+// "purple" as well); nothing for any other text.
+std::optional<BandColour> BandColourOfName(std::string_view name);
 
 // The colour of a digit band, 0 black .. 9 white; digit: 0..9.
 BandColour DigitColour(int digit);

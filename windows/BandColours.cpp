@@ -2,25 +2,24 @@
 
 #include <QStringList>
 
+#include "windows/ToolTexts.h"
+
 namespace ohmira::windows {
 namespace {
 
 struct BandLook {
     BandColour colour;
-    const char16_t* name;
     QRgb paint;
 };
 
 // Paints chosen to tell neighbours apart on the body's light ground: brown
 // well away from red and orange, gold and silver as metallic mid tones.
 constexpr BandLook kBandLooks[] = {
-    {BandColour::Black, u"黑", 0x000000},  {BandColour::Brown, u"棕", 0x7a3e12},
-    {BandColour::Red, u"红", 0xd81b1b},    {BandColour::Orange, u"橙", 0xff8a00},
-    {BandColour::Yellow, u"黄", 0xffe11a}, {BandColour::Green, u"绿", 0x1e9e35},
-    {BandColour::Blue, u"蓝", 0x1f5fe0},   {BandColour::Violet, u"紫", 0x8a2be2},
-    {BandColour::Grey, u"灰", 0x8c8c8c},   {BandColour::White, u"白", 0xffffff},
-    {BandColour::Gold, u"金", 0xc9a227},   {BandColour::Silver, u"银", 0xb8bcc2},
-    {BandColour::Pink, u"粉", 0xff8fb8},
+    {BandColour::Black, 0x000000},  {BandColour::Brown, 0x7a3e12},  {BandColour::Red, 0xd81b1b},
+    {BandColour::Orange, 0xff8a00}, {BandColour::Yellow, 0xffe11a}, {BandColour::Green, 0x1e9e35},
+    {BandColour::Blue, 0x1f5fe0},   {BandColour::Violet, 0x8a2be2}, {BandColour::Grey, 0x8c8c8c},
+    {BandColour::White, 0xffffff},  {BandColour::Gold, 0xc9a227},   {BandColour::Silver, 0xb8bcc2},
+    {BandColour::Pink, 0xff8fb8},
 };
 
 const BandLook& LookOf(BandColour colour) {
@@ -31,12 +30,11 @@ const BandLook& LookOf(BandColour colour) {
 
 }  // namespace
 
-QString BandColourName(BandColour colour) { return QString::fromUtf16(LookOf(colour).name); }
+QString BandColourName(BandColour colour) { return FromCore(ChineseBandName(colour)); }
 
+// The window's names are the Chinese ones; an English word reads as well.
 std::optional<BandColour> BandColourNamed(const QString& name) {
-    for (const BandLook& look : kBandLooks)
-        if (name == QString::fromUtf16(look.name)) return look.colour;
-    return std::nullopt;
+    return BandColourOfName(name.toStdString());
 }
 
 QColor BandPaint(BandColour colour) { return QColor::fromRgb(LookOf(colour).paint); }

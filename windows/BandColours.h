@@ -12,7 +12,8 @@
 namespace ohmira::windows {
 
 QString BandColourName(BandColour colour);  // "棕"
-// The colour of a name as BandColourName writes it; nothing for any other text.
+// The colour of a name as BandColourName writes it (or its English one);
+// nothing for any other text.
 std::optional<BandColour> BandColourNamed(const QString& name);
 QColor BandPaint(BandColour colour);
 // The bands from the first digit on, as they are said: "黄 紫 红 金".

@@ -32,14 +32,6 @@ constexpr QSize kSwatchCell(56, 48);  // room for "±0.05%" under the paint
 // A typed text is named by this many characters at each end.
 constexpr qsizetype kQuotedEnds = 12;
 
-// Every colour a band may have, in the order of the standard's table.
-constexpr BandColour kAllColours[] = {
-    BandColour::Black,  BandColour::Brown, BandColour::Red,  BandColour::Orange,
-    BandColour::Yellow, BandColour::Green, BandColour::Blue, BandColour::Violet,
-    BandColour::Grey,   BandColour::White, BandColour::Gold, BandColour::Silver,
-    BandColour::Pink,
-};
-
 // Where each band count starts: 1 kΩ, at ±5 % from four bands on, ±1 % and
 // 100 ppm/K from five.
 std::vector<BandColour> StartingBands(int count) {
@@ -90,7 +82,7 @@ QString KindText(MarkingKind kind) {
 
 QString ColourList() {
     QStringList names;
-    for (const BandColour colour : kAllColours) names << BandColourName(colour);
+    for (const BandColour colour : kBandColours) names << BandColourName(colour);
     return names.join(QLatin1Char(' '));
 }
 
@@ -198,8 +190,8 @@ QListWidget* MarkingWindow::MakeSwatchRow(int band) {
     row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->setSelectionMode(QAbstractItemView::SingleSelection);
     row->setFixedHeight(kSwatchCell.height() + 2 * row->frameWidth() + 4);
-    row->setMinimumWidth(int(std::size(kAllColours)) * kSwatchCell.width() + 2 * row->frameWidth() +
-                         4);
+    row->setMinimumWidth(int(std::size(kBandColours)) * kSwatchCell.width() +
+                         2 * row->frameWidth() + 4);
     rows_[std::size_t(band)] = row;
     connect(row, &QListWidget::currentRowChanged, this,
             [this, band](int picked) { PickBand(band, picked); });
@@ -284,7 +276,7 @@ void MarkingWindow::FillSwatchRow(int band, BandColour fallback) {
     colours.clear();
     const QSignalBlocker quiet(row);
     row->clear();
-    for (const BandColour colour : kAllColours) {
+    for (const BandColour colour : kBandColours) {
         const std::optional<SwatchMeaning> meaning = MeaningOf(colour, place, band);
         if (!meaning) continue;
         AddSwatch(*row, colour, *meaning);
